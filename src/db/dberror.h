@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace bovitrak::db {
+
+// An error of a statement or of the connection, carrying the server's own message
+// so that a caller can show it behind its fixed prefix ("Chyba: " + message()).
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString &message, const QString &statement = {}, int nativeCode = 0)
+        : std::runtime_error(message.toStdString()), m_message(message), m_statement(statement),
+          m_nativeCode(nativeCode)
+    {
+    }
+
+    const QString &message() const { return m_message; }
+    const QString &statement() const { return m_statement; }
+    int nativeCode() const { return m_nativeCode; }
+
+private:
+    QString m_message;
+    QString m_statement;
+    int m_nativeCode;
+};
+
+} // namespace bovitrak::db

@@ -1,0 +1,163 @@
+#include "scratchquery.h"
+
+#include "dberror.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace bovitrak::db {
+
+namespace {
+
+[[noreturn]] void throwFrom(const QSqlError &error, const QString &statement)
+{
+    QString message = error.databaseText();
+    if (message.isEmpty())
+        message = error.text();
+    throw DbError(message, statement, error.nativeErrorCode().toInt());
+}
+
+} // namespace
+
+ScratchQuery::ScratchQuery(const QSqlDatabase &db) : m_db(db), m_query(db) {}
+
+void ScratchQuery::clear()
+{
+    close();
+    m_lines.clear();
+}
+
+ScratchQuery &ScratchQuery::add(const QString &fragment)
+{
+    m_lines << fragment;
+    return *this;
+}
+
+void ScratchQuery::run(bool forRows)
+{
+    close();
+    m_query = QSqlQuery(m_db);
+    m_query.setForwardOnly(false);
+    const QString statement = text();
+    if (!m_query.exec(statement))
+        throwFrom(m_query.lastError(), statement);
+    if (forRows) {
+        m_open = true;
+        m_query.first();
+    }
+}
+
+void ScratchQuery::open()
+{
+    run(true);
+}
+
+qint64 ScratchQuery::exec()
+{
+    run(false);
+    const qint64 affected = m_query.numRowsAffected();
+    m_query.finish();
+    return affected;
+}
+
+void ScratchQuery::close()
+{
+    if (m_query.isActive())
+        m_query.finish();
+    m_open = false;
+}
+
+int ScratchQuery::recordCount() const
+{
+    if (!m_open)
+        return 0;
+    const int size = m_query.size();
+    return size < 0 ? 0 : size;
+}
+
+bool ScratchQuery::eof() const
+{
+    return !m_open || !m_query.isValid();
+}
+
+void ScratchQuery::first()
+{
+    if (m_open)
+        m_query.first();
+}
+
+void ScratchQuery::next()
+{
+    if (m_open)
+        m_query.next();
+}
+
+int ScratchQuery::indexOf(const QString &column) const
+{
+    const int index = m_query.record().indexOf(column);
+    if (index < 0)
+        throw DbError(QStringLiteral("Neznámy stĺpec %1").arg(column), text());
+    return index;
+}
+
+QVariant ScratchQuery::value(const QString &column) const
+{
+    const int index = indexOf(column);
+    if (eof())
+        return {};
+    return m_query.value(index);
+}
+
+bool ScratchQuery::isNull(const QString &column) const
+{
+    return value(column).isNull();
+}
+
+QString ScratchQuery::asString(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.toString();
+}
+
+QDate ScratchQuery::asDate(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QString)
+        return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return v.toDate();
+}
+
+qint64 ScratchQuery::asInteger(const QString &column) const
+{
+    const QVariant v = value(column);
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : qint64(v.toDouble());
+}
+
+double ScratchQuery::asFloat(const QString &column) const
+{
+    return value(column).toDouble();
+}
+
+QStringList ScratchQuery::columnNames() const
+{
+    QStringList names;
+    const QSqlRecord rec = m_query.record();
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    return names;
+}
+
+void execStatement(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery q(db);
+    if (!q.exec(statement))
+        throwFrom(q.lastError(), statement);
+}
+
+} // namespace bovitrak::db

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace bovitrak::db {
+
+// A statement assembled from fragment lines and run on the one connection.
+// Fragments are joined by line breaks, so a fragment needs no separating blank.
+// Errors are thrown as DbError with the server's message.
+//
+//   q.clear();
+//   q.add("SELECT podn_nazov FROM todb_pod");
+//   q.add("WHERE krok = " + sql::text(krok));
+//   q.open();
+//   if (q.recordCount() == 1) name = q.asString("podn_nazov");
+class ScratchQuery {
+public:
+    explicit ScratchQuery(const QSqlDatabase &db);
+
+    void clear();
+    ScratchQuery &add(const QString &fragment);
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+
+    // Runs a statement that returns rows and stands on the first of them.
+    void open();
+    // Runs a statement that returns no rows; answers the number of rows it changed.
+    qint64 exec();
+    // Closes the result (the text is kept).
+    void close();
+
+    bool isOpen() const { return m_open; }
+    int recordCount() const;
+    bool eof() const;
+    void first();
+    void next();
+
+    bool isNull(const QString &column) const;
+    QVariant value(const QString &column) const;
+    QString asString(const QString &column) const;
+    QDate asDate(const QString &column) const;
+    qint64 asInteger(const QString &column) const;
+    double asFloat(const QString &column) const;
+    QStringList columnNames() const;
+
+private:
+    int indexOf(const QString &column) const;
+    void run(bool forRows);
+
+    QSqlDatabase m_db;
+    QStringList m_lines;
+    QSqlQuery m_query;
+    bool m_open = false;
+};
+
+// Runs one whole statement given as text (for migrations and tools).
+void execStatement(const QSqlDatabase &db, const QString &statement);
+
+} // namespace bovitrak::db

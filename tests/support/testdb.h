@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/tdmbovidat.h"
+
+#include <QDate>
+#include <QString>
+
+namespace bovitrak::test {
+
+// The settings of the run's shared test server (socket from $BOVITRAK_TEST_SOCKET).
+db::ConnectionSettings testServerSettings(const QString &database);
+
+// Opens `dm` on a new, empty database of that name on the test server (dropped
+// first when left over) and applies the program's migrations to it.
+void openFreshDatabase(db::TDMBovidat &dm, const QString &database);
+
+// Drops the database again.
+void dropDatabase(db::TDMBovidat &dm, const QString &database);
+
+// Small row builders for fixtures.
+void addCow(db::TDMBovidat &dm, const QString &cow, const QString &krok = QStringLiteral("101"),
+            const QString &podn = QStringLiteral("001"), const QString &chom = QStringLiteral("001"),
+            const QString &category = QStringLiteral("1"));
+void addInsemination(db::TDMBovidat &dm, const QString &cow, const QDate &date, int order = 1, int reOrder = 0,
+                     const QString &krok = QStringLiteral("101"), const QString &podn = QStringLiteral("001"),
+                     const QString &chom = QStringLiteral("001"));
+void addCalving(db::TDMBovidat &dm, const QString &cow, const QDate &date, int lactation = 1,
+                const QString &sex = QStringLiteral("01"), const QString &krok = QStringLiteral("101"),
+                const QString &podn = QStringLiteral("001"), const QString &chom = QStringLiteral("001"));
+void addTransfer(db::TDMBovidat &dm, const QString &cow, const QDate &date, const QString &donor,
+                 const QString &technology = QStringLiteral("1"));
+
+// One value of a one-row, one-column statement.
+QVariant scalar(db::TDMBovidat &dm, const QString &statement);
+
+} // namespace bovitrak::test
