@@ -1,0 +1,613 @@
+#include "tformhlavny.h"
+
+#include "dialogs.h"
+#include "edition.h"
+#include "pictures.h"
+#include "prehladinseminacii.h"
+#include "startupstate.h"
+#include "tframeinfo.h"
+#include "tframeparametre.h"
+#include "typaplikacie.h"
+
+#include "analysis/tframedalsiezost.h"
+#include "db/dberror.h"
+#include "db/tdmbovidat.h"
+#include "events/tframeouhlasinsem.h"
+#include "events/tframeouopravinsem.h"
+#include "exchange/tframedata.h"
+#include "herd/tframehdplemennice.h"
+#include "reference/tframeciselniky.h"
+#include "reference/tframehdbyky.h"
+#include "reference/tframemenovky.h"
+#include "reports/tframereporty.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bovitrak::app {
+
+namespace {
+
+const QString Caption = QStringLiteral("Bovitrak");
+
+// Hourglass for the duration of a long step, reset however the step ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QFont arial(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The edition colour belongs to the main window's own surface; a work area
+// keeps the colour of the desktop style.
+void keepOwnColour(QWidget *workArea)
+{
+    workArea->setAutoFillBackground(true);
+    QPalette palette = workArea->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    workArea->setPalette(palette);
+}
+
+} // namespace
+
+TFormHlavny::TFormHlavny(db::TDMBovidat &dm, QWidget *parent) : QMainWindow(parent), m_dm(dm)
+{
+    setObjectName(QStringLiteral("FormHlavny"));
+    setWindowTitle(Caption);
+    setWindowIcon(QIcon(Pictures::logo(64)));
+    resize(1024, 660);
+    setWindowState(Qt::WindowMaximized);
+
+    buildToolBar();
+    buildMenu();
+    buildPanels();
+    buildStatusBar();
+    FormCreate();
+}
+
+TFormHlavny::~TFormHlavny() = default;
+
+void TFormHlavny::buildToolBar()
+{
+    ToolBarHlavny = new QToolBar(QStringLiteral("ToolBarHlavny"), this);
+    ToolBarHlavny->setObjectName(QStringLiteral("ToolBarHlavny"));
+    ToolBarHlavny->setMovable(false);
+    ToolBarHlavny->setFloatable(false);
+    ToolBarHlavny->setIconSize(QSize(28, 28));
+    ToolBarHlavny->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, ToolBarHlavny);
+
+    auto button = [this](const QString &name, Pictures::Tool picture, const QString &hint, void (TFormHlavny::*command)()) {
+        auto *b = new QToolButton(ToolBarHlavny);
+        b->setObjectName(name);
+        b->setIcon(Pictures::toolIcon(picture));
+        b->setIconSize(ToolBarHlavny->iconSize());
+        b->setAutoRaise(true);
+        b->setToolTip(hint);
+        b->setStatusTip(hint);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, command);
+        ToolBarHlavny->addWidget(b);
+        return b;
+    };
+    using T = Pictures::Tool;
+    ToolBarHlavny->addSeparator();
+    ToolButtonParametre = button(QStringLiteral("ToolButtonParametre"), T::Parametre,
+                                 QStringLiteral("Výber aktuálneho strediska, podniku"), &TFormHlavny::ParametreClick);
+    ToolBarHlavny->addSeparator();
+    ToolButtonZvierata = button(QStringLiteral("ToolButtonZvierata"), T::Zvierata,
+                                QStringLiteral("Zvieratá na farme - prezeranie údajov"), &TFormHlavny::ZvierataClick);
+    ToolButtonHlasenia = button(QStringLiteral("ToolButtonHlasenia"), T::Hlasenia,
+                                QStringLiteral("Hlásenie inseminácií, teľnosti"), &TFormHlavny::ToolButtonHlaseniaClick);
+    ToolButtonOpravy = button(QStringLiteral("ToolButtonOpravy"), T::Opravy, QStringLiteral("Opravy údajov"),
+                              &TFormHlavny::ToolButtonOpravyClick);
+    ToolBarHlavny->addSeparator();
+    ToolButtonUdajeBykov = button(QStringLiteral("ToolButtonUdajeBykov"), T::UdajeBykov,
+                                  QStringLiteral("Informácie o býkoch /inseminácie"), &TFormHlavny::UdajeobykochClick);
+    ToolBarHlavny->addSeparator();
+    ToolButtonOdberatelia = button(QStringLiteral("ToolButtonOdberatelia"), T::Odberatelia,
+                                   QStringLiteral("Menovka odberateľov"), &TFormHlavny::OdberateliaClick);
+    ToolButtonTechnici = button(QStringLiteral("ToolButtonTechnici"), T::Technici,
+                                QStringLiteral("Menovka inseminačných technikov"), &TFormHlavny::TechniciClick);
+    ToolBarHlavny->addSeparator();
+    ToolButtonExport = button(QStringLiteral("ToolButtonExport"), T::Export,
+                              QStringLiteral("Export dát inseminácií do centrálnej databázy"),
+                              &TFormHlavny::StrediskoZVKZAClick);
+    ToolBarHlavny->addSeparator();
+    ToolButtonImportIns = button(QStringLiteral("ToolButtonImportIns"), T::ImportIns,
+                                 QStringLiteral("Import dát inseminácií od ins. technika (elektronicky)"),
+                                 &TFormHlavny::OdTechnikPDAClick);
+    ToolButtonResponder = button(QStringLiteral("ToolButtonResponder"), T::Responder, QStringLiteral("Zoznam responderov"),
+                                 &TFormHlavny::Zoznamresponderov1Click);
+    ToolButtonInfo = button(QStringLiteral("ToolButtonInfo"), T::Info, QStringLiteral("Info o aplikácii"),
+                            &TFormHlavny::OaplikaciiClick);
+    ToolButtonKoniec = button(QStringLiteral("ToolButtonKoniec"), T::Koniec, QStringLiteral("Ukončenie práce s aplikáciou"),
+                              &TFormHlavny::KoniecClick);
+}
+
+void TFormHlavny::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenuHlavny"));
+
+    auto menu = [](QWidget *owner, const QString &name, const QString &title, const QString &hint = {}) {
+        QMenu *m = nullptr;
+        if (auto *parentMenu = qobject_cast<QMenu *>(owner))
+            m = parentMenu->addMenu(title);
+        else
+            m = static_cast<QMenuBar *>(owner)->addMenu(title);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name + QStringLiteral("Item"));
+        m->setToolTipsVisible(true);
+        if (!hint.isEmpty()) {
+            m->menuAction()->setToolTip(hint);
+            m->menuAction()->setStatusTip(hint);
+        }
+        return m;
+    };
+    auto item = [this](QMenu *m, const QString &name, const QString &text, void (TFormHlavny::*command)(),
+                       const QString &hint = {}) {
+        QAction *a = m->addAction(text);
+        a->setObjectName(name);
+        if (!hint.isEmpty()) {
+            a->setToolTip(hint);
+            a->setStatusTip(hint);
+        }
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+
+    MenuSubory = menu(bar, QStringLiteral("MenuSubory"), QStringLiteral("Súbory"),
+                      QStringLiteral("Bezpečnostné mechanizmy údajovej databázy"));
+    Zalohadatabazy = item(MenuSubory, QStringLiteral("Zalohadatabazy"), QStringLiteral("Záloha databázy"),
+                          &TFormHlavny::ZalohadatabazyClick, QStringLiteral("Zálohovanie databázy"));
+    Obnovadatabazy = item(MenuSubory, QStringLiteral("Obnovadatabazy"), QStringLiteral("Obnova databázy"),
+                          &TFormHlavny::ObnovadatabazyClick, QStringLiteral("Obnova databázy zo zálohy"));
+    MenuSubory->addSeparator();
+    Parametre = item(MenuSubory, QStringLiteral("Parametre"), QStringLiteral("Parametre"), &TFormHlavny::ParametreClick);
+    MenuSubory->addSeparator();
+    Koniec = item(MenuSubory, QStringLiteral("Koniec"), QStringLiteral("Koniec"), &TFormHlavny::KoniecClick);
+
+    MenuAkcie = menu(bar, QStringLiteral("MenuAkcie"), QStringLiteral("Akcie"));
+    Zvierata = item(MenuAkcie, QStringLiteral("Zvierata"), QStringLiteral("Zvieratá"), &TFormHlavny::ZvierataClick);
+    HlasenieUdajov = item(MenuAkcie, QStringLiteral("HlasenieUdajov"), QStringLiteral("Hlásenie údajov"),
+                          &TFormHlavny::ToolButtonHlaseniaClick);
+    OpravaUdajov = item(MenuAkcie, QStringLiteral("OpravaUdajov"), QStringLiteral("Oprava údajov"),
+                        &TFormHlavny::ToolButtonOpravyClick);
+
+    MenuZostavy = menu(bar, QStringLiteral("MenuZostavy"), QStringLiteral("Zostavy"));
+    InseminacieVyber = item(MenuZostavy, QStringLiteral("InseminacieVyber"), QStringLiteral("Inseminácie"),
+                            &TFormHlavny::InseminacieVyberClick);
+    Zostava2 = item(MenuZostavy, QStringLiteral("Zostava2"), QStringLiteral("Zostava -2"), &TFormHlavny::Zostava2Click);
+    LaktacnaKrivka = item(MenuZostavy, QStringLiteral("LaktacnaKrivka"), QStringLiteral("Laktačná krivka"),
+                          &TFormHlavny::LaktacnaKrivkaClick);
+    ReprodukcnaAnalyza = item(MenuZostavy, QStringLiteral("ReprodukcnaAnalyza"), QStringLiteral("Reprodukčná analýza"),
+                              &TFormHlavny::ReprodukcnaAnalyzaClick);
+    Fakturcia1 = item(MenuZostavy, QStringLiteral("Fakturcia1"), QStringLiteral("Zootech. ekonomika a dispečing"),
+                      &TFormHlavny::Fakturcia1Click);
+    VysetrenieNaTelnost = item(MenuZostavy, QStringLiteral("VysetrenieNaTelnost"), QStringLiteral("Vyšetrenie na teľnosť"),
+                               &TFormHlavny::VysetrenieNaTelnostClick);
+    MenuSignalZost = menu(MenuZostavy, QStringLiteral("MenuSignalZost"), QStringLiteral("Signálne zostavy"));
+    // Opening the submenu is a command of its own.
+    connect(MenuSignalZost, &QMenu::aboutToShow, this, &TFormHlavny::MenuSignalZostClick);
+    Plemennicenapripustenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenapripustenie1"),
+                                    QStringLiteral("Plemennice na pripustenie"), &TFormHlavny::Plemennicenapripustenie1Click);
+    Plemennicenaotelenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenaotelenie1"),
+                                 QStringLiteral("Plemennice na otelenie"), &TFormHlavny::Plemennicenaotelenie1Click);
+    Plemennicenazasuenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenazasuenie1"),
+                                 QStringLiteral("Plemennice na zasušenie"), &TFormHlavny::Plemennicenazasuenie1Click);
+    PlemViacPrip = item(MenuSignalZost, QStringLiteral("PlemViacPrip"), QStringLiteral("Plemennice viackrát pripustené"),
+                        &TFormHlavny::PlemViacPripClick);
+    NepripNad60 = item(MenuSignalZost, QStringLiteral("NepripNad60"), QStringLiteral("Plemennice nepripustené nad 60 dní"),
+                       &TFormHlavny::NepripNad60Click);
+    Plemennicebezdtumuotelenia1 = item(MenuSignalZost, QStringLiteral("Plemennicebezdtumuotelenia1"),
+                                       QStringLiteral("Plemennice bez dátumu otelenia"),
+                                       &TFormHlavny::Plemennicebezdtumuotelenia1Click);
+    Reprodukntruktrastda1 = item(MenuSignalZost, QStringLiteral("Reprodukntruktrastda1"),
+                                 QStringLiteral("Reprodukčná štruktúra stáda"), &TFormHlavny::Reprodukntruktrastda1Click);
+    TelnePlemennice = item(MenuZostavy, QStringLiteral("TelnePlemennice"), QStringLiteral("Teľné plemennice"),
+                           &TFormHlavny::TelnePlemenniceClick);
+    VysledkyPodlaBykov = item(MenuZostavy, QStringLiteral("VysledkyPodlaBykov"), QStringLiteral("Výsledky podľa býkov"),
+                              &TFormHlavny::VysledkyPodlaBykovClick);
+
+    MenuByky = menu(bar, QStringLiteral("MenuByky"), QStringLiteral("Býky"));
+    Udajeobykoch = item(MenuByky, QStringLiteral("Udajeobykoch"), QStringLiteral("Údaje o býkoch"),
+                        &TFormHlavny::UdajeobykochClick);
+    Liniebykov1 = item(MenuByky, QStringLiteral("Liniebykov1"), QStringLiteral("Línie býkov"), &TFormHlavny::Liniebykov1Click);
+
+    MenuZoznamy = menu(bar, QStringLiteral("MenuZoznamy"), QStringLiteral("Zoznamy"));
+    Zkladnsbor1 = item(MenuZoznamy, QStringLiteral("Zkladnsbor1"), QStringLiteral("Základný súbor"),
+                       &TFormHlavny::Zkladnsbor1Click);
+    Plemenice1 = item(MenuZoznamy, QStringLiteral("Plemenice1"), QStringLiteral("Plemennice"), &TFormHlavny::Plemenice1Click);
+    Zoznamresponderov1 = item(MenuZoznamy, QStringLiteral("Zoznamresponderov1"), QStringLiteral("Zoznam responderov"),
+                              &TFormHlavny::Zoznamresponderov1Click);
+
+    MenuMenovky = menu(bar, QStringLiteral("MenuMenovky"), QStringLiteral("Menovky"));
+    Dodavatelia = item(MenuMenovky, QStringLiteral("Dodavatelia"), QStringLiteral("Dodávatelia"),
+                       &TFormHlavny::DodavateliaClick);
+    Odberatelia = item(MenuMenovky, QStringLiteral("Odberatelia"), QStringLiteral("Odberatelia"),
+                       &TFormHlavny::OdberateliaClick);
+    BykOdberatel = item(MenuMenovky, QStringLiteral("BykOdberatel"), QStringLiteral("Cena býk - odberateľ"),
+                        &TFormHlavny::BykOdberatelClick);
+    Technici = item(MenuMenovky, QStringLiteral("Technici"), QStringLiteral("Inseminační technici"),
+                    &TFormHlavny::TechniciClick);
+    MenuMenovky->addSeparator();
+    Ciselniky1 = item(MenuMenovky, QStringLiteral("Ciselniky1"), QStringLiteral("Číselníky                    ..."),
+                      &TFormHlavny::Ciselniky1Click);
+
+    MenuData = menu(bar, QStringLiteral("MenuData"), QStringLiteral("Dáta"));
+    MenuExportDat = menu(MenuData, QStringLiteral("MenuExportDat"), QStringLiteral("Export dát "));
+    StrediskoZVKZA = item(MenuExportDat, QStringLiteral("StrediskoZVKZA"), QStringLiteral("Stredisko » ZVK-ZA"),
+                          &TFormHlavny::StrediskoZVKZAClick);
+    echnikStredisko = item(MenuExportDat, QStringLiteral("echnikStredisko"), QStringLiteral("Technik    » Stredisko"),
+                           &TFormHlavny::echnikStrediskoClick);
+    MenuImportDat = menu(MenuData, QStringLiteral("MenuImportDat"), QStringLiteral("Import dát  "));
+    OdTechnikPC = item(MenuImportDat, QStringLiteral("OdTechnikPC"), QStringLiteral("Od: Technik / PC"),
+                       &TFormHlavny::OdTechnikPCClick);
+    OdTechnikPDA = item(MenuImportDat, QStringLiteral("OdTechnikPDA"), QStringLiteral("Od: Technik / PDA"),
+                        &TFormHlavny::OdTechnikPDAClick);
+
+    MenuInfo = menu(bar, QStringLiteral("MenuInfo"), QStringLiteral("Info"));
+    Prirucka = item(MenuInfo, QStringLiteral("Prirucka"), QStringLiteral("Príručka"), &TFormHlavny::PriruckaClick);
+    Oaplikacii = item(MenuInfo, QStringLiteral("Oaplikacii"), QStringLiteral("O aplikácii"), &TFormHlavny::OaplikaciiClick);
+}
+
+void TFormHlavny::buildPanels()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("PanelHlavny"));
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelHorny = new QFrame(central);
+    PanelHorny->setObjectName(QStringLiteral("PanelHorny"));
+    PanelHorny->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelHorny->setFixedHeight(20);
+    auto *top = new QHBoxLayout(PanelHorny);
+    top->setContentsMargins(6, 0, 6, 0);
+    LabelNadpis = new QLabel(PanelHorny);
+    LabelNadpis->setObjectName(QStringLiteral("LabelNadpis"));
+    LabelNadpis->setFont(arial(13, true));
+    setTextColour(LabelNadpis, QColor(128, 0, 0));
+    LabelAktParam = new QLabel(QStringLiteral(" "), PanelHorny);
+    LabelAktParam->setObjectName(QStringLiteral("LabelAktParam"));
+    QFont bold = LabelAktParam->font();
+    bold.setBold(true);
+    LabelAktParam->setFont(bold);
+    LabelAktParam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(LabelAktParam, Qt::red);
+    top->addWidget(LabelNadpis);
+    top->addStretch(1);
+    top->addWidget(LabelAktParam);
+    layout->addWidget(PanelHorny);
+
+    SplitterLavyPravy = new QSplitter(Qt::Horizontal, central);
+    SplitterLavyPravy->setObjectName(QStringLiteral("SplitterLavyPravy"));
+    SplitterLavyPravy->setChildrenCollapsible(false);
+    layout->addWidget(SplitterLavyPravy, 1);
+
+    PanelLavy = new QWidget(SplitterLavyPravy);
+    PanelLavy->setObjectName(QStringLiteral("PanelLavy"));
+    auto *left = new QVBoxLayout(PanelLavy);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(2);
+    TreeViewZvierata = new QTreeWidget(PanelLavy);
+    TreeViewZvierata->setObjectName(QStringLiteral("TreeViewZvierata"));
+    TreeViewZvierata->setHeaderHidden(true);
+    TreeViewZvierata->setColumnCount(1);
+    TreeViewZvierata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeViewZvierata->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeViewZvierata->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TreeViewZvierata->setAllColumnsShowFocus(true);
+    TreeViewZvierata->setIconSize(QSize(16, 16));
+    ImageListStrom = Pictures::treeImages();
+    connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (m_treeAutoExpand && current)
+            current->setExpanded(true);
+    });
+    left->addWidget(TreeViewZvierata, 1);
+    // Keeps the search panel at the bottom while the tree is hidden.
+    left->addStretch(0);
+
+    PanelHladaj = new QWidget(PanelLavy);
+    PanelHladaj->setObjectName(QStringLiteral("PanelHladaj"));
+    auto *search = new QHBoxLayout(PanelHladaj);
+    search->setContentsMargins(2, 2, 2, 2);
+    EditHladaj = new QLineEdit(PanelHladaj);
+    EditHladaj->setObjectName(QStringLiteral("EditHladaj"));
+    BitBtnHladaj = new QPushButton(QStringLiteral("&Hľadaj"), PanelHladaj);
+    BitBtnHladaj->setObjectName(QStringLiteral("BitBtnHladaj"));
+    search->addWidget(EditHladaj, 1);
+    search->addWidget(BitBtnHladaj);
+    left->addWidget(PanelHladaj);
+
+    PanelKlient = new QWidget(SplitterLavyPravy);
+    PanelKlient->setObjectName(QStringLiteral("PanelKlient"));
+    auto *client = new QGridLayout(PanelKlient);
+    client->setContentsMargins(0, 0, 0, 0);
+
+    FrameHDByky = new reference::TFrameHDByky(PanelKlient);
+    FrameHDPlemennice = new herd::TFrameHDPlemennice(PanelKlient);
+    FrameOUHlasInsem = new events::TFrameOUHlasInsem(PanelKlient);
+    FrameOUOpravInsem = new events::TFrameOUOpravInsem(PanelKlient);
+    FrameReporty = new reports::TFrameReporty(PanelKlient);
+    FrameCiselniky = new reference::TFrameCiselniky(PanelKlient);
+    FrameMenovky = new reference::TFrameMenovky(PanelKlient);
+    FrameParametre = new TFrameParametre(PanelKlient);
+    FrameData = new exchange::TFrameData(PanelKlient);
+    FrameInfo = new TFrameInfo(PanelKlient);
+    FrameDalsieZost = new analysis::TFrameDalsieZost(PanelKlient);
+    // All in one cell: each takes the whole client area when it is the one shown.
+    for (QWidget *area : workAreas()) {
+        client->addWidget(area, 0, 0);
+        keepOwnColour(area);
+    }
+
+    SplitterLavyPravy->addWidget(PanelLavy);
+    SplitterLavyPravy->addWidget(PanelKlient);
+    SplitterLavyPravy->setStretchFactor(0, 0);
+    SplitterLavyPravy->setStretchFactor(1, 1);
+    SplitterLavyPravy->setSizes({225, 1024 - 225});
+}
+
+void TFormHlavny::buildStatusBar()
+{
+    StatusBarHlavny = new QStatusBar(this);
+    StatusBarHlavny->setObjectName(QStringLiteral("StatusBarHlavny"));
+    StatusBarHlavny->setSizeGripEnabled(false);
+    setStatusBar(StatusBarHlavny);
+    const std::array<int, 3> widths{500, 400, 25};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(StatusBarHlavny);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(3);
+        if (i < 2)
+            panel->setFixedWidth(widths[i]);
+        else
+            panel->setMinimumWidth(widths[i]);
+        StatusBarHlavny->addWidget(panel, i < 2 ? 0 : 1); // the last one runs to the right edge
+        m_statusPanels[i] = panel;
+    }
+}
+
+QList<QWidget *> TFormHlavny::workAreas() const
+{
+    return {FrameHDByky,    FrameHDPlemennice, FrameOUHlasInsem, FrameOUOpravInsem, FrameReporty,   FrameCiselniky,
+            FrameMenovky,   FrameParametre,    FrameData,        FrameInfo,         FrameDalsieZost};
+}
+
+void TFormHlavny::setStatusPanel(int index, const QString &text)
+{
+    if (index >= 0 && index < int(m_statusPanels.size()))
+        m_statusPanels[index]->setText(text);
+}
+
+QString TFormHlavny::statusPanel(int index) const
+{
+    if (index >= 0 && index < int(m_statusPanels.size()))
+        return m_statusPanels[index]->text();
+    return {};
+}
+
+void TFormHlavny::FormCreate()
+{
+    EditHladaj->clear();
+    AktFarma = QStringLiteral(" ");
+    m_treeAutoExpand = true;
+    hideWorkAreas();
+    ZoznamPodnikovDZ.clear();
+    PanelHladaj->hide();
+    TreeViewZvierata->hide();
+    setStatusPanel(2, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+    try {
+        if (const auto parametre = StartupState::readAktualneParametre(m_dm)) {
+            AktParametre = *parametre;
+            AktFarma = StartupState::aktFarma(parametre);
+        }
+        ObnovPrehladInseminacii();
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+    }
+}
+
+void TFormHlavny::ObnovPrehladInseminacii()
+{
+    WaitCursor wait;
+    PrehladInseminacii::obnov(m_dm);
+}
+
+void TFormHlavny::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormHlavny::FormShow()
+{
+    if (const auto version = StartupState::readVersion())
+        FrameInfo->Label4->setText(StartupState::versionCaption(*version));
+    else
+        dialogs().error(StartupState::chybaKonfiguracie(), Caption);
+
+    const EditionLook look = editionLook(TypAplikacie);
+    if (!look.known)
+        return;
+    ToolButtonResponder->setEnabled(look.responderEnabled);
+    Zoznamresponderov1->setEnabled(look.responderEnabled);
+    QPalette palette = centralWidget()->palette();
+    palette.setColor(QPalette::Window, look.colour);
+    centralWidget()->setPalette(palette);
+    FrameInfo->Label9->setText(look.label);
+}
+
+void TFormHlavny::leave(const QString &heading)
+{
+    setStatusPanel(0, QString());
+    setStatusPanel(1, QString());
+    LabelNadpis->setText(heading);
+    TreeViewZvierata->collapseAll();
+    TreeViewZvierata->setEnabled(false);
+    PanelHladaj->hide();
+    hideWorkAreas();
+}
+
+void TFormHlavny::hideWorkAreas()
+{
+    for (QWidget *area : workAreas())
+        area->hide();
+}
+
+void TFormHlavny::showInfo(QWidget *tabSheet)
+{
+    leave(QStringLiteral("Info"));
+    FrameInfo->show();
+    QTabWidget *pages = FrameInfo->PageControlInfo;
+    pages->setTabVisible(pages->indexOf(tabSheet), true);
+    if (pages->currentWidget() == tabSheet) {
+        if (tabSheet == FrameInfo->TabSheetPrirucka)
+            FrameInfo->ZobrazPrirucku();
+    } else {
+        pages->setCurrentWidget(tabSheet); // switching to the manual loads it
+    }
+}
+
+void TFormHlavny::KoniecClick()
+{
+    try {
+        StartupState::dropReportViews(m_dm);
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+        return;
+    }
+    m_dm.close();
+    close();
+    QCoreApplication::quit();
+}
+
+void TFormHlavny::ZalohadatabazyClick() { leave(QStringLiteral("Súbory")); }
+void TFormHlavny::ObnovadatabazyClick() { leave(QStringLiteral("Súbory")); }
+void TFormHlavny::ParametreClick() { leave(QStringLiteral("Parametre")); }
+void TFormHlavny::ZvierataClick() { leave(QStringLiteral("Prehľady zvierat")); }
+void TFormHlavny::ToolButtonHlaseniaClick() { leave(QStringLiteral("Hlásenie údajov")); }
+void TFormHlavny::ToolButtonOpravyClick() { leave(QStringLiteral("Oprava údajov")); }
+
+void TFormHlavny::InseminacieVyberClick() { leave(QStringLiteral("Zostavy  ")); }
+void TFormHlavny::Zostava2Click() { leave(QStringLiteral("Zostavy  ")); }
+void TFormHlavny::LaktacnaKrivkaClick() { leave(QStringLiteral("Zostavy  ")); }
+void TFormHlavny::VysetrenieNaTelnostClick() { leave(QStringLiteral("Zostavy  ")); }
+void TFormHlavny::MenuSignalZostClick() { leave(QStringLiteral("Zostavy  ")); }
+
+void TFormHlavny::ReprodukcnaAnalyzaClick()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Zostavy "));
+}
+void TFormHlavny::Fakturcia1Click()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Zostavy "));
+}
+void TFormHlavny::TelnePlemenniceClick()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Zostavy "));
+}
+void TFormHlavny::VysledkyPodlaBykovClick()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Zostavy "));
+}
+void TFormHlavny::Plemennicenapripustenie1Click() { hideWorkAreas(); }
+void TFormHlavny::Plemennicenaotelenie1Click() { hideWorkAreas(); }
+void TFormHlavny::Plemennicenazasuenie1Click() { hideWorkAreas(); }
+void TFormHlavny::PlemViacPripClick()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
+}
+void TFormHlavny::NepripNad60Click()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
+}
+void TFormHlavny::Plemennicebezdtumuotelenia1Click()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
+}
+void TFormHlavny::Reprodukntruktrastda1Click()
+{
+    hideWorkAreas();
+    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
+}
+
+void TFormHlavny::UdajeobykochClick() { leave(QStringLiteral("Býky")); }
+void TFormHlavny::Liniebykov1Click() { leave(QStringLiteral("Býky")); }
+
+void TFormHlavny::Zkladnsbor1Click() { hideWorkAreas(); }
+void TFormHlavny::Plemenice1Click() { hideWorkAreas(); }
+void TFormHlavny::Zoznamresponderov1Click() { leave(QString()); }
+
+void TFormHlavny::DodavateliaClick() { leave(QStringLiteral("Menovky")); }
+void TFormHlavny::OdberateliaClick() { leave(QStringLiteral("Menovky")); }
+void TFormHlavny::BykOdberatelClick() { leave(QStringLiteral("Menovky")); }
+void TFormHlavny::TechniciClick() { leave(QStringLiteral("Menovky")); }
+void TFormHlavny::Ciselniky1Click() { leave(QStringLiteral("Číselníky")); }
+
+void TFormHlavny::StrediskoZVKZAClick() { leave(QStringLiteral("Dáta")); }
+void TFormHlavny::echnikStrediskoClick() { leave(QStringLiteral("Dáta")); }
+void TFormHlavny::OdTechnikPCClick() { leave(QStringLiteral("Dáta")); }
+void TFormHlavny::OdTechnikPDAClick() { leave(QStringLiteral("Dáta")); }
+
+void TFormHlavny::PriruckaClick()
+{
+    showInfo(FrameInfo->TabSheetPrirucka);
+    FrameInfo->GroupBoxPrirucka->setTitle(QStringLiteral("Príručka k aplikácii "));
+}
+
+void TFormHlavny::OaplikaciiClick()
+{
+    showInfo(FrameInfo->TabSheetOaplikacii);
+    FrameInfo->GroupBoxOaplikacii->setTitle(QStringLiteral("Info aplikácie "));
+}
+
+} // namespace bovitrak::app
