@@ -1,0 +1,629 @@
+#include "app/startupstate.h"
+#include "app/tformhlavny.h"
+#include "app/tframeinfo.h"
+#include "app/typaplikacie.h"
+#include "db/tdmbovidat.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWidgetAction>
+#include <QtTest>
+#include <memory>
+
+using namespace bovitrak;
+using app::TFormHlavny;
+
+namespace {
+
+const QString DbName = QStringLiteral("tst_tformhlavny");
+
+const QStringList WorkAreas = {
+    QStringLiteral("FrameHDByky"),    QStringLiteral("FrameHDPlemennice"), QStringLiteral("FrameOUHlasInsem"),
+    QStringLiteral("FrameOUOpravInsem"), QStringLiteral("FrameReporty"),  QStringLiteral("FrameCiselniky"),
+    QStringLiteral("FrameMenovky"),   QStringLiteral("FrameParametre"),    QStringLiteral("FrameData"),
+    QStringLiteral("FrameInfo"),      QStringLiteral("FrameDalsieZost"),
+};
+
+// A menu as a list of captions: "-" for a separator, "title >" for a submenu.
+QStringList captions(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (a->menu())
+            out << a->text() + QStringLiteral(" >");
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QStringList visibleWorkAreas(const TFormHlavny &w)
+{
+    QStringList out;
+    for (const QString &name : WorkAreas) {
+        auto *area = w.findChild<QWidget *>(name);
+        if (area && !area->isHidden())
+            out << name;
+    }
+    return out;
+}
+
+void writePdf(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawText(QPointF(200, 200), QStringLiteral("Strana %1").arg(page + 1));
+    }
+}
+
+void writeConfig(const QString &folder, const QByteArray &content)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("bovitrak.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+} // namespace
+
+class TestTFormHlavny : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir home;
+    QTemporaryDir data;
+
+    void exec(const QString &statement)
+    {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(statement);
+        q.exec();
+    }
+
+    std::unique_ptr<TFormHlavny> window()
+    {
+        dialogs.clear();
+        return std::make_unique<TFormHlavny>(dm);
+    }
+
+    template<typename T = QWidget>
+    static T *child(const TFormHlavny &w, const QString &name)
+    {
+        T *found = w.findChild<T *>(name);
+        if (!found)
+            qWarning("no %s", qPrintable(name));
+        return found;
+    }
+
+    QString manualPath() const { return QDir(Paths::manual()).filePath(app::StartupState::manualFileName()); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid() && data.isValid());
+        qputenv("BOVITRAK_HOME", home.path().toUtf8());
+        qputenv("BOVITRAK_DATA_DIR", data.path().toUtf8());
+        Paths::ensureHomeFolders();
+        test::openFreshDatabase(dm, DbName);
+    }
+    void cleanupTestCase() { test::dropDatabase(dm, DbName); }
+
+    void init()
+    {
+        TypAplikacie = 0;
+        writeConfig(data.path(), "[verzia programu]\nverzia=4.2.0\n");
+        QFile::remove(manualPath());
+        exec(QStringLiteral("DELETE FROM tParam"));
+    }
+
+    void creationState()
+    {
+        auto w = window();
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bovitrak"));
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QCOMPARE(w->AktFarma, QStringLiteral(" "));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelAktParam"))->text(), QStringLiteral(" "));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelNadpis"))->text(), QString());
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("EditHladaj"))->text(), QString());
+        QCOMPARE(child<QPushButton>(*w, QStringLiteral("BitBtnHladaj"))->text(), QStringLiteral("&Hľadaj"));
+        QVERIFY(child(*w, QStringLiteral("TreeViewZvierata"))->isHidden());
+        QVERIFY(child(*w, QStringLiteral("PanelHladaj"))->isHidden());
+        QVERIFY(child(*w, QStringLiteral("PanelHorny")));
+        QVERIFY(child(*w, QStringLiteral("SplitterLavyPravy")));
+        QVERIFY(w->treeAutoExpand());
+        QCOMPARE(w->RezimZostavy, 0);
+        QCOMPARE(w->TypUzla, 0);
+        QVERIFY(w->ZoznamPodnikovDZ.isEmpty());
+
+        QStringList hosted;
+        for (QWidget *area : w->workAreas()) {
+            hosted << area->objectName();
+            QVERIFY2(area->isHidden(), qPrintable(area->objectName()));
+            QCOMPARE(area->parentWidget(), w->PanelKlient);
+        }
+        QCOMPARE(hosted, WorkAreas);
+        QVERIFY(visibleWorkAreas(*w).isEmpty());
+
+        auto *tree = child<QTreeWidget>(*w, QStringLiteral("TreeViewZvierata"));
+        QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(tree->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    void creationTakesTheCurrentParameters()
+    {
+        exec(QStringLiteral("INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
+                            "VALUES('204','011','07','015','1')"));
+        auto w = window();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(w->AktFarma, QStringLiteral("204011"));
+        QCOMPARE(w->AktParametre, (app::AktualneParametre{QStringLiteral("204"), QStringLiteral("011"),
+                                                          QStringLiteral("07"), QStringLiteral("015"),
+                                                          QStringLiteral("1")}));
+        // The copies are taken only when the reporting or corrections area is entered.
+        QCOMPARE(w->AktKrok, QString());
+        QCOMPARE(w->AktPodn, QString());
+        // Nothing writes the heading line's parameters at start.
+        QCOMPARE(w->LabelAktParam->text(), QStringLiteral(" "));
+    }
+
+    void creationRebuildsTheOverviews()
+    {
+        test::addCow(dm, QStringLiteral("SK080006553050"));
+        test::addInsemination(dm, QStringLiteral("SK080006553050"), QDate(2024, 3, 4));
+        exec(QStringLiteral("TRUNCATE t_prBykIns"));
+        auto w = window();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 1);
+        exec(QStringLiteral("DELETE FROM tplem_in"));
+        exec(QStringLiteral("DELETE FROM tplem_zu"));
+        exec(QStringLiteral("DELETE FROM tanimal"));
+        w->ObnovPrehladInseminacii();
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 0);
+    }
+
+    void aDatabaseErrorAtCreationIsShownAndTheWindowComesUp()
+    {
+        exec(QStringLiteral("INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
+                            "VALUES('101','001','07','015','0')"));
+        exec(QStringLiteral("RENAME TABLE t_VprBykIns TO t_VprBykIns_odlozena"));
+        auto w = window();
+        exec(QStringLiteral("RENAME TABLE t_VprBykIns_odlozena TO t_VprBykIns"));
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY2(dialogs.last().text.contains(QStringLiteral("t_VprBykIns"), Qt::CaseInsensitive),
+                 qPrintable(dialogs.last().text));
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(w->AktFarma, QStringLiteral("101001"));
+        QCOMPARE(w->statusPanel(2).isEmpty(), false);
+    }
+
+    void toolbarOrderAndSeparators()
+    {
+        auto w = window();
+        auto *bar = child<QToolBar>(*w, QStringLiteral("ToolBarHlavny"));
+        QVERIFY(bar);
+        QStringList order;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator())
+                order << QStringLiteral("-");
+            else if (auto *wa = qobject_cast<QWidgetAction *>(a))
+                order << bar->widgetForAction(wa)->objectName();
+            else
+                order << bar->widgetForAction(a)->objectName();
+        }
+        const QStringList expected = {
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonParametre"),
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonZvierata"),
+            QStringLiteral("ToolButtonHlasenia"),
+            QStringLiteral("ToolButtonOpravy"),
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonUdajeBykov"),
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonOdberatelia"),
+            QStringLiteral("ToolButtonTechnici"),
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonExport"),
+            QStringLiteral("-"),
+            QStringLiteral("ToolButtonImportIns"),
+            QStringLiteral("ToolButtonResponder"),
+            QStringLiteral("ToolButtonInfo"),
+            QStringLiteral("ToolButtonKoniec"),
+        };
+        QCOMPARE(order, expected);
+    }
+
+    void toolbarHints_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Parametre") << "ToolButtonParametre" << "Výber aktuálneho strediska, podniku";
+        QTest::newRow("Zvierata") << "ToolButtonZvierata" << "Zvieratá na farme - prezeranie údajov";
+        QTest::newRow("Hlasenia") << "ToolButtonHlasenia" << "Hlásenie inseminácií, teľnosti";
+        QTest::newRow("Opravy") << "ToolButtonOpravy" << "Opravy údajov";
+        QTest::newRow("UdajeBykov") << "ToolButtonUdajeBykov" << "Informácie o býkoch /inseminácie";
+        QTest::newRow("Odberatelia") << "ToolButtonOdberatelia" << "Menovka odberateľov";
+        QTest::newRow("Technici") << "ToolButtonTechnici" << "Menovka inseminačných technikov";
+        QTest::newRow("Export") << "ToolButtonExport" << "Export dát inseminácií do centrálnej databázy";
+        QTest::newRow("ImportIns") << "ToolButtonImportIns" << "Import dát inseminácií od ins. technika (elektronicky)";
+        QTest::newRow("Responder") << "ToolButtonResponder" << "Zoznam responderov";
+        QTest::newRow("Info") << "ToolButtonInfo" << "Info o aplikácii";
+        QTest::newRow("Koniec") << "ToolButtonKoniec" << "Ukončenie práce s aplikáciou";
+    }
+    void toolbarHints()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        auto w = window();
+        auto *b = child<QToolButton>(*w, button);
+        QVERIFY(b);
+        QCOMPARE(b->toolTip(), hint);
+        QCOMPARE(b->statusTip(), hint);
+        QVERIFY(!b->icon().isNull());
+    }
+
+    void menuBarTitles()
+    {
+        auto w = window();
+        QStringList titles;
+        for (QAction *a : w->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"Súbory", "Akcie", "Zostavy", "Býky", "Zoznamy", "Menovky", "Dáta", "Info"}));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Súbory") << "MenuSubory"
+                                << QStringList{"Záloha databázy", "Obnova databázy", "-", "Parametre", "-", "Koniec"};
+        QTest::newRow("Akcie") << "MenuAkcie" << QStringList{"Zvieratá", "Hlásenie údajov", "Oprava údajov"};
+        QTest::newRow("Zostavy") << "MenuZostavy"
+                                 << QStringList{"Inseminácie",
+                                                "Zostava -2",
+                                                "Laktačná krivka",
+                                                "Reprodukčná analýza",
+                                                "Zootech. ekonomika a dispečing",
+                                                "Vyšetrenie na teľnosť",
+                                                "Signálne zostavy >",
+                                                "Teľné plemennice",
+                                                "Výsledky podľa býkov"};
+        QTest::newRow("Signálne zostavy") << "MenuSignalZost"
+                                          << QStringList{"Plemennice na pripustenie",
+                                                         "Plemennice na otelenie",
+                                                         "Plemennice na zasušenie",
+                                                         "Plemennice viackrát pripustené",
+                                                         "Plemennice nepripustené nad 60 dní",
+                                                         "Plemennice bez dátumu otelenia",
+                                                         "Reprodukčná štruktúra stáda"};
+        QTest::newRow("Býky") << "MenuByky" << QStringList{"Údaje o býkoch", "Línie býkov"};
+        QTest::newRow("Zoznamy") << "MenuZoznamy" << QStringList{"Základný súbor", "Plemennice", "Zoznam responderov"};
+        QTest::newRow("Menovky") << "MenuMenovky"
+                                 << QStringList{"Dodávatelia", "Odberatelia", "Cena býk - odberateľ", "Inseminační technici",
+                                                "-", "Číselníky                    ..."};
+        QTest::newRow("Dáta") << "MenuData" << QStringList{"Export dát  >", "Import dát   >"};
+        QTest::newRow("Export dát") << "MenuExportDat" << QStringList{"Stredisko » ZVK-ZA", "Technik    » Stredisko"};
+        QTest::newRow("Import dát") << "MenuImportDat" << QStringList{"Od: Technik / PC", "Od: Technik / PDA"};
+        QTest::newRow("Info") << "MenuInfo" << QStringList{"Príručka", "O aplikácii"};
+    }
+    void menuItems()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        auto w = window();
+        auto *m = child<QMenu>(*w, menu);
+        QVERIFY(m);
+        QCOMPARE(captions(m), items);
+    }
+
+    void menuHints_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Súbory") << "MenuSuboryItem" << "Bezpečnostné mechanizmy údajovej databázy";
+        QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Zálohovanie databázy";
+        QTest::newRow("Obnova databázy") << "Obnovadatabazy" << "Obnova databázy zo zálohy";
+    }
+    void menuHints()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        auto w = window();
+        auto *a = child<QAction>(*w, action);
+        QVERIFY(a);
+        QCOMPARE(a->statusTip(), hint);
+        QCOMPARE(a->toolTip(), hint);
+    }
+
+    void statusPanels()
+    {
+        const QDate before = QDate::currentDate();
+        auto w = window();
+        const QDate after = QDate::currentDate();
+        auto *bar = child<QStatusBar>(*w, QStringLiteral("StatusBarHlavny"));
+        QVERIFY(bar);
+        QCOMPARE(w->statusBar(), bar);
+        QList<QLabel *> panels;
+        for (int i = 0; i < 3; ++i) {
+            auto *panel = bar->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i));
+            QVERIFY(panel);
+            panels << panel;
+        }
+        QCOMPARE(panels[0]->width(), 500);
+        QCOMPARE(panels[1]->width(), 400);
+        QCOMPARE(panels[0]->text(), QString());
+        QCOMPARE(panels[1]->text(), QString());
+        const QStringList today = {QLocale().toString(before, QLocale::ShortFormat),
+                                   QLocale().toString(after, QLocale::ShortFormat)};
+        QVERIFY2(today.contains(panels[2]->text()), qPrintable(panels[2]->text()));
+        QCOMPARE(w->statusPanel(2), panels[2]->text());
+
+        w->setStatusPanel(1, QStringLiteral("Počet: 12"));
+        QCOMPARE(panels[1]->text(), QStringLiteral("Počet: 12"));
+        QCOMPARE(w->statusPanel(1), QStringLiteral("Počet: 12"));
+    }
+
+    void editionOnShow_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("responder");
+        QTest::addColumn<QColor>("colour"); // invalid: the designed colour
+        QTest::addColumn<QString>("label");
+        QTest::newRow("insemination companies") << 0 << false << QColor(249, 241, 236)
+                                                << QStringLiteral("-  pre inseminačné spoločnosti");
+        QTest::newRow("breeder") << 1 << true << QColor(233, 240, 248) << QStringLiteral("-  pre chovateľa");
+        QTest::newRow("VORLANA") << 2 << false << QColor(234, 244, 232) << QStringLiteral("-  pre VORLANA");
+        QTest::newRow("unknown type") << 3 << true << QColor() << QString();
+    }
+    void editionOnShow()
+    {
+        QFETCH(int, typ);
+        QFETCH(bool, responder);
+        QFETCH(QColor, colour);
+        QFETCH(QString, label);
+        TypAplikacie = typ;
+        auto w = window();
+        const QColor designed = w->centralWidget()->palette().color(QPalette::Window);
+        const QString designedLabel = w->FrameInfo->Label9->text();
+        w->show();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(child<QToolButton>(*w, QStringLiteral("ToolButtonResponder"))->isEnabled(), responder);
+        QCOMPARE(child<QAction>(*w, QStringLiteral("Zoznamresponderov1"))->isEnabled(), responder);
+        QCOMPARE(child<QAction>(*w, QStringLiteral("Zoznamresponderov1"))->text(), QStringLiteral("Zoznam responderov"));
+        const QColor surface = w->centralWidget()->palette().color(QPalette::Window);
+        QCOMPARE(surface, colour.isValid() ? colour : designed);
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label9"))->text(), colour.isValid() ? label : designedLabel);
+        // The work areas keep their own colour.
+        for (QWidget *area : w->workAreas())
+            QCOMPARE(area->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
+
+    void versionOnShow()
+    {
+        auto w = window();
+        w->show();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label4"))->text(), QStringLiteral("verzia 4.2.0"));
+    }
+
+    void versionOnShowWithoutAConfigurationFile()
+    {
+        QVERIFY(QFile::remove(QDir(data.path()).filePath(QStringLiteral("bovitrak.ini"))));
+        auto w = window();
+        w->show();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label4"))->text(), QStringLiteral("verzia "));
+    }
+
+    void versionOnShowWithAGarbledConfigurationFile()
+    {
+        writeConfig(data.path(), "[verzia programu\nverzia\n");
+        auto w = window();
+        const QString designed = w->FrameInfo->Label4->text();
+        w->show();
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().kind, QStringLiteral("message"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("Chyba pri nacitani konfiguracie."));
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(w->FrameInfo->Label4->text(), designed);
+    }
+
+    void aboutCommand_data()
+    {
+        QTest::addColumn<bool>("fromToolbar");
+        QTest::newRow("menu") << false;
+        QTest::newRow("toolbar") << true;
+    }
+    void aboutCommand()
+    {
+        QFETCH(bool, fromToolbar);
+        auto w = window();
+        w->setStatusPanel(0, QStringLiteral("x"));
+        w->setStatusPanel(1, QStringLiteral("y"));
+        if (fromToolbar)
+            child<QToolButton>(*w, QStringLiteral("ToolButtonInfo"))->click();
+        else
+            child<QAction>(*w, QStringLiteral("Oaplikacii"))->trigger();
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
+        QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Info"));
+        QCOMPARE(w->statusPanel(0), QString());
+        QCOMPARE(w->statusPanel(1), QString());
+        auto *pages = child<QTabWidget>(*w, QStringLiteral("PageControlInfo"));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetOaplikacii"));
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxOaplikacii"))->title(), QStringLiteral("Info aplikácie "));
+        QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetOaplikacii)), QStringLiteral("&O aplikácii"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(w->FrameInfo->TabSheetPrirucka)));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelProdukt"))->text(), QStringLiteral("Bovitrak"));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelPodtitul"))->text(),
+                 QStringLiteral(" reprodukcia hovädzieho dobytka  "));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelPopis"))->text(),
+                 QStringLiteral("aplikácia umožňuje evidenciu a sledovanie výsledkov reprodukcie hovädzieho dobytka"));
+        QVERIFY(!child<QLabel>(*w, QStringLiteral("ImageLogo"))->pixmap().isNull());
+    }
+
+    void manualCommandShowsTheManual()
+    {
+        writePdf(manualPath(), 1);
+        auto w = window();
+        child<QAction>(*w, QStringLiteral("Prirucka"))->trigger();
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
+        QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Info"));
+        auto *pages = child<QTabWidget>(*w, QStringLiteral("PageControlInfo"));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPrirucka"));
+        QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetPrirucka)), QStringLiteral("&Príručka"));
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxPrirucka"))->title(), QStringLiteral("Príručka k aplikácii "));
+        auto *viewer = child<QPdfView>(*w, QStringLiteral("WebBrowserPrirucka"));
+        QCOMPARE(w->FrameInfo->StackPrirucka->currentWidget(), viewer);
+        QCOMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(viewer->document()->pageCount(), 1);
+
+        // Coming back to the tab shows the file as it is now.
+        writePdf(manualPath(), 2);
+        pages->setCurrentWidget(w->FrameInfo->TabSheetOaplikacii);
+        pages->setCurrentWidget(w->FrameInfo->TabSheetPrirucka);
+        QCOMPARE(viewer->document()->pageCount(), 2);
+        // So does the command when the tab is already the current one.
+        writePdf(manualPath(), 3);
+        child<QAction>(*w, QStringLiteral("Prirucka"))->trigger();
+        QCOMPARE(viewer->document()->pageCount(), 3);
+    }
+
+    void manualCommandWithoutTheManualSaysWhere()
+    {
+        auto w = window();
+        child<QAction>(*w, QStringLiteral("Prirucka"))->trigger();
+        auto *hint = child<QLabel>(*w, QStringLiteral("LabelPriruckaChyba"));
+        QCOMPARE(w->FrameInfo->StackPrirucka->currentWidget(), hint);
+        QVERIFY2(hint->text().contains(QDir::toNativeSeparators(manualPath())), qPrintable(hint->text()));
+        QVERIFY(dialogs.entries.isEmpty());
+    }
+
+    void commandsLeaveTheCurrentWorkArea_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("panelsEmptied");
+        QTest::newRow("Parametre") << "Parametre" << "Parametre" << true;
+        QTest::newRow("Zvieratá") << "Zvierata" << "Prehľady zvierat" << true;
+        QTest::newRow("Údaje o býkoch") << "Udajeobykoch" << "Býky" << true;
+        QTest::newRow("Línie býkov") << "Liniebykov1" << "Býky" << true;
+        QTest::newRow("Dodávatelia") << "Dodavatelia" << "Menovky" << true;
+        QTest::newRow("Technici") << "Technici" << "Menovky" << true;
+        QTest::newRow("Číselníky") << "Ciselniky1" << "Číselníky" << true;
+        QTest::newRow("Od: Technik / PC") << "OdTechnikPC" << "Dáta" << true;
+        QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Súbory" << true;
+        QTest::newRow("Inseminácie") << "InseminacieVyber" << "Zostavy  " << true;
+        QTest::newRow("Zoznam responderov") << "Zoznamresponderov1" << "" << true;
+        QTest::newRow("Teľné plemennice") << "TelnePlemennice" << "Zostavy " << false;
+        QTest::newRow("Plemennice viackrát pripustené") << "PlemViacPrip" << "Signálne zostavy " << false;
+        QTest::newRow("Plemennice na otelenie") << "Plemennicenaotelenie1" << "Info" << false;
+        QTest::newRow("Základný súbor") << "Zkladnsbor1" << "Info" << false;
+    }
+    void commandsLeaveTheCurrentWorkArea()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, heading);
+        QFETCH(bool, panelsEmptied);
+        TypAplikacie = 1;
+        auto w = window();
+        w->OaplikaciiClick();
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
+        w->setStatusPanel(0, QStringLiteral("x"));
+        w->setStatusPanel(1, QStringLiteral("y"));
+        child<QAction>(*w, command)->trigger();
+        QVERIFY(visibleWorkAreas(*w).isEmpty());
+        QCOMPARE(w->LabelNadpis->text(), heading);
+        QCOMPARE(w->statusPanel(0).isEmpty(), panelsEmptied);
+        QCOMPARE(w->statusPanel(1).isEmpty(), panelsEmptied);
+        QVERIFY(!w->statusPanel(2).isEmpty());
+        QVERIFY(dialogs.entries.isEmpty());
+    }
+
+    void closingTheWindowKeepsTheReportViews()
+    {
+        exec(QStringLiteral("CREATE OR REPLACE VIEW v_z2ok AS SELECT 1 AS a"));
+        auto w = window();
+        w->show();
+        w->close();
+        QVERIFY(dm.isOpen());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM information_schema.views "
+                                                 "WHERE table_schema = DATABASE() AND table_name = 'v_z2ok'"))
+                     .toInt(),
+                 1);
+        exec(QStringLiteral("DROP VIEW v_z2ok"));
+    }
+
+    void koniecDropsTheReportViewsAndClosesTheConnection_data()
+    {
+        QTest::addColumn<bool>("fromToolbar");
+        QTest::newRow("menu") << false;
+        QTest::newRow("toolbar") << true;
+    }
+    void koniecDropsTheReportViewsAndClosesTheConnection()
+    {
+        QFETCH(bool, fromToolbar);
+        exec(QStringLiteral("CREATE OR REPLACE VIEW v_prbykins AS SELECT 1 AS a"));
+        exec(QStringLiteral("CREATE OR REPLACE VIEW v_Z2OK AS SELECT 2 AS b"));
+        exec(QStringLiteral("CREATE OR REPLACE VIEW v_Z2OKT AS SELECT 3 AS c"));
+        exec(QStringLiteral("CREATE OR REPLACE VIEW v_ina AS SELECT 4 AS d"));
+        auto w = window();
+        w->show();
+        if (fromToolbar)
+            child<QToolButton>(*w, QStringLiteral("ToolButtonKoniec"))->click();
+        else
+            child<QAction>(*w, QStringLiteral("Koniec"))->trigger();
+        QVERIFY(!dm.isOpen());
+        QVERIFY(!w->isVisible());
+        QVERIFY(dialogs.entries.isEmpty());
+
+        dm.open(test::testServerSettings(DbName));
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(QStringLiteral("SELECT LOWER(table_name) AS v FROM information_schema.views"));
+        q.add(QStringLiteral("WHERE table_schema = DATABASE() ORDER BY 1"));
+        q.open();
+        QStringList left;
+        for (; !q.eof(); q.next())
+            left << q.asString(QStringLiteral("v"));
+        QCOMPARE(left, QStringList{QStringLiteral("v_ina")});
+        exec(QStringLiteral("DROP VIEW v_ina"));
+    }
+
+    void koniecWithoutTheViewsStillEnds()
+    {
+        auto w = window();
+        w->show();
+        w->KoniecClick();
+        QVERIFY(!dm.isOpen());
+        QVERIFY(dialogs.entries.isEmpty());
+        dm.open(test::testServerSettings(DbName));
+    }
+};
+
+QTEST_MAIN(TestTFormHlavny)
+#include "tst_tformhlavny.moc"
