@@ -1,0 +1,85 @@
+#include "application.h"
+
+#include "dialogs.h"
+#include "db/dberror.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace bovitrak::app {
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void signalHandler(int)
+{
+    const char one = 1;
+    [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &one, 1);
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Bovitrak"));
+    setApplicationDisplayName(QStringLiteral("Bovitrak"));
+    setApplicationVersion(QStringLiteral(BOVITRAK_VERSION));
+
+    // Qt's own texts (standard dialogs, context menus) in Slovak.
+    auto *translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const db::DbError &e) {
+        if (!m_showingError) {
+            m_showingError = true;
+            dialogs().error(e.message(), QStringLiteral("Bovitrak"));
+            m_showingError = false;
+        }
+    } catch (const std::exception &e) {
+        if (!m_showingError) {
+            m_showingError = true;
+            dialogs().error(QString::fromUtf8(e.what()), QStringLiteral("Bovitrak"));
+            m_showingError = false;
+        }
+    }
+    return false;
+}
+
+void Application::quitOnTerminationSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &Application::onSignal);
+
+    struct sigaction action {};
+    action.sa_handler = signalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+}
+
+void Application::onSignal()
+{
+    char buffer[16];
+    [[maybe_unused]] const auto got = ::read(g_signalPipe[1], buffer, sizeof buffer);
+    closeAllWindows();
+    quit();
+}
+
+} // namespace bovitrak::app
