@@ -1,5 +1,9 @@
 #include "application.h"
 #include "dialogs.h"
+#include "startupstate.h"
+#include "tformhlavny.h"
+#include "tformuvodny.h"
+#include "db/demodata.h"
 #include "db/dberror.h"
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
@@ -8,6 +12,7 @@
 #include "db/tdmbovidat.h"
 
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QFileInfo>
 #include <QTimer>
 #include <memory>
@@ -39,6 +44,15 @@ Options parseOptions(const QStringList &arguments)
     return {parser.isSet(demo), parser.isSet(quit), parser.isSet(password)};
 }
 
+// A failure before the main window exists ends the program: shown in an error
+// box and, for whoever started the program from a terminal or a script, printed.
+int fail(const QString &text)
+{
+    qCritical("%s", qPrintable(text));
+    dialogs().error(text, QStringLiteral("Bovitrak"));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,6 +62,7 @@ int main(int argc, char *argv[])
     application.quitOnTerminationSignals();
 
     Paths::ensureHomeFolders();
+    app::StartupState::installManual();
     const QString settingsFile = Paths::dbSettingsFile();
     db::DbSettings settings = db::DbSettings::load(settingsFile);
     if (!QFileInfo::exists(settingsFile))
@@ -59,10 +74,8 @@ int main(int argc, char *argv[])
         if (!ok)
             return 1;
         const QString error = settings.storePassword(settingsFile, password);
-        if (!error.isEmpty()) {
-            dialogs().error(QStringLiteral("Heslo sa nepodarilo uložiť do kľúčenky: ") + error, QStringLiteral("Bovitrak"));
-            return 1;
-        }
+        if (!error.isEmpty())
+            return fail(QStringLiteral("Heslo sa nepodarilo uložiť do kľúčenky: ") + error);
         return 0;
     }
 
@@ -81,17 +94,35 @@ int main(int argc, char *argv[])
             }));
         }
         db::Migrations::apply(dm.connection());
+        // The demo set goes only into a new managed database, never over a centre's data.
+        if (options.demo && server && db::DemoData::isEmpty(dm)) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            db::DemoData::generate(dm, db::DemoOptions{});
+            QApplication::restoreOverrideCursor();
+        }
     } catch (const db::ServerError &e) {
-        dialogs().error(e.text(), QStringLiteral("Bovitrak"));
-        return 1;
+        return fail(e.text());
     } catch (const db::DbError &e) {
-        dialogs().error(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message(), QStringLiteral("Bovitrak"));
-        return 1;
+        QApplication::restoreOverrideCursor();
+        return fail(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message());
     }
 
-    if (options.quitAfterStart)
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    const int rc = application.exec();
+    int rc = 1;
+    try {
+        auto splash = std::make_unique<app::TFormUvodny>(dm);
+        splash->show();
+        QApplication::processEvents();
+        splash->repaint();
+
+        app::TFormHlavny hlavny(dm);
+        splash.reset();
+        hlavny.showMaximized();
+        if (options.quitAfterStart)
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        rc = application.exec();
+    } catch (const db::DbError &e) {
+        rc = fail(e.message());
+    }
     dm.close();
     server.reset();
     return rc;
