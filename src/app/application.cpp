@@ -78,6 +78,7 @@ void Application::onSignal()
 {
     char buffer[16];
     [[maybe_unused]] const auto got = ::read(g_signalPipe[1], buffer, sizeof buffer);
+    m_terminationRequested = true;
     closeAllWindows();
     quit();
 }

@@ -16,10 +16,13 @@ public:
     // SIGTERM, SIGINT and SIGHUP end the message loop, so the program closes
     // its connection and stops its server as on a normal exit.
     void quitOnTerminationSignals();
+    // A termination signal arrived (possibly before the message loop ran).
+    bool terminationRequested() const { return m_terminationRequested; }
 
 private:
     void onSignal();
     bool m_showingError = false;
+    bool m_terminationRequested = false;
 };
 
 } // namespace bovitrak::app

@@ -119,7 +119,8 @@ int main(int argc, char *argv[])
         hlavny.showMaximized();
         if (options.quitAfterStart)
             QTimer::singleShot(0, &application, &QCoreApplication::quit);
-        rc = application.exec();
+        // A signal handled while the windows were being made found no loop to end.
+        rc = application.terminationRequested() ? 0 : application.exec();
     } catch (const db::DbError &e) {
         rc = fail(e.message());
     }

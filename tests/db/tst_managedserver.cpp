@@ -50,6 +50,16 @@ QVariant ask(const db::ConnectionSettings &settings, const QString &statement)
     return q.value(q.columnNames().first());
 }
 
+// Starts the server; a refusal fails the test with the server's own text.
+#define START(server)                                                                                            \
+    do {                                                                                                         \
+        try {                                                                                                    \
+            (server).start();                                                                                    \
+        } catch (const db::ServerError &e) {                                                                     \
+            QFAIL(qPrintable(e.text()));                                                                         \
+        }                                                                                                        \
+    } while (false)
+
 QProcess *startProgram(const QString &home, const QStringList &extra = {})
 {
     auto *p = new QProcess;
@@ -73,7 +83,7 @@ private slots:
         const auto layout = db::ManagedServer::layoutFor(home.path());
         {
             db::ManagedServer server(home.path());
-            server.start();
+            START(server);
             QVERIFY(QFileInfo(layout.dataDir + QStringLiteral("/mysql")).isDir());
             const auto settings = server.connectionSettings();
             QVERIFY(settings.password.isEmpty()); // socket authentication, no password anywhere
@@ -90,7 +100,7 @@ private slots:
     {
         QTemporaryDir home;
         db::ManagedServer first(home.path());
-        first.start();
+        START(first);
         db::ManagedServer second(home.path());
         try {
             second.start();
@@ -109,7 +119,7 @@ private slots:
         qint64 survivor = 0;
         {
             db::ManagedServer server(home.path());
-            server.start();
+            START(server);
         }
         // A crashed run: its lock names a dead process, a server it started is
         // still running on the data directory, and it answers on the socket.
@@ -126,7 +136,7 @@ private slots:
             lock.write("999999\nbovitrak\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         }
         db::ManagedServer next(home.path());
-        next.start();
+        START(next);
         QVERIFY(!serversOn(layout.dataDir).contains(survivor));
         QCOMPARE(serversOn(layout.dataDir).size(), 1);
         QCOMPARE(ask(next.connectionSettings(), QStringLiteral("SELECT 1")).toInt(), 1);
@@ -138,7 +148,7 @@ private slots:
         const auto layout = db::ManagedServer::layoutFor(home.path());
         {
             db::ManagedServer server(home.path());
-            server.start();
+            START(server);
         }
         for (const QString &file : {layout.socket, layout.pidFile}) {
             QFile f(file);
@@ -146,7 +156,7 @@ private slots:
             f.write("12345\n");
         }
         db::ManagedServer server(home.path());
-        server.start();
+        START(server);
         QCOMPARE(ask(server.connectionSettings(), QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
@@ -159,7 +169,7 @@ private slots:
         QVERIFY(QFile::encodeName(layout.socket).size() <= db::ManagedServer::MaxSocketPath);
         QVERIFY(!layout.socket.startsWith(deep));
         db::ManagedServer server(deep);
-        server.start();
+        START(server);
         QCOMPARE(ask(server.connectionSettings(), QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
@@ -169,14 +179,14 @@ private slots:
         const auto layout = db::ManagedServer::layoutFor(home.path());
         {
             db::ManagedServer server(home.path());
-            server.start();
+            START(server);
         }
         QFile info(layout.dataDir + QStringLiteral("/mysql_upgrade_info"));
         QVERIFY(info.open(QIODevice::WriteOnly | QIODevice::Truncate));
         info.write("10.5.1-MariaDB");
         info.close();
         db::ManagedServer server(home.path());
-        server.start();
+        START(server);
         QVERIFY(info.open(QIODevice::ReadOnly));
         const QString upgradedTo = QString::fromLatin1(info.readAll());
         const QString running = ask(server.connectionSettings(), QStringLiteral("SELECT VERSION()")).toString();
