@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 namespace bovitrak::db {
 class TDMBovidat;
 }
@@ -14,6 +17,8 @@ class PrehladInseminacii {
 public:
     // Runs the four statements of the rebuild in the scratch query; throws DbError.
     static void obnov(db::TDMBovidat &dm);
+    // The four statements of the rebuild, each as its fragment lines.
+    static QList<QStringList> statements();
 };
 
 } // namespace bovitrak::app

@@ -252,7 +252,10 @@ QStringList ManagedServer::serverArguments() const
                      QStringLiteral("--collation-server=utf8mb4_slovak_ci"),
                      QStringLiteral("--innodb-buffer-pool-size=") +
                          qEnvironmentVariable("BOVITRAK_DB_BUFFER_POOL", QStringLiteral("256M")),
-                     QStringLiteral("--max-allowed-packet=64M")};
+                     QStringLiteral("--max-allowed-packet=64M"),
+                     // Reports sort and group large work tables; keep that in memory.
+                     QStringLiteral("--tmp-table-size=64M"),
+                     QStringLiteral("--max-heap-table-size=64M")};
     if (::geteuid() == 0)
         args << QStringLiteral("--user=root");
     return args;

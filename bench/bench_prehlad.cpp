@@ -1,0 +1,160 @@
+// Rebuild of the event overviews on a national-size herd: the program's own
+// code beside the same four statements run by the mariadb command-line client
+// on the same server and data.
+//
+//   bench_prehlad [--cows N] [--runs N] [--keep FOLDER]
+//
+// Builds the data set with the demo generator in a private server under a
+// temporary folder (or FOLDER, reused when it already holds the data set).
+
+#include "app/prehladinseminacii.h"
+#include "db/dberror.h"
+#include "db/demodata.h"
+#include "db/managedserver.h"
+#include "db/migrations.h"
+#include "db/scratchquery.h"
+#include "db/tdmbovidat.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+using namespace bovitrak;
+
+namespace {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+long peakRssKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+qint64 count(db::TDMBovidat &dm, const QString &table)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table);
+    q.open();
+    return q.asInteger(QStringLiteral("n"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"), QStringLiteral("150000"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."), QStringLiteral("folder"));
+    parser.addOptions({cowsOption, runsOption, keepOption});
+    parser.process(app);
+    const int cows = parser.value(cowsOption).toInt();
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+
+    QTemporaryDir temporary;
+    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
+    qputenv("BOVITRAK_DB_BUFFER_POOL", qgetenv("BOVITRAK_DB_BUFFER_POOL").isEmpty() ? "1G" : qgetenv("BOVITRAK_DB_BUFFER_POOL"));
+
+    db::ManagedServer server(home);
+    db::TDMBovidat dm;
+    try {
+        server.start();
+        dm.open(server.connectionSettings(QStringLiteral("bovidat_bench")));
+        db::Migrations::apply(dm.connection());
+        if (db::DemoData::isEmpty(dm)) {
+            QElapsedTimer t;
+            t.start();
+            db::DemoData::generate(dm, db::DemoOptions{1, cows, QDate(2024, 3, 15)});
+            std::printf("data set: %d cows generated in %.1f s\n", cows, t.elapsed() / 1000.0);
+        }
+    } catch (const db::ServerError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n", count(dm, QStringLiteral("tplem_zu")),
+                count(dm, QStringLiteral("tplem_in")), count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("tplem_et")));
+
+    // The same four statements as one script for the command-line client.
+    QByteArray script;
+    for (const QStringList &statement : app::PrehladInseminacii::statements())
+        script += statement.join(QLatin1Char('\n')).toUtf8() + ";\n";
+
+    // For comparison: the same rebuild with a duplicate-removing UNION and the
+    // calving part joined to every insemination of the cow (the first form of
+    // the statement, which gives the same rows).
+    QByteArray duplicateSearching;
+    for (const QStringList &statement : app::PrehladInseminacii::statements()) {
+        QString text = statement.join(QLatin1Char('\n'));
+        text.replace(QStringLiteral("UNION ALL"), QStringLiteral("UNION"));
+        text.replace(QStringLiteral("FROM tplem_ot AS o\n"),
+                     QStringLiteral("FROM tplem_ot AS o\nLEFT JOIN tplem_in AS i ON (i.cis_plem = o.cis_plem)\n"));
+        duplicateSearching += text.toUtf8() + ";\n";
+    }
+    auto runClient = [&](const QByteArray &sql) {
+        QProcess mariadb;
+        mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + server.layout().socket,
+                                                   QStringLiteral("--user=") + db::ManagedServer::osUserName(),
+                                                   QStringLiteral("bovidat_bench")});
+        mariadb.waitForStarted();
+        QElapsedTimer t;
+        t.start();
+        mariadb.write(sql);
+        mariadb.closeWriteChannel();
+        mariadb.waitForFinished(-1);
+        const double seconds = t.elapsed() / 1000.0;
+        if (mariadb.exitCode() != 0) {
+            std::fprintf(stderr, "mariadb: %s\n", mariadb.readAllStandardError().constData());
+            std::exit(1);
+        }
+        return seconds;
+    };
+
+    QList<double> program, client, firstForm;
+    qint64 programRows = 0, clientRows = 0;
+    const long rssBefore = peakRssKiB();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        app::PrehladInseminacii::obnov(dm);
+        program << t.elapsed() / 1000.0;
+        programRows = count(dm, QStringLiteral("t_VprBykIns"));
+
+        client << runClient(script);
+        clientRows = count(dm, QStringLiteral("t_VprBykIns"));
+        firstForm << runClient(duplicateSearching);
+        if (count(dm, QStringLiteral("t_VprBykIns")) != clientRows) {
+            std::fprintf(stderr, "the first form of the statement gave other rows\n");
+            return 1;
+        }
+    }
+
+    std::printf("\nObnovPrehladInseminacii, %d runs, median:\n", runs);
+    std::printf("  program (scratch query)   %8.2f s   %lld rows in t_VprBykIns\n", median(program), programRows);
+    std::printf("  mariadb client, same SQL  %8.2f s   %lld rows in t_VprBykIns\n", median(client), clientRows);
+    std::printf("  ratio program / client    %8.2f\n", median(program) / median(client));
+    std::printf("  first form (UNION + calving join), client: %.2f s\n", median(firstForm));
+    std::printf("  client-side peak memory growth during the rebuilds: %ld KiB (peak RSS %ld KiB)\n",
+                peakRssKiB() - rssBefore, peakRssKiB());
+
+    dm.close();
+    server.stop();
+    return programRows == clientRows ? 0 : 1;
+}
