@@ -1,0 +1,130 @@
+#include "spreadsheet.h"
+
+#include "spreadsheeterror.h"
+#include "workbookopener.h"
+#include "xlsxnew.h"
+#include "xlsxtemplate.h"
+#include "app/dialogs.h"
+#include "db/dberror.h"
+#include "db/paths.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace bovitrak::analysis {
+
+namespace {
+
+// The hourglass while the workbook is built; shown at once, reset on every way out.
+class WaitCursor {
+public:
+    WaitCursor() : m_active(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_active) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    ~WaitCursor()
+    {
+        if (m_active)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_active;
+};
+
+QString fileStem(const QString &title)
+{
+    QString stem;
+    for (const QChar c : title.normalized(QString::NormalizationForm_C)) {
+        const bool keep = c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (keep)
+            stem += c;
+        else if (!stem.endsWith(QLatin1Char('_')))
+            stem += QLatin1Char('_');
+    }
+    while (stem.startsWith(QLatin1Char('_')) || stem.startsWith(QLatin1Char('.')))
+        stem.remove(0, 1);
+    stem.truncate(80);
+    while (stem.endsWith(QLatin1Char('_')) || stem.endsWith(QLatin1Char('.')))
+        stem.chop(1);
+    return stem.isEmpty() ? QStringLiteral("zosit") : stem;
+}
+
+// Builds the workbook; answers its path or throws.
+QString writeWorkbook(const ExportSpec &spec, const SheetFill &fill)
+{
+    SheetCells cells;
+    if (fill)
+        fill(cells);
+
+    const std::optional<WorkbookTemplate> &t = spec.workbookTemplate;
+    const QString title = !spec.title.isEmpty() || !t ? spec.title : QFileInfo(t->fileName).completeBaseName();
+    if (!QDir().mkpath(Paths::output()))
+        throw SpreadsheetError(QStringLiteral("priečinok %1 nemožno vytvoriť").arg(Paths::output()));
+    const QString path = outputPath(title, QDateTime::currentDateTime());
+    if (t)
+        writeTemplateCopy(t->path(), path, {t->dataSheet, t->clearedColumns, t->selectedSheet}, cells);
+    else
+        writeNewWorkbook(path, spec.title, cells);
+    return path;
+}
+
+} // namespace
+
+QString outputPath(const QString &title, const QDateTime &when)
+{
+    const QDir folder(Paths::output());
+    const QString stem = fileStem(title) + QLatin1Char('_') + when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    QString path = folder.filePath(stem + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1-%2.xlsx").arg(stem).arg(n));
+    return path;
+}
+
+QString exportWorkbook(const ExportSpec &spec, const SheetFill &fill)
+{
+    WorkbookOpener &opener = WorkbookOpener::instance();
+    if (!opener.available()) {
+        dialogs().error(ExcelMissingText, spec.caption);
+        return {};
+    }
+
+    QString path;
+    QString failure;
+    {
+        WaitCursor wait;
+        try {
+            path = writeWorkbook(spec, fill);
+        } catch (const SpreadsheetError &e) {
+            failure = e.message();
+        } catch (const db::DbError &e) {
+            failure = e.message();
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    if (!failure.isEmpty() || path.isEmpty()) {
+        dialogs().error(spec.errorPrefix + failure, spec.caption);
+        return {};
+    }
+    if (!opener.open(path))
+        dialogs().error(ExcelMissingText, spec.caption);
+    return path;
+}
+
+QString exportRecords(const ExportSpec &spec, QAbstractItemModel &model, const QList<ExportColumn> &columns,
+                      const QVariantList &selection)
+{
+    return exportWorkbook(spec, [&](SheetCells &cells) { cells.writeRecords(model, columns, selection); });
+}
+
+} // namespace bovitrak::analysis
