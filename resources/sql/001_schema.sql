@@ -433,6 +433,9 @@ CREATE TABLE IF NOT EXISTS davka_otlo (
 -- ---------------------------------------------------------------------------
 
 -- Time line of every cow: typ '1' an insemination, '2' a calving.
+-- The two event overviews are rebuilt whole at every start and after every
+-- posting, so they live in Aria without a transaction log: on a national herd
+-- that fills them in well under half the time InnoDB takes.
 CREATE TABLE IF NOT EXISTS t_VprBykIns (
   krok CHAR(3),
   podn CHAR(3),
@@ -461,7 +464,7 @@ CREATE TABLE IF NOT EXISTS t_VprBykIns (
   znak_pohl CHAR(2),
   KEY t_vprbykins_cow (cis_plem, datum),
   KEY t_vprbykins_herd (krok, podn, chom)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- The insemination rows of the time line, the input of the insemination overview.
 CREATE TABLE IF NOT EXISTS t_prBykIns (
@@ -490,7 +493,7 @@ CREATE TABLE IF NOT EXISTS t_prBykIns (
   dat_vstupu DATE,
   KEY t_prbykins_cow (cis_plem, dat_insem),
   KEY t_prbykins_herd (krok, podn, chom)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- Last stage of the insemination overview (per technician), the report's source.
 CREATE TABLE IF NOT EXISTS t_TechIns (

@@ -244,6 +244,9 @@ QStringList ManagedServer::serverArguments() const
                      QStringLiteral("--datadir=") + m_layout.dataDir,
                      QStringLiteral("--socket=") + m_layout.socket,
                      QStringLiteral("--pid-file=") + m_layout.pidFile,
+                     // Temporary tables of large sorts stay in the program's folder,
+                     // out of reach of whatever cleans the shared /tmp.
+                     QStringLiteral("--tmpdir=") + QDir(m_layout.folder).filePath(QStringLiteral("tmp")),
                      QStringLiteral("--log-error=") + m_layout.logFile,
                      QStringLiteral("--skip-networking"),
                      QStringLiteral("--skip-name-resolve"),
@@ -263,6 +266,7 @@ QStringList ManagedServer::serverArguments() const
 
 void ManagedServer::launch()
 {
+    QDir().mkpath(QDir(m_layout.folder).filePath(QStringLiteral("tmp")));
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(findTool(QStringLiteral("mariadbd")));
     m_process->setArguments(serverArguments());

@@ -151,6 +151,10 @@ private slots:
         QTest::newRow("t_prBykIns") << "t_prBykIns" << "";
         QTest::newRow("t_TechIns") << "t_TechIns" << "";
     }
+    static bool isEventOverview(const QString &table)
+    {
+        return table == QLatin1String("t_VprBykIns") || table == QLatin1String("t_prBykIns");
+    }
     void tablesAndKeys()
     {
         QFETCH(QString, table);
@@ -159,7 +163,7 @@ private slots:
                                                  "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ")
                                       + sql::text(table.toLower()))
                      .toString(),
-                 QStringLiteral("InnoDB utf8mb4_slovak_ci"));
+                 QStringLiteral("%1 utf8mb4_slovak_ci").arg(isEventOverview(table) ? "Aria" : "InnoDB"));
         QCOMPARE(primaryKeyOf(table), primaryKey);
     }
 

@@ -23,14 +23,14 @@ case $action in
 start)
   stop_server
   rm -rf "$folder"
-  mkdir -p "$folder" "$(dirname "$socket")"
+  mkdir -p "$folder/tmp" "$(dirname "$socket")"
   chmod 700 "$(dirname "$socket")"
   user_args=()
   [[ $(id -u) -eq 0 ]] && user_args=(--user=root)
   mariadb-install-db --no-defaults --datadir="$datadir" "${user_args[@]}" \
     --auth-root-authentication-method=socket --skip-test-db --skip-name-resolve >"$folder/install.log" 2>&1
   "$mariadbd" --no-defaults --datadir="$datadir" --socket="$socket" --pid-file="$pidfile" \
-    --log-error="$log" --skip-networking --lower-case-table-names=1 \
+    --log-error="$log" --tmpdir="$folder/tmp" --skip-networking --lower-case-table-names=1 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_slovak_ci \
     --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 "${user_args[@]}" \
     </dev/null >/dev/null 2>&1 &
