@@ -1,0 +1,44 @@
+#include "grid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace bovitrak::ui {
+
+QTableView *makeGrid(QWidget *parent, const QString &name)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void toFirstRow(QAbstractItemView *view)
+{
+    toRow(view, 0);
+}
+
+int currentRow(const QAbstractItemView *view)
+{
+    const QModelIndex index = view->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void toRow(QAbstractItemView *view, int row)
+{
+    if (!view->model() || row < 0 || row >= view->model()->rowCount(view->rootIndex()))
+        return;
+    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+}
+
+} // namespace bovitrak::ui
