@@ -1,5 +1,8 @@
 #include "tframeouhlasinsem.h"
 
+#include "ui/pagecontrol.h"
+
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::events {
@@ -9,6 +12,22 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrameOUHlasInsem"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    PageControlOUHlasInsem = new QTabWidget(this);
+    PageControlOUHlasInsem->setObjectName(QStringLiteral("PageControlOUHlasInsem"));
+    layout->addWidget(PageControlOUHlasInsem);
+
+    ui::TabSheet t = ui::addTabSheet(PageControlOUHlasInsem, QStringLiteral("TabSheetInseminacie"),
+                                     QStringLiteral("&Inseminácie"), QStringLiteral("GroupBoxInseminacie"));
+    TabSheetInseminacie = t.sheet;
+    GroupBoxInseminacie = t.group;
+    t = ui::addTabSheet(PageControlOUHlasInsem, QStringLiteral("TabSheetTelnost"), QStringLiteral("&Teľnosť"),
+                        QStringLiteral("GroupBoxTelnost"));
+    TabSheetTelnost = t.sheet;
+    GroupBoxTelnost = t.group;
+    t = ui::addTabSheet(PageControlOUHlasInsem, QStringLiteral("TabSheetOtelenia"), QStringLiteral("&Otelenia"),
+                        QStringLiteral("GroupBoxOtelenia"));
+    TabSheetOtelenia = t.sheet;
+    GroupBoxOtelenia = t.group;
 }
 
 } // namespace bovitrak::events

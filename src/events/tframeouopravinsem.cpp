@@ -1,5 +1,8 @@
 #include "tframeouopravinsem.h"
 
+#include "ui/pagecontrol.h"
+
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::events {
@@ -9,6 +12,18 @@ TFrameOUOpravInsem::TFrameOUOpravInsem(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrameOUOpravInsem"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    PageControlOUOpravInsem = new QTabWidget(this);
+    PageControlOUOpravInsem->setObjectName(QStringLiteral("PageControlOUOpravInsem"));
+    layout->addWidget(PageControlOUOpravInsem);
+
+    ui::TabSheet t = ui::addTabSheet(PageControlOUOpravInsem, QStringLiteral("TabSheetInseminacie"),
+                                     QStringLiteral("&Inseminácie"), QStringLiteral("GroupBoxInseminacie"));
+    TabSheetInseminacie = t.sheet;
+    GroupBoxInseminacie = t.group;
+    t = ui::addTabSheet(PageControlOUOpravInsem, QStringLiteral("TabSheetOtelenia"), QStringLiteral("&Otelenia"),
+                        QStringLiteral("GroupBoxOtelenia"));
+    TabSheetOtelenia = t.sheet;
+    GroupBoxOtelenia = t.group;
 }
 
 } // namespace bovitrak::events

@@ -2,13 +2,44 @@
 
 #include <QWidget>
 
+class QGroupBox;
+class QTabWidget;
+
 namespace bovitrak::herd {
 
-// The herd overview work area: cow card, cow lists, insemination overviews and signal lists of the company, herd or cow chosen in the animal tree.
+// The herd overview work area: cow card, cow lists, insemination overviews and
+// signal lists of the company, herd or cow chosen in the animal tree.
 class TFrameHDPlemennice : public QWidget {
     Q_OBJECT
 public:
     explicit TFrameHDPlemennice(QWidget *parent = nullptr);
+
+    // Shows the work area for a company or a herd of the animal tree: every tab
+    // sheet but the cow card, with the captions of that level, on the first one.
+    void zobrazPrehlady(bool chov);
+    // Shows the work area with the cow card alone (a cow of the tree).
+    void zobrazPlemennicu();
+    // Shows the work area on the cow card for the cow number searched for; the
+    // overviews of the company or herd are hidden.
+    void zobrazHladanuPlemennicu();
+
+    QTabWidget *PageControlPlemennice = nullptr;
+    QWidget *TabSheetInseminacie = nullptr;
+    QGroupBox *GroupBoxInseminacie = nullptr;
+    QWidget *TabSheetSexSemeno = nullptr;
+    QGroupBox *GroupBoxSexSemeno = nullptr;
+    QWidget *TabSheetEmbryoT = nullptr;
+    QGroupBox *GroupBoxEmbryoT = nullptr;
+    QWidget *TabSheetJalKr = nullptr;
+    QGroupBox *GroupBoxJalKr = nullptr;
+    QWidget *TabSheetPrehlady = nullptr;
+    QGroupBox *GroupBoxPrehlady = nullptr;
+    QWidget *TabSheetPlemennica = nullptr;
+    QGroupBox *GroupBoxPlemennica = nullptr;
+    QWidget *TabSheetZoznPlem = nullptr;
+    QGroupBox *GroupBoxZoznPlem = nullptr;
+    QWidget *TabSheetZakSubor = nullptr;
+    QGroupBox *GroupBoxZakSubor = nullptr;
 };
 
 } // namespace bovitrak::herd

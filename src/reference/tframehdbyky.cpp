@@ -1,5 +1,8 @@
 #include "tframehdbyky.h"
 
+#include "ui/pagecontrol.h"
+
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::reference {
@@ -9,6 +12,18 @@ TFrameHDByky::TFrameHDByky(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrameHDByky"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    PageControlHDByky = new QTabWidget(this);
+    PageControlHDByky->setObjectName(QStringLiteral("PageControlHDByky"));
+    layout->addWidget(PageControlHDByky);
+
+    ui::TabSheet t = ui::addTabSheet(PageControlHDByky, QStringLiteral("TabSheetAktualizacia"), QStringLiteral("&Aktualizácia"),
+                                     QStringLiteral("GroupBoxAktualizacia"), QStringLiteral("Býky"));
+    TabSheetAktualizacia = t.sheet;
+    GroupBoxAktualizacia = t.group;
+    t = ui::addTabSheet(PageControlHDByky, QStringLiteral("TabSheetLinieBykov"), QStringLiteral("&Línie býkov"),
+                        QStringLiteral("GroupBoxLinieBykov"));
+    TabSheetLinieBykov = t.sheet;
+    GroupBoxLinieBykov = t.group;
 }
 
 } // namespace bovitrak::reference

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QGroupBox;
+class QTabWidget;
+
 namespace bovitrak::reference {
 
 // The bull work area: the bulls whose semen is used and the bull lines.
@@ -9,6 +12,12 @@ class TFrameHDByky : public QWidget {
     Q_OBJECT
 public:
     explicit TFrameHDByky(QWidget *parent = nullptr);
+
+    QTabWidget *PageControlHDByky = nullptr;
+    QWidget *TabSheetAktualizacia = nullptr;
+    QGroupBox *GroupBoxAktualizacia = nullptr;
+    QWidget *TabSheetLinieBykov = nullptr;
+    QGroupBox *GroupBoxLinieBykov = nullptr;
 };
 
 } // namespace bovitrak::reference

@@ -1,5 +1,8 @@
 #include "tframemenovky.h"
 
+#include "ui/pagecontrol.h"
+
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::reference {
@@ -9,6 +12,23 @@ TFrameMenovky::TFrameMenovky(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrameMenovky"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    PageControlMenovky = new QTabWidget(this);
+    PageControlMenovky->setObjectName(QStringLiteral("PageControlMenovky"));
+    layout->addWidget(PageControlMenovky);
+
+    const auto add = [this](const QString &name, const QString &caption, QWidget *&sheet, QGroupBox *&group,
+                            const QString &groupCaption = QString()) {
+        const ui::TabSheet t = ui::addTabSheet(PageControlMenovky, QStringLiteral("TabSheet") + name, caption,
+                                               QStringLiteral("GroupBox") + name, groupCaption);
+        sheet = t.sheet;
+        group = t.group;
+    };
+    add(QStringLiteral("Dodavatelia"), QStringLiteral("&Dodávatelia"), TabSheetDodavatelia, GroupBoxDodavatelia);
+    add(QStringLiteral("Odberatelia"), QStringLiteral("&Odberatelia"), TabSheetOdberatelia, GroupBoxOdberatelia);
+    add(QStringLiteral("Technici"), QStringLiteral("&Technici"), TabSheetTechnici, GroupBoxTechnici);
+    add(QStringLiteral("BykOdberatel"), QStringLiteral("&Býk-Odberateľ"), TabSheetBykOdberatel, GroupBoxBykOdberatel);
+    add(QStringLiteral("Responder"), QStringLiteral("Zoznam &responderov"), TabSheetResponder, GroupBoxResponder,
+        QStringLiteral("Čísla responderov  "));
 }
 
 } // namespace bovitrak::reference
