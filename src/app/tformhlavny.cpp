@@ -2,9 +2,11 @@
 
 #include "dialogs.h"
 #include "edition.h"
+#include "navigacia.h"
 #include "pictures.h"
 #include "prehladinseminacii.h"
 #include "startupstate.h"
+#include "stromzvierat.h"
 #include "tframeinfo.h"
 #include "tframeparametre.h"
 #include "typaplikacie.h"
@@ -15,17 +17,21 @@
 #include "events/tframeouhlasinsem.h"
 #include "events/tframeouopravinsem.h"
 #include "exchange/tframedata.h"
+#include "herd/cisloplemennice.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/tframeciselniky.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
 #include "reports/tframereporty.h"
+#include "ui/editevents.h"
+#include "ui/pagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +213,8 @@ void TFormHlavny::buildMenu()
                           &TFormHlavny::ToolButtonHlaseniaClick);
     OpravaUdajov = item(MenuAkcie, QStringLiteral("OpravaUdajov"), QStringLiteral("Oprava údajov"),
                         &TFormHlavny::ToolButtonOpravyClick);
+    Zvierata->setCheckable(true);
+    HlasenieUdajov->setCheckable(true);
 
     MenuZostavy = menu(bar, QStringLiteral("MenuZostavy"), QStringLiteral("Zostavy"));
     InseminacieVyber = item(MenuZostavy, QStringLiteral("InseminacieVyber"), QStringLiteral("Inseminácie"),
@@ -336,11 +344,14 @@ void TFormHlavny::buildPanels()
     TreeViewZvierata->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeViewZvierata->setAllColumnsShowFocus(true);
     TreeViewZvierata->setIconSize(QSize(16, 16));
+    // The panel is narrow: a cow's node scrolls sideways rather than losing its
+    // category at the end.
+    TreeViewZvierata->setTextElideMode(Qt::ElideNone);
+    TreeViewZvierata->setUniformRowHeights(true);
+    TreeViewZvierata->header()->setStretchLastSection(false);
+    TreeViewZvierata->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ImageListStrom = Pictures::treeImages();
-    connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (m_treeAutoExpand && current)
-            current->setExpanded(true);
-    });
+    connect(TreeViewZvierata, &QTreeWidget::itemSelectionChanged, this, &TFormHlavny::TreeViewZvierataChange);
     left->addWidget(TreeViewZvierata, 1);
     // Keeps the search panel at the bottom while the tree is hidden.
     left->addStretch(0);
@@ -353,6 +364,10 @@ void TFormHlavny::buildPanels()
     EditHladaj->setObjectName(QStringLiteral("EditHladaj"));
     BitBtnHladaj = new QPushButton(QStringLiteral("&Hľadaj"), PanelHladaj);
     BitBtnHladaj->setObjectName(QStringLiteral("BitBtnHladaj"));
+    BitBtnHladaj->setAutoDefault(true); // Enter on the focused button searches
+    ui::onEnter(EditHladaj, [this] { BitBtnHladaj->setFocus(Qt::TabFocusReason); });
+    ui::onExit(EditHladaj, [this] { EditHladajExit(); });
+    connect(BitBtnHladaj, &QPushButton::clicked, this, &TFormHlavny::BitBtnHladajClick);
     search->addWidget(EditHladaj, 1);
     search->addWidget(BitBtnHladaj);
     left->addWidget(PanelHladaj);
@@ -367,9 +382,12 @@ void TFormHlavny::buildPanels()
     FrameOUHlasInsem = new events::TFrameOUHlasInsem(PanelKlient);
     FrameOUOpravInsem = new events::TFrameOUOpravInsem(PanelKlient);
     FrameReporty = new reports::TFrameReporty(PanelKlient);
-    FrameCiselniky = new reference::TFrameCiselniky(PanelKlient);
+    FrameCiselniky = new reference::TFrameCiselniky(m_dm, PanelKlient);
     FrameMenovky = new reference::TFrameMenovky(PanelKlient);
-    FrameParametre = new TFrameParametre(PanelKlient);
+    FrameParametre = new TFrameParametre(m_dm, AktParametre, PanelKlient);
+    connect(FrameParametre, &TFrameParametre::aktFarmaChanged, this, [this](const QString &farma) { AktFarma = farma; });
+    connect(FrameParametre, &TFrameParametre::aktParamChanged, LabelAktParam, &QLabel::setText);
+    connect(FrameParametre, &TFrameParametre::podnikPotvrdeny, this, &TFormHlavny::NaplnStromZvierat);
     FrameData = new exchange::TFrameData(PanelKlient);
     FrameInfo = new TFrameInfo(PanelKlient);
     FrameDalsieZost = new analysis::TFrameDalsieZost(PanelKlient);
@@ -441,6 +459,7 @@ void TFormHlavny::FormCreate()
         if (const auto parametre = StartupState::readAktualneParametre(m_dm)) {
             AktParametre = *parametre;
             AktFarma = StartupState::aktFarma(parametre);
+            NaplnStromZvierat();
         }
         ObnovPrehladInseminacii();
     } catch (const db::DbError &e) {
@@ -525,10 +544,125 @@ void TFormHlavny::KoniecClick()
 
 void TFormHlavny::ZalohadatabazyClick() { leave(QStringLiteral("Súbory")); }
 void TFormHlavny::ObnovadatabazyClick() { leave(QStringLiteral("Súbory")); }
-void TFormHlavny::ParametreClick() { leave(QStringLiteral("Parametre")); }
-void TFormHlavny::ZvierataClick() { leave(QStringLiteral("Prehľady zvierat")); }
-void TFormHlavny::ToolButtonHlaseniaClick() { leave(QStringLiteral("Hlásenie údajov")); }
-void TFormHlavny::ToolButtonOpravyClick() { leave(QStringLiteral("Oprava údajov")); }
+
+void TFormHlavny::ParametreClick()
+{
+    setStatusPanel(0, QString());
+    setStatusPanel(1, QString());
+    LabelAktParam->setText(QString());
+    LabelNadpis->setText(QStringLiteral("Parametre"));
+    TreeViewZvierata->hide();
+    PanelHladaj->hide();
+    hideWorkAreas();
+    FrameParametre->show();
+    FrameParametre->GroupBoxVytvorenie->setTitle(QStringLiteral("Vytvorenie parametrov "));
+    FrameParametre->GroupBoxPrezeranie->setTitle(QStringLiteral("Prezeranie parametrov "));
+    ui::showOnlyTabSheets(FrameParametre->PageControlParametre,
+                          {FrameParametre->TabSheetVytvorenie, FrameParametre->TabSheetPrezeranie});
+    FrameParametre->zobraz();
+}
+
+bool TFormHlavny::podnikVybrany()
+{
+    if (Navigacia::jePodnikVybrany(AktFarma))
+        return true;
+    dialogs().error(QStringLiteral("Nebol vybraný aktuálny podnik !"), QStringLiteral("Výber podniku"));
+    return false;
+}
+
+void TFormHlavny::oznacAkcie()
+{
+    Zvierata->setChecked(m_zvierataChecked);
+    HlasenieUdajov->setChecked(false);
+}
+
+void TFormHlavny::showTree()
+{
+    m_treeAutoExpand = true;
+    TreeViewZvierata->setEnabled(true);
+    TreeViewZvierata->show();
+    PanelHladaj->show();
+}
+
+void TFormHlavny::ZvierataClick()
+{
+    if (!podnikVybrany()) {
+        oznacAkcie();
+        return;
+    }
+    setStatusPanel(1, QString());
+    m_zvierataChecked = true;
+    oznacAkcie();
+    LabelNadpis->setText(QStringLiteral("Prehľady zvierat"));
+    showTree();
+    hideWorkAreas();
+}
+
+void TFormHlavny::ToolButtonHlaseniaClick()
+{
+    if (!podnikVybrany()) {
+        oznacAkcie();
+        return;
+    }
+    setStatusPanel(0, QString());
+    setStatusPanel(1, QString());
+    m_zvierataChecked = true;
+    oznacAkcie();
+    showTree();
+    hideWorkAreas();
+    vstupHlasenieOprava(QStringLiteral("Hlásenie údajov"));
+}
+
+void TFormHlavny::ToolButtonOpravyClick()
+{
+    if (!podnikVybrany()) {
+        oznacAkcie();
+        return;
+    }
+    WaitCursor wait;
+    setStatusPanel(0, QString());
+    setStatusPanel(1, QString());
+    m_zvierataChecked = true;
+    oznacAkcie();
+    showTree();
+    hideWorkAreas();
+    vstupHlasenieOprava(QStringLiteral("Oprava údajov"));
+}
+
+void TFormHlavny::vstupHlasenieOprava(const QString &entry)
+{
+    // The reporting and corrections areas keep the parameters that were current
+    // when they were entered.
+    AktKrok = AktParametre.param_krok;
+    AktPodn = AktParametre.param_podn;
+    AktFakturacia = AktParametre.param_fakturacia;
+    AktSpolocnost = AktParametre.param_spolocnost;
+    AktStredisko = AktParametre.param_stredisko;
+    QString name;
+    try {
+        name = Navigacia::nazovPodniku(m_dm, AktKrok, AktPodn);
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+    }
+    LabelNadpis->setText(entry + QStringLiteral("  podnik: ") + name);
+    VybranyUzol = entry;
+    hideWorkAreas();
+    setStatusPanel(1, QString());
+    if (entry == QStringLiteral("Hlásenie údajov")) {
+        events::TFrameOUHlasInsem *f = FrameOUHlasInsem;
+        f->show();
+        f->GroupBoxInseminacie->setTitle(QStringLiteral("Hlásenie inseminácií "));
+        f->GroupBoxTelnost->setTitle(QStringLiteral("Hlásenie teľnosti "));
+        f->GroupBoxOtelenia->setTitle(QStringLiteral("Hlásenie otelenia "));
+        ui::showOnlyTabSheets(f->PageControlOUHlasInsem, {f->TabSheetInseminacie, f->TabSheetTelnost, f->TabSheetOtelenia});
+    } else {
+        events::TFrameOUOpravInsem *f = FrameOUOpravInsem;
+        f->show();
+        f->GroupBoxInseminacie->setTitle(QStringLiteral("Oprava inseminácií "));
+        f->GroupBoxOtelenia->setTitle(QStringLiteral("Oprava otelenia "));
+        ui::showOnlyTabSheets(f->PageControlOUOpravInsem, {f->TabSheetInseminacie, f->TabSheetOtelenia});
+    }
+}
 
 void TFormHlavny::InseminacieVyberClick() { leave(QStringLiteral("Zostavy  ")); }
 void TFormHlavny::Zostava2Click() { leave(QStringLiteral("Zostavy  ")); }
@@ -580,23 +714,121 @@ void TFormHlavny::Reprodukntruktrastda1Click()
     LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
 }
 
-void TFormHlavny::UdajeobykochClick() { leave(QStringLiteral("Býky")); }
-void TFormHlavny::Liniebykov1Click() { leave(QStringLiteral("Býky")); }
+void TFormHlavny::showSheet(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
+                            const QString &caption)
+{
+    leave(heading);
+    area->show();
+    ui::showOnlyTabSheets(pages, {sheet});
+    group->setTitle(caption);
+}
+
+bool TFormHlavny::showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet,
+                               QGroupBox *group, const QString &caption, const QString &table,
+                               const QString &emptyText, const QString &emptyCaption)
+{
+    showSheet(heading, area, pages, sheet, group, caption);
+    try {
+        if (Navigacia::maRiadky(m_dm, table))
+            return true;
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+        return false;
+    }
+    dialogs().error(emptyText, emptyCaption);
+    return false;
+}
+
+void TFormHlavny::UdajeobykochClick()
+{
+    reference::TFrameHDByky *f = FrameHDByky;
+    showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
+                 QStringLiteral("Aktualizácia údajov o býkoch "), QStringLiteral("tByci"),
+                 QStringLiteral("Nie je vytvorená menovka býkov !"), QStringLiteral("Býky"));
+}
+
+void TFormHlavny::Liniebykov1Click()
+{
+    reference::TFrameHDByky *f = FrameHDByky;
+    showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
+                 QStringLiteral("Línie býkov "), QStringLiteral("tLinia"),
+                 QStringLiteral("Nie je vytvorená menovka línii býkov !"), QStringLiteral("Býky"));
+}
 
 void TFormHlavny::Zkladnsbor1Click() { hideWorkAreas(); }
 void TFormHlavny::Plemenice1Click() { hideWorkAreas(); }
 void TFormHlavny::Zoznamresponderov1Click() { leave(QString()); }
 
-void TFormHlavny::DodavateliaClick() { leave(QStringLiteral("Menovky")); }
-void TFormHlavny::OdberateliaClick() { leave(QStringLiteral("Menovky")); }
-void TFormHlavny::BykOdberatelClick() { leave(QStringLiteral("Menovky")); }
-void TFormHlavny::TechniciClick() { leave(QStringLiteral("Menovky")); }
-void TFormHlavny::Ciselniky1Click() { leave(QStringLiteral("Číselníky")); }
+void TFormHlavny::DodavateliaClick()
+{
+    reference::TFrameMenovky *f = FrameMenovky;
+    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
+                 QStringLiteral("Inseminačná spoločnosť - strediská "), QStringLiteral("tDodav"),
+                 QStringLiteral("Nie je vytvorená menovka dodávateľov !"), QStringLiteral("Menovka"));
+}
 
-void TFormHlavny::StrediskoZVKZAClick() { leave(QStringLiteral("Dáta")); }
-void TFormHlavny::echnikStrediskoClick() { leave(QStringLiteral("Dáta")); }
-void TFormHlavny::OdTechnikPCClick() { leave(QStringLiteral("Dáta")); }
-void TFormHlavny::OdTechnikPDAClick() { leave(QStringLiteral("Dáta")); }
+void TFormHlavny::OdberateliaClick()
+{
+    reference::TFrameMenovky *f = FrameMenovky;
+    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
+                 QStringLiteral("Odberatelia inseminačných služieb "), QStringLiteral("tOdb_pod"),
+                 QStringLiteral("Nie je vytvorená menovka Odberateľov !"), QStringLiteral("Menovka"));
+}
+
+void TFormHlavny::BykOdberatelClick()
+{
+    reference::TFrameMenovky *f = FrameMenovky;
+    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
+                 QStringLiteral("Ceny dávok býk - odberateľ "), QStringLiteral("tBykOdb"),
+                 QStringLiteral("Nie je vytvorená menovka Býk-Odberateľ !"), QStringLiteral("Menovka"));
+}
+
+void TFormHlavny::TechniciClick()
+{
+    reference::TFrameMenovky *f = FrameMenovky;
+    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetTechnici, f->GroupBoxTechnici,
+                 QStringLiteral("Inseminační technici "), QStringLiteral("ttechnik"),
+                 QStringLiteral("Nie je vytvorená menovka technikov !"), QStringLiteral("Menovka"));
+}
+
+void TFormHlavny::Ciselniky1Click()
+{
+    leave(QStringLiteral("Číselníky"));
+    try {
+        FrameCiselniky->otvor();
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+    }
+    FrameCiselniky->show();
+}
+
+void TFormHlavny::showData(QWidget *sheet, QGroupBox *group, const QString &caption)
+{
+    showSheet(QStringLiteral("Dáta"), FrameData, FrameData->PageControlData, sheet, group, caption);
+}
+
+void TFormHlavny::StrediskoZVKZAClick()
+{
+    showData(FrameData->TabSheetDatovySklad, FrameData->GroupBoxDatovySklad,
+             QStringLiteral("Export dát: Stredisko - ZVK-Kelmarov "));
+}
+
+void TFormHlavny::echnikStrediskoClick()
+{
+    showData(FrameData->TabSheetDatovySklad, FrameData->GroupBoxDatovySklad,
+             QStringLiteral("Export dát: Inseminačný technik - Stredisko "));
+}
+
+void TFormHlavny::OdTechnikPCClick()
+{
+    showData(FrameData->TabSheetInsTechnik, FrameData->GroupBoxInsTechnik, QStringLiteral("Import dát od ins. technika/ PC "));
+}
+
+void TFormHlavny::OdTechnikPDAClick()
+{
+    showData(FrameData->TabSheetInsTechnik, FrameData->GroupBoxInsTechnik,
+             QStringLiteral("Import dát od ins. technika/ PDA "));
+}
 
 void TFormHlavny::PriruckaClick()
 {
@@ -608,6 +840,90 @@ void TFormHlavny::OaplikaciiClick()
 {
     showInfo(FrameInfo->TabSheetOaplikacii);
     FrameInfo->GroupBoxOaplikacii->setTitle(QStringLiteral("Info aplikácie "));
+}
+
+void TFormHlavny::NaplnStromZvierat()
+{
+    TreeViewZvierata->clear();
+    QList<StromZvierat::Podnik> podniky;
+    try {
+        podniky = StromZvierat::nacitaj(m_dm, AktFarma);
+    } catch (const db::DbError &e) {
+        dialogs().error(QStringLiteral("Chyba: ") + e.message(), QStringLiteral("Chyba"));
+        return;
+    }
+    const auto node = [this](const QString &text, int picture) {
+        auto *item = new QTreeWidgetItem(QStringList{text});
+        item->setIcon(0, ImageListStrom.value(picture));
+        item->setData(0, Qt::UserRole, picture);
+        return item;
+    };
+    // Whole branches are built before they join the tree, so that a company of
+    // thousands of cows is laid out once.
+    for (const StromZvierat::Podnik &p : podniky) {
+        QTreeWidgetItem *company = node(p.text, Pictures::UzolPodnik);
+        for (const StromZvierat::Chov &c : p.chovy) {
+            QTreeWidgetItem *herd = node(c.text, Pictures::UzolChov);
+            QList<QTreeWidgetItem *> cows;
+            cows.reserve(c.plemennice.size());
+            for (const QString &cow : c.plemennice)
+                cows << node(cow, Pictures::UzolPlemennica);
+            herd->addChildren(cows);
+            company->addChild(herd);
+        }
+        TreeViewZvierata->addTopLevelItem(company);
+    }
+}
+
+void TFormHlavny::TreeViewZvierataChange()
+{
+    const QList<QTreeWidgetItem *> selected = TreeViewZvierata->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *item = selected.constFirst();
+    if (m_treeAutoExpand)
+        item->setExpanded(true);
+
+    VybranyUzol = item->text(0);
+    TypUzla = item->data(0, Qt::UserRole).toInt();
+    QString name;
+    try {
+        name = Navigacia::nazovPodniku(m_dm, AktParametre.param_krok, AktParametre.param_podn);
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+    }
+    // The name read now is the current company's also after a restart, before
+    // any company has been confirmed again.
+    AktPodnikNazov = name;
+    LabelNadpis->setText(QStringLiteral("Prehľady zvierat  podnik: ") + name);
+    hideWorkAreas();
+    switch (TypUzla) {
+    case Pictures::UzolPodnik: FrameHDPlemennice->zobrazPrehlady(false); break;
+    case Pictures::UzolChov: FrameHDPlemennice->zobrazPrehlady(true); break;
+    case Pictures::UzolPlemennica: FrameHDPlemennice->zobrazPlemennicu(); break;
+    default: break;
+    }
+}
+
+void TFormHlavny::EditHladajExit()
+{
+    const std::optional<QString> number = herd::normalizujCisloPlemennice(EditHladaj->text());
+    if (!number) {
+        dialogs().error(herd::NeuvedeneCislo(), QStringLiteral("Hľadaj"));
+        return;
+    }
+    EditHladaj->clear();
+    VybranyUzol = *number;
+    EditHladaj->setText(VybranyUzol);
+}
+
+void TFormHlavny::BitBtnHladajClick()
+{
+    // One work area at a time: the search may come from the reporting or
+    // corrections area, which the tree and the search box stand beside.
+    hideWorkAreas();
+    FrameHDPlemennice->zobrazHladanuPlemennicu();
+    EditHladaj->clear();
 }
 
 } // namespace bovitrak::app

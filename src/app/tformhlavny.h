@@ -10,12 +10,14 @@
 
 class QAction;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -67,6 +69,9 @@ public:
 
     // Rebuilds `t_VprBykIns` and `t_prBykIns`; throws DbError.
     void ObnovPrehladInseminacii();
+    // Fills the animal tree with the company `AktFarma`, its herds and their
+    // cows; a database error is shown and leaves the tree empty.
+    void NaplnStromZvierat();
 
     // The status bar's panels 0 to 2.
     void setStatusPanel(int index, const QString &text);
@@ -226,6 +231,11 @@ public slots:
     void PriruckaClick();
     void OaplikaciiClick();
 
+    // The animal tree and the cow search.
+    void TreeViewZvierataChange();
+    void EditHladajExit();
+    void BitBtnHladajClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -244,10 +254,29 @@ private:
     // Only hides the work areas; heading, status bar and tree stay.
     void hideWorkAreas();
     void showInfo(QWidget *tabSheet);
+    // Full leave, then the work area with only `sheet` of its page control
+    // visible and the group box captioned.
+    void showSheet(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
+                   const QString &caption);
+    // Full leave into a name-list sheet that is maintained only once the list
+    // holds a row; answers false (after the error box) for an empty list.
+    bool showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
+                      const QString &caption, const QString &table, const QString &emptyText,
+                      const QString &emptyCaption);
+    void showData(QWidget *sheet, QGroupBox *group, const QString &caption);
+    // The guard of the commands that need a current company.
+    bool podnikVybrany();
+    // The tree and the search panel as the Akcie commands show them.
+    void showTree();
+    // The check marks of "Zvieratá" and "Hlásenie údajov" as the Akcie
+    // commands leave them; a menu item must not toggle itself.
+    void oznacAkcie();
+    void vstupHlasenieOprava(const QString &entry);
 
     db::TDMBovidat &m_dm;
     std::array<QLabel *, 3> m_statusPanels{};
     bool m_treeAutoExpand = false;
+    bool m_zvierataChecked = false;
 };
 
 } // namespace bovitrak::app

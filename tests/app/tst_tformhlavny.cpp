@@ -528,14 +528,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("panelsEmptied");
-        QTest::newRow("Parametre") << "Parametre" << "Parametre" << true;
-        QTest::newRow("Zvieratá") << "Zvierata" << "Prehľady zvierat" << true;
-        QTest::newRow("Údaje o býkoch") << "Udajeobykoch" << "Býky" << true;
-        QTest::newRow("Línie býkov") << "Liniebykov1" << "Býky" << true;
-        QTest::newRow("Dodávatelia") << "Dodavatelia" << "Menovky" << true;
-        QTest::newRow("Technici") << "Technici" << "Menovky" << true;
-        QTest::newRow("Číselníky") << "Ciselniky1" << "Číselníky" << true;
-        QTest::newRow("Od: Technik / PC") << "OdTechnikPC" << "Dáta" << true;
+        // The commands that open a work area of their own are tested in tst_navigacia.
         QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Súbory" << true;
         QTest::newRow("Inseminácie") << "InseminacieVyber" << "Zostavy  " << true;
         QTest::newRow("Zoznam responderov") << "Zoznamresponderov1" << "" << true;
