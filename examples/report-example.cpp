@@ -1,13 +1,15 @@
 // report-example: prints the rows of any SQL statement through the report engine.
 //
 //   report-example --socket PATH [--user NAME] --database NAME "SELECT …" [ReportName]
-//                  [--param Name=value]… [--project FILE] [--pdf FILE] [--title TEXT]
+//                  [--param Name=value]… [--project FILE] [--pdf FILE] [--title TEXT] [--xlsx]
 //
 // With a report name the rows go to that layout of the report project, shown
 // to it under the data set name the layout asks for. Without one they are
 // listed in a plain layout written here as a small project file, one column per
 // field. The report opens in the preview "Náhľad tlače" (print or save to PDF
-// there) or, with --pdf, goes straight into the file. The database password is
+// there) or, with --pdf, goes straight into the file. With --xlsx the rows also
+// go into a workbook in the output folder, opened with the desktop's
+// spreadsheet program. The database password is
 // taken from BOVITRAK_DB_PASSWORD.
 //
 // Examples against the demo database (one command line each):
@@ -18,6 +20,7 @@
 //   report-example --socket /tmp/bvt/mysqld.sock --database Bovidat --pdf linie.pdf
 //       "SELECT lin, nazlin FROM tlinia ORDER BY lin" --title "Línie býkov"
 
+#include "analysis/spreadsheet.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 #include "reports/reportproject.h"
@@ -26,6 +29,7 @@
 #include <QCommandLineParser>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -126,7 +130,8 @@ int main(int argc, char *argv[])
                                  QStringLiteral("súbor"));
     const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("Nadpis jednoduchého zoznamu."),
                                    QStringLiteral("text"), QStringLiteral("Zoznam"));
-    parser.addOptions({socket, host, user, database, project, param, pdf, title});
+    const QCommandLineOption xlsx(QStringLiteral("xlsx"), QStringLiteral("Zapíše riadky aj do zošita a otvorí ho."));
+    parser.addOptions({socket, host, user, database, project, param, pdf, title, xlsx});
     parser.addPositionalArgument(QStringLiteral("príkaz"), QStringLiteral("Príkaz SELECT."));
     parser.addPositionalArgument(QStringLiteral("zostava"), QStringLiteral("Názov zostavy projektu (nepovinný)."));
     parser.process(app);
@@ -149,6 +154,18 @@ int main(int argc, char *argv[])
     QSqlQuery query(dm.connection());
     if (!query.exec(args.at(0)))
         return fail(query.lastError().text());
+
+    if (parser.isSet(xlsx)) {
+        QSqlQueryModel model;
+        model.setQuery(args.at(0), dm.connection());
+        while (model.canFetchMore())
+            model.fetchMore();
+        analysis::ExportSpec spec;
+        spec.title = parser.value(title);
+        const QString file = analysis::exportRecords(spec, model);
+        if (!file.isEmpty())
+            QTextStream(stdout) << file << Qt::endl;
+    }
 
     reports::ReportProject rp(parser.value(project));
     QTemporaryDir scratch;

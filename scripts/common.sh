@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libqt6sql6-odbc libqt6opengl6-dev
   qt6-charts-dev qt6-pdf-dev qt6-translations-l10n qtkeychain-qt6-dev
   libgl-dev libxkbcommon-dev libvulkan-dev
-  libxlsxwriter-dev
+  libxlsxwriter-dev libzip-dev
   mariadb-server mariadb-client
   poppler-utils python3-openpyxl xdg-utils
   fonts-dejavu-core fonts-liberation2

@@ -45,7 +45,7 @@ using SheetFill = std::function<void(SheetCells &)>;
 
 // The export, in this order:
 //  1. no program opens workbooks: "MS Excel nie je nainštalovaný !" (error box,
-//     the spec's caption) and nothing else;
+//     the caption given) and nothing else;
 //  2. with the hourglass cursor: `fill` fills the cells; the workbook is written
 //     into the output folder, either new with one sheet named by the title or as
 //     a filled copy of the template with its selected sheet shown;

@@ -3,6 +3,7 @@
 #include "startupstate.h"
 #include "tformhlavny.h"
 #include "tformuvodny.h"
+#include "analysis/templates.h"
 #include "db/demodata.h"
 #include "db/dberror.h"
 #include "db/dbsettings.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
 
     Paths::ensureHomeFolders();
     app::StartupState::installManual();
+    analysis::installTemplates();
     const QString settingsFile = Paths::dbSettingsFile();
     db::DbSettings settings = db::DbSettings::load(settingsFile);
     if (!QFileInfo::exists(settingsFile))
