@@ -1,0 +1,53 @@
+#include "respondery.h"
+
+#include "kodlinie.h"
+
+namespace bovitrak::reference {
+
+QString Respondery::dotazZoznamu(PoradieResponderov poradie)
+{
+    return QStringLiteral("select krok, podn, chom, cis_plem, cis_resp, cis_resp_temp from t_resp order by ")
+        + (poradie == PoradieResponderov::PodlaPlemennice ? QStringLiteral("cis_plem")
+                                                          : QStringLiteral("cis_resp_temp"));
+}
+
+QString Respondery::cisloPlemennice(const QString &text)
+{
+    const QString cislo = text.trimmed();
+    if (cislo.isEmpty())
+        return text;
+    if (const auto doplnene = ciselnyKod(cislo, SirkaCislaPlemennice))
+        return QStringLiteral("SK") + *doplnene;
+    return text;
+}
+
+Hladanie Respondery::hladanieRespondera(const QString &cisPlem)
+{
+    Hladanie h;
+    if (!cisPlem.isEmpty()) {
+        h.stlpce << QStringLiteral("cis_plem");
+        h.hodnoty << cisPlem;
+    }
+    return h;
+}
+
+Hladanie Respondery::hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
+                                        const QString &cisResp)
+{
+    Hladanie h;
+    h.stlpce = {QStringLiteral("krok"), QStringLiteral("podn"), QStringLiteral("chom"), QStringLiteral("cis_resp")};
+    h.hodnoty = {krok, podn, chom, cisResp};
+    h.velkostPismen = Qt::CaseInsensitive;
+    return h;
+}
+
+std::optional<int> Respondery::cisloRespondera(const QString &cisRespTemp)
+{
+    bool ok = false;
+    const int cislo = cisRespTemp.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return cislo;
+}
+
+} // namespace bovitrak::reference
