@@ -1,5 +1,8 @@
 #include "akcie.h"
 
+#include "app/dialogs.h"
+#include "db/dberror.h"
+
 namespace bovitrak::reference {
 
 void StavZoznamu::zvolAkciu(Akcia akcia)
@@ -18,6 +21,18 @@ void StavZoznamu::povinnePoleNespravne()
 {
     if (m_akcia == Akcia::Pridaj)
         m_ulozenieMozne = false;
+}
+
+bool StavZoznamu::uloz(const std::function<void()> &ulozenie, const QString &sprava, const QString &titulok)
+{
+    try {
+        ulozenie();
+    } catch (const db::DbError &e) {
+        dialogs().error(sprava + QLatin1Char('\n') + e.message(), titulok);
+        return false;
+    }
+    ukonci();
+    return true;
 }
 
 TlacidlaNavigatora StavZoznamu::tlacidla() const

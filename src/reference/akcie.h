@@ -3,6 +3,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <functional>
+
 namespace bovitrak::reference {
 
 // The buttons of a record navigator.
@@ -49,6 +51,13 @@ public:
     // browsing. A store the server refused must not call this: the record keeps
     // its edit state and what the user typed.
     void ukonci() { m_akcia = Akcia::Ziadna; m_ulozenieMozne = false; }
+
+    // Post: runs the store; when it succeeds the list goes back to browsing and
+    // true is answered. When the server refuses it (a duplicate key, a text too
+    // long for its column) the error box `sprava` followed by the server's
+    // message is shown with `titulok`, the state is kept and false is answered,
+    // so the record stays in its edit state with what the user typed.
+    bool uloz(const std::function<void()> &ulozenie, const QString &sprava, const QString &titulok);
 
     // What the navigator shows.
     TlacidlaNavigatora tlacidla() const;

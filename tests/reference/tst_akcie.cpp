@@ -1,4 +1,6 @@
+#include "db/dberror.h"
 #include "reference/akcie.h"
+#include "support/scripteddialogs.h"
 
 #include <QtTest>
 
@@ -75,6 +77,43 @@ private slots:
         // Post of the next new record is not offered by the earlier one
         stav.zvolAkciu(Akcia::Pridaj);
         QVERIFY(!stav.tlacidla().testFlag(TlacidloNavigatora::Uloz));
+    }
+
+    void refusedStoreKeepsEditState_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("pridaj") << 0;
+        QTest::newRow("oprav") << 1;
+    }
+    void refusedStoreKeepsEditState()
+    {
+        QFETCH(int, item);
+        bovitrak::test::ScriptedDialogs dialogs;
+        StavZoznamu stav;
+        stav.zvolPolozku(item);
+        stav.poslednePovinnePoleSpravne();
+        const TlacidlaNavigatora pred = stav.tlacidla();
+        const bool ulozene = stav.uloz([] { throw bovitrak::db::DbError(QStringLiteral("Duplicate entry '05-001'")); },
+                                       QStringLiteral("Chyba pri zadávaní záznamu"), QStringLiteral("Menovka"));
+        QVERIFY(!ulozene);
+        QCOMPARE(stav.polozkaAkcie(), item);
+        QCOMPARE(stav.tlacidla(), pred);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().text, QStringLiteral("Chyba pri zadávaní záznamu\nDuplicate entry '05-001'"));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Menovka"));
+        QCOMPARE(dialogs.last().icon, bovitrak::Dialogs::Icon::Error);
+    }
+
+    void acceptedStoreEndsAction()
+    {
+        bovitrak::test::ScriptedDialogs dialogs;
+        StavZoznamu stav;
+        stav.zvolAkciu(Akcia::Oprav);
+        int runs = 0;
+        QVERIFY(stav.uloz([&runs] { ++runs; }, QStringLiteral("x"), QStringLiteral("y")));
+        QCOMPARE(runs, 1);
+        QVERIFY(stav.prehliada());
+        QVERIFY(dialogs.entries.isEmpty());
     }
 
     void validFieldOffersPostOnlyWhenAdding()
