@@ -1,5 +1,6 @@
 #include "byky.h"
 
+#include "app/dialogs.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "kodlinie.h"
@@ -162,6 +163,29 @@ qint64 Byky::zmazByka(const QString &lin, const QString &reg)
     const qint64 zmazane = q.exec();
     t.commit();
     return zmazane;
+}
+
+void Byky::varujPredZrusenim()
+{
+    dialogs().warning(textyByky::VarovanieZrusenia, textyByky::Titulok);
+}
+
+bool Byky::opytajSaNaCenyOdberatelov()
+{
+    return dialogs().ask(textyByky::OtazkaCienOdberatelov, textyByky::Titulok, Dialogs::Icon::Information);
+}
+
+void Byky::ulozOpravu(const Byk &byk, bool ajOdberatelom)
+{
+    opravByka(byk, ajOdberatelom);
+    if (ajOdberatelom)
+        dialogs().information(textyByky::CenyOdberatelovUpravene, textyByky::Titulok);
+}
+
+void Byky::zrusByka(const QString &lin, const QString &reg)
+{
+    zmazByka(lin, reg);
+    dialogs().information(textyByky::BykVymazanyZCien, textyByky::Titulok);
 }
 
 Byk Byky::nacitajByka(const QString &lin, const QString &reg)

@@ -90,6 +90,16 @@ public:
     // Deletes the bull together with its customer prices in one transaction;
     // answers the number of customer prices deleted.
     qint64 zmazByka(const QString &lin, const QString &reg);
+
+    // The steps with their boxes, for the frame. "zruš" chosen: the warning.
+    static void varujPredZrusenim();
+    // A valid price left during "oprav": asks OtazkaCienOdberatelov; the answer
+    // decides the following store.
+    static bool opytajSaNaCenyOdberatelov();
+    // Stores the correction and, when the customer prices followed, says so.
+    void ulozOpravu(const Byk &byk, bool ajOdberatelom);
+    // Deletes the bull with its customer prices and says so.
+    void zrusByka(const QString &lin, const QString &reg);
     // The stored bull (tests and the frame's read-back); a missing one has an empty key.
     Byk nacitajByka(const QString &lin, const QString &reg);
 

@@ -2,6 +2,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "reference/byky.h"
+#include "support/scripteddialogs.h"
 #include "support/testdb.h"
 
 #include <QStandardItemModel>
@@ -210,6 +211,49 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT MAX(cena_davka) FROM tbykodb WHERE byk_reg = '010'")).toDouble(), customerPrice);
         // another bull's prices are never touched
         QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbykodb WHERE byk_reg = '011'")).toDouble(), 3.0);
+    }
+
+    void priceQuestionAnswered_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<double>("customerPrice");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Yes") << true << 30.0
+                             << QStringList{textyByky::OtazkaCienOdberatelov, textyByky::CenyOdberatelovUpravene};
+        QTest::newRow("No") << false << 7.0 << QStringList{textyByky::OtazkaCienOdberatelov};
+    }
+    void priceQuestionAnswered()
+    {
+        QFETCH(bool, yes);
+        QFETCH(double, customerPrice);
+        QFETCH(QStringList, shown);
+        test::ScriptedDialogs dialogs;
+        dialogs.answers.enqueue(yes);
+        Byky byky(dm);
+        byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010"), 7.0));
+        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7)"));
+        Byk b = byky.nacitajByka(QStringLiteral(" HF"), QStringLiteral("010"));
+        b.cena = 30.0;
+        byky.ulozOpravu(b, Byky::opytajSaNaCenyOdberatelov());
+        QCOMPARE(dialogs.texts(), shown);
+        QCOMPARE(dialogs.entries.first().kind, QStringLiteral("ask"));
+        QCOMPARE(dialogs.entries.first().caption, textyByky::Titulok);
+        QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbykodb")).toDouble(), customerPrice);
+    }
+
+    void deletingBullSaysSo()
+    {
+        test::ScriptedDialogs dialogs;
+        Byky byky(dm);
+        byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010")));
+        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7)"));
+        Byky::varujPredZrusenim();
+        byky.zrusByka(QStringLiteral(" HF"), QStringLiteral("010"));
+        QCOMPARE(dialogs.texts(), (QStringList{textyByky::VarovanieZrusenia, textyByky::BykVymazanyZCien}));
+        QCOMPARE(dialogs.entries.at(0).icon, Dialogs::Icon::Warning);
+        QCOMPARE(dialogs.entries.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbykodb")).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbyci")).toInt(), 0);
     }
 
     void deletingBullDeletesItsPrices()
