@@ -1,5 +1,6 @@
 #include "lokalizacia.h"
 
+#include <QAbstractProxyModel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -25,22 +26,29 @@ int lokalizuj(const QAbstractItemModel &model, const QList<int> &stlpce, const H
     return -1;
 }
 
+int stlpecPodlaMena(const QAbstractItemModel &model, const QString &meno)
+{
+    // A proxy that keeps the columns (a sorting one) answers with its source's fields.
+    const QAbstractItemModel *zdroj = &model;
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(zdroj)) {
+        if (!proxy->sourceModel() || proxy->sourceModel()->columnCount() != model.columnCount())
+            break;
+        zdroj = proxy->sourceModel();
+    }
+    if (const auto *sqlModel = qobject_cast<const QSqlQueryModel *>(zdroj))
+        return sqlModel->record().indexOf(meno);
+    for (int c = 0; c < zdroj->columnCount(); ++c) {
+        if (zdroj->headerData(c, Qt::Horizontal, Qt::EditRole).toString().compare(meno, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
 int lokalizujPodlaMien(const QAbstractItemModel &model, const Hladanie &hladanie)
 {
     QList<int> stlpce;
-    const auto *sqlModel = qobject_cast<const QSqlQueryModel *>(&model);
-    for (const QString &meno : hladanie.stlpce) {
-        int index = -1;
-        if (sqlModel) {
-            index = sqlModel->record().indexOf(meno);
-        } else {
-            for (int c = 0; c < model.columnCount() && index < 0; ++c) {
-                if (model.headerData(c, Qt::Horizontal, Qt::EditRole).toString().compare(meno, Qt::CaseInsensitive) == 0)
-                    index = c;
-            }
-        }
-        stlpce << index;
-    }
+    for (const QString &meno : hladanie.stlpce)
+        stlpce << stlpecPodlaMena(model, meno);
     return lokalizuj(model, stlpce, hladanie);
 }
 

@@ -18,6 +18,11 @@ struct Hladanie {
     bool jePrazdne() const { return stlpce.isEmpty(); }
 };
 
+// The model's column of a data set's field: by the record of a QSqlQueryModel
+// (through proxies to their source), or by the header's Qt::EditRole name; -1 when
+// the model has no such field.
+int stlpecPodlaMena(const QAbstractItemModel &model, const QString &meno);
+
 // The row of the first record (in the order the model shows) that matches the
 // search, or -1. `stlpce` are the model's column indexes of the search's columns.
 int lokalizuj(const QAbstractItemModel &model, const QList<int> &stlpce, const Hladanie &hladanie);
