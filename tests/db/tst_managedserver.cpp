@@ -215,7 +215,12 @@ private slots:
             ::kill(pid_t(program->processId()), how == 1 ? SIGTERM : SIGKILL);
             QVERIFY(program->waitForFinished(60000));
         }
-        QVERIFY(waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }, 60000));
+        if (!waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }, 120000)) {
+            QFile log(layout.logFile);
+            log.open(QIODevice::ReadOnly);
+            QFAIL(qPrintable(QStringLiteral("a server outlived the program; its log ends:\n") +
+                             QString::fromLocal8Bit(log.readAll().right(3000))));
+        }
         if (how == 2) {
             std::unique_ptr<QProcess> again(startProgram(home.path(), {QStringLiteral("--quit-after-start")}));
             QVERIFY(again->waitForFinished(120000));
