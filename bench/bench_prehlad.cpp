@@ -129,6 +129,8 @@ int main(int argc, char *argv[])
 
     QList<double> program, client, firstForm;
     qint64 programRows = 0, clientRows = 0;
+    // One untimed rebuild first, so both sides find the herd tables in the buffer pool.
+    app::PrehladInseminacii::obnov(dm);
     const long rssBefore = peakRssKiB();
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
