@@ -160,9 +160,9 @@ int main(int argc, char *argv[])
         model.setQuery(args.at(0), dm.connection());
         while (model.canFetchMore())
             model.fetchMore();
-        analysis::ExportSpec spec;
-        spec.title = parser.value(title);
-        const QString file = analysis::exportRecords(spec, model);
+        analysis::ExportSpec vystup;
+        vystup.title = parser.value(title);
+        const QString file = analysis::exportRecords(vystup, model);
         if (!file.isEmpty())
             QTextStream(stdout) << file << Qt::endl;
     }

@@ -60,21 +60,21 @@ QString fileStem(const QString &title)
 }
 
 // Builds the workbook; answers its path or throws.
-QString writeWorkbook(const ExportSpec &spec, const SheetFill &fill)
+QString writeWorkbook(const ExportSpec &vystup, const SheetFill &fill)
 {
     SheetCells cells;
     if (fill)
         fill(cells);
 
-    const std::optional<WorkbookTemplate> &t = spec.workbookTemplate;
-    const QString title = !spec.title.isEmpty() || !t ? spec.title : QFileInfo(t->fileName).completeBaseName();
+    const std::optional<WorkbookTemplate> &t = vystup.workbookTemplate;
+    const QString title = !vystup.title.isEmpty() || !t ? vystup.title : QFileInfo(t->fileName).completeBaseName();
     if (!QDir().mkpath(Paths::output()))
         throw SpreadsheetError(QStringLiteral("priečinok %1 nemožno vytvoriť").arg(Paths::output()));
     const QString path = outputPath(title, QDateTime::currentDateTime());
     if (t)
         writeTemplateCopy(t->path(), path, {t->dataSheet, t->clearedColumns, t->selectedSheet}, cells);
     else
-        writeNewWorkbook(path, spec.title, cells);
+        writeNewWorkbook(path, vystup.title, cells);
     return path;
 }
 
@@ -90,11 +90,11 @@ QString outputPath(const QString &title, const QDateTime &when)
     return path;
 }
 
-QString exportWorkbook(const ExportSpec &spec, const SheetFill &fill)
+QString exportWorkbook(const ExportSpec &vystup, const SheetFill &fill)
 {
     WorkbookOpener &opener = WorkbookOpener::instance();
     if (!opener.available()) {
-        dialogs().error(ExcelMissingText, spec.caption);
+        dialogs().error(ExcelMissingText, vystup.caption);
         return {};
     }
 
@@ -103,7 +103,7 @@ QString exportWorkbook(const ExportSpec &spec, const SheetFill &fill)
     {
         WaitCursor wait;
         try {
-            path = writeWorkbook(spec, fill);
+            path = writeWorkbook(vystup, fill);
         } catch (const SpreadsheetError &e) {
             failure = e.message();
         } catch (const db::DbError &e) {
@@ -113,18 +113,18 @@ QString exportWorkbook(const ExportSpec &spec, const SheetFill &fill)
         }
     }
     if (!failure.isEmpty() || path.isEmpty()) {
-        dialogs().error(spec.errorPrefix + failure, spec.caption);
+        dialogs().error(vystup.errorPrefix + failure, vystup.caption);
         return {};
     }
     if (!opener.open(path))
-        dialogs().error(ExcelMissingText, spec.caption);
+        dialogs().error(ExcelMissingText, vystup.caption);
     return path;
 }
 
-QString exportRecords(const ExportSpec &spec, QAbstractItemModel &model, const QList<ExportColumn> &columns,
+QString exportRecords(const ExportSpec &vystup, QAbstractItemModel &model, const QList<ExportColumn> &columns,
                       const QVariantList &selection)
 {
-    return exportWorkbook(spec, [&](SheetCells &cells) { cells.writeRecords(model, columns, selection); });
+    return exportWorkbook(vystup, [&](SheetCells &cells) { cells.writeRecords(model, columns, selection); });
 }
 
 } // namespace bovitrak::analysis

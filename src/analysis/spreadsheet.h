@@ -14,9 +14,9 @@ class QAbstractItemModel;
 // Spreadsheet output of every work area: one workbook per export, written into
 // the output folder and handed to the desktop's spreadsheet program.
 //
-//   analysis::ExportSpec spec;
-//   spec.title = QStringLiteral("Vysetrovka");
-//   analysis::exportRecords(spec, model, {}, {QStringLiteral("Od :"), from, QStringLiteral("Do :"), to});
+//   analysis::ExportSpec vystup;
+//   vystup.title = QStringLiteral("Vysetrovka");
+//   analysis::exportRecords(vystup, model, {}, {QStringLiteral("Od :"), from, QStringLiteral("Do :"), to});
 //
 // See docs/spreadsheets.md for the layouts and a worked example.
 namespace bovitrak::analysis {
@@ -53,11 +53,11 @@ using SheetFill = std::function<void(SheetCells &)>;
 // Any error in 2 shows errorPrefix + the error text (error box, the caption);
 // nothing is left in the output folder then. Answers the workbook's path, or an
 // empty text when none was written.
-QString exportWorkbook(const ExportSpec &spec, const SheetFill &fill);
+QString exportWorkbook(const ExportSpec &vystup, const SheetFill &fill);
 
 // The usual data-set export: SheetCells::writeRecords (selection in row 1 when
 // given, field labels bold and red, then the records as the model holds them).
-QString exportRecords(const ExportSpec &spec, QAbstractItemModel &model, const QList<ExportColumn> &columns = {},
+QString exportRecords(const ExportSpec &vystup, QAbstractItemModel &model, const QList<ExportColumn> &columns = {},
                       const QVariantList &selection = {});
 
 // The workbook's file: the title made safe for a file name, the time of the

@@ -75,11 +75,11 @@ private slots:
         test::TemporaryHome home;
         test::FakeOpener opener;
         test::ScriptedDialogs dialogs;
-        analysis::ExportSpec spec;
-        spec.title = QStringLiteral("Výsledky podľa býkov");
+        analysis::ExportSpec vystup;
+        vystup.title = QStringLiteral("Výsledky podľa býkov");
 
         const QString path = analysis::exportRecords(
-            spec, records, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
+            vystup, records, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
 
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(opener.opened, QStringList{path});
@@ -88,7 +88,7 @@ private slots:
 
         const test::WorkbookDump book = test::WorkbookDump::read(path);
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
-        const QString sheet = spec.title;
+        const QString sheet = vystup.title;
         QCOMPARE(book.sheets(), QStringList{sheet});
         // Row 1: the selection, dates as dates.
         QCOMPARE(book.value(sheet, QStringLiteral("A1")).toString(), QStringLiteral("Od :"));
@@ -130,12 +130,12 @@ private slots:
         test::TemporaryHome home;
         test::FakeOpener opener;
         test::ScriptedDialogs dialogs;
-        analysis::ExportSpec spec;
-        spec.title = QStringLiteral("Inseminacie");
-        spec.caption = QStringLiteral("Transformácia inseminácií - Excel");
-        spec.errorPrefix = QStringLiteral("Chybný prevod: ");
+        analysis::ExportSpec vystup;
+        vystup.title = QStringLiteral("Inseminacie");
+        vystup.caption = QStringLiteral("Transformácia inseminácií - Excel");
+        vystup.errorPrefix = QStringLiteral("Chybný prevod: ");
 
-        const QString path = analysis::exportWorkbook(spec, [&](analysis::SheetCells &cells) {
+        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
             QList<analysis::ExportColumn> columns = analysis::allColumns(records);
             columns[5].kind = columns[6].kind = analysis::ValueKind::TenthHalfEven;
             cells.writeRecords(records, columns);
@@ -178,14 +178,14 @@ private slots:
         test::TemporaryHome home;
         test::FakeOpener opener;
         test::ScriptedDialogs dialogs;
-        analysis::ExportSpec spec;
-        spec.title = QStringLiteral("Reprodukčná analýza");
-        spec.errorPrefix = prefix;
+        analysis::ExportSpec vystup;
+        vystup.title = QStringLiteral("Reprodukčná analýza");
+        vystup.errorPrefix = prefix;
         if (failure == QLatin1String("template"))
-            spec.workbookTemplate = analysis::WorkbookTemplate{QStringLiteral("neexistuje.xlsx"), QStringLiteral("data"),
+            vystup.workbookTemplate = analysis::WorkbookTemplate{QStringLiteral("neexistuje.xlsx"), QStringLiteral("data"),
                                                                QStringLiteral("A:V"), QStringLiteral("ponuka"), {}};
 
-        const QString path = analysis::exportWorkbook(spec, [&](analysis::SheetCells &cells) {
+        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
             cells.writeRecords(records);
             if (failure == QLatin1String("database")) {
                 auto &q = dm.ADOQueryMy();
@@ -224,12 +224,12 @@ private slots:
         opener.installed = installed;
         opener.starts = false;
         test::ScriptedDialogs dialogs;
-        analysis::ExportSpec spec;
-        spec.title = QStringLiteral("Inseminacie");
-        spec.caption = QStringLiteral("Transformácia inseminácií - Excel");
+        analysis::ExportSpec vystup;
+        vystup.title = QStringLiteral("Inseminacie");
+        vystup.caption = QStringLiteral("Transformácia inseminácií - Excel");
         bool filled = false;
 
-        const QString path = analysis::exportWorkbook(spec, [&](analysis::SheetCells &cells) {
+        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
             filled = true;
             cells.writeRecords(records);
         });

@@ -121,11 +121,11 @@ private slots:
                                  dm.connection()));
         QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
         QCOMPARE(model.columnCount(), 30);
-        analysis::ExportSpec spec;
-        spec.title = QStringLiteral("Ekonomika a dispečing");
-        spec.workbookTemplate = t;
+        analysis::ExportSpec vystup;
+        vystup.title = QStringLiteral("Ekonomika a dispečing");
+        vystup.workbookTemplate = t;
 
-        const QString path = analysis::exportWorkbook(spec, [&](analysis::SheetCells &cells) {
+        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
             cells.writeRecords(model, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
             cells.boldRed(QStringLiteral("A2:AD2"));
         });
