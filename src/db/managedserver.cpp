@@ -195,9 +195,13 @@ void ManagedServer::stopLeftoverServer()
     // We hold the folder's lock, so a server still running on our data
     // directory was left behind by a run that crashed or was killed.
     for (const qint64 pid : serversOnDataDir(m_layout.dataDir)) {
-        ::kill(pid_t(pid), SIGTERM);
-        for (int i = 0; i < 600 && processAlive(pid); ++i)
+        // A SIGTERM that reaches mariadbd while it is still starting can be
+        // lost, so it is repeated until the server goes.
+        for (int i = 0; i < 600 && processAlive(pid); ++i) {
+            if (i % 20 == 0)
+                ::kill(pid_t(pid), SIGTERM);
             QThread::msleep(100);
+        }
         if (processAlive(pid)) {
             ::kill(pid_t(pid), SIGKILL);
             for (int i = 0; i < 50 && processAlive(pid); ++i)
@@ -362,12 +366,17 @@ void ManagedServer::upgradeIfNeeded()
 void ManagedServer::stop(int timeoutMs)
 {
     if (m_process) {
-        if (m_process->state() != QProcess::NotRunning) {
+        // SIGTERM is repeated: one that reaches mariadbd while it is still
+        // starting can be lost.
+        QElapsedTimer waited;
+        waited.start();
+        while (m_process->state() != QProcess::NotRunning && waited.elapsed() < timeoutMs) {
             m_process->terminate();
-            if (!m_process->waitForFinished(timeoutMs)) {
-                m_process->kill();
-                m_process->waitForFinished(5000);
-            }
+            m_process->waitForFinished(2000);
+        }
+        if (m_process->state() != QProcess::NotRunning) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
         }
         m_process.reset();
     }

@@ -1,3 +1,4 @@
+#include "db/dberror.h"
 #include "db/managedserver.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
@@ -211,7 +212,17 @@ private slots:
             QVERIFY(program->waitForFinished(120000));
             QCOMPARE(program->exitCode(), 0);
         } else {
+            // The program is running once its server answers (a signal that
+            // reaches mariadbd while it is still starting can be lost; such a
+            // server is cleared by the next start, see above).
             QVERIFY(waitFor([&] { return QFileInfo::exists(layout.socket); }, 120000));
+            QVERIFY(waitFor([&] {
+                try {
+                    return ask(db::ManagedServer(home.path()).connectionSettings(), QStringLiteral("SELECT 1")).toInt() == 1;
+                } catch (const db::DbError &) {
+                    return false;
+                }
+            }, 120000));
             ::kill(pid_t(program->processId()), how == 1 ? SIGTERM : SIGKILL);
             QVERIFY(program->waitForFinished(60000));
         }
