@@ -55,13 +55,7 @@ class TestNavigacia : public QObject {
     test::ScriptedDialogs dialogs;
     std::unique_ptr<TFormHlavny> w;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     void storeParameters(const QString &krok, const QString &podn)
     {
         exec(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "

@@ -20,13 +20,7 @@ class TestParametre : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     void addCentre(const QString &spol, const QString &stred, const QString &name = QString())
     {
         exec(QStringLiteral("INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")

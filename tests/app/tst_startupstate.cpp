@@ -36,13 +36,7 @@ class TestStartupState : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, QStringLiteral("tst_startupstate")); }

@@ -96,13 +96,7 @@ class TestStromZvierat : public QObject {
         return w->FrameHDPlemennice->findChild<QGroupBox *>(QLatin1String(group))->title();
     }
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, DbName); }

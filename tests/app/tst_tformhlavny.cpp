@@ -96,13 +96,7 @@ class TestTFormHlavny : public QObject {
     QTemporaryDir home;
     QTemporaryDir data;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
 
     std::unique_ptr<TFormHlavny> window()
     {

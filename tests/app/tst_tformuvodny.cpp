@@ -20,13 +20,7 @@ class TestTFormUvodny : public QObject {
     test::ScriptedDialogs dialogs;
     QTemporaryDir data;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
 
     void writeConfig(const QByteArray &content)
     {

@@ -34,13 +34,7 @@ class TestTFrameParametre : public QObject {
     test::ScriptedDialogs dialogs;
     std::unique_ptr<TFormHlavny> w;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     void addCentre(const QString &spol, const QString &stred, const QString &name)
     {
         exec(QStringLiteral("INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")

@@ -60,13 +60,7 @@ class TestMigrations : public QObject {
             .toString();
     }
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, Database); }

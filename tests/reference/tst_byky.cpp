@@ -19,13 +19,7 @@ class TestByky : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     QVariant scalar(const QString &statement) { return test::scalar(dm, statement); }
     Byk bull(const QString &lin, const QString &reg, double price = 10.0)
     {

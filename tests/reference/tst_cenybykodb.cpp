@@ -19,13 +19,7 @@ class TestCenyBykOdb : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     int count() { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tbykodb")).toInt(); }
 
 private slots:

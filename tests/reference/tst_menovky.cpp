@@ -16,13 +16,7 @@ class TestMenovky : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     QVariant scalar(const QString &statement) { return test::scalar(dm, statement); }
     static Odberatel company(const QString &krok, const QString &podn, const QString &name)
     {

@@ -21,13 +21,7 @@ class TestRespondery : public QObject {
     db::TDMBovidat dm;
     QSqlQueryModel model;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     void openList(PoradieResponderov poradie)
     {
         QSqlQuery query(dm.connection());

@@ -30,13 +30,7 @@ class TestTFrameCiselniky : public QObject {
     test::ScriptedDialogs dialogs;
     std::unique_ptr<TFrameCiselniky> frame;
 
-    void exec(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.exec();
-    }
+    void exec(const QString &statement) { test::exec(dm, statement); }
     template<typename T = QWidget>
     T *find(const QString &name) const
     {

@@ -98,6 +98,14 @@ void addTransfer(db::TDMBovidat &dm, const QString &cow, const QDate &date, cons
     q.exec();
 }
 
+void exec(db::TDMBovidat &dm, const QString &statement)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(statement);
+    q.exec();
+}
+
 QVariant scalar(db::TDMBovidat &dm, const QString &statement)
 {
     auto &q = dm.ADOQueryMy();

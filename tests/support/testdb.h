@@ -30,6 +30,9 @@ void addCalving(db::TDMBovidat &dm, const QString &cow, const QDate &date, int l
 void addTransfer(db::TDMBovidat &dm, const QString &cow, const QDate &date, const QString &donor,
                  const QString &technology = QStringLiteral("1"));
 
+// Runs one statement without rows in the scratch query.
+void exec(db::TDMBovidat &dm, const QString &statement);
+
 // One value of a one-row, one-column statement.
 QVariant scalar(db::TDMBovidat &dm, const QString &statement);
 
