@@ -22,6 +22,13 @@
 #include "reference/tframeciselniky.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
+#include "reference/zalozkaresponder.h"
+#include "reference/zalozkabykodberatel.h"
+#include "reference/zalozkatechnici.h"
+#include "reference/zalozkaodberatelia.h"
+#include "reference/zalozkadodavatelia.h"
+#include "reference/zalozkalinie.h"
+#include "reference/zalozkabyky.h"
 #include "reports/tframereporty.h"
 #include "ui/editevents.h"
 #include "ui/pagecontrol.h"
@@ -377,13 +384,13 @@ void TFormHlavny::buildPanels()
     auto *client = new QGridLayout(PanelKlient);
     client->setContentsMargins(0, 0, 0, 0);
 
-    FrameHDByky = new reference::TFrameHDByky(PanelKlient);
+    FrameHDByky = new reference::TFrameHDByky(m_dm, PanelKlient);
     FrameHDPlemennice = new herd::TFrameHDPlemennice(PanelKlient);
     FrameOUHlasInsem = new events::TFrameOUHlasInsem(PanelKlient);
     FrameOUOpravInsem = new events::TFrameOUOpravInsem(PanelKlient);
     FrameReporty = new reports::TFrameReporty(PanelKlient);
     FrameCiselniky = new reference::TFrameCiselniky(m_dm, PanelKlient);
-    FrameMenovky = new reference::TFrameMenovky(PanelKlient);
+    FrameMenovky = new reference::TFrameMenovky(m_dm, PanelKlient);
     FrameParametre = new TFrameParametre(m_dm, AktParametre, PanelKlient);
     connect(FrameParametre, &TFrameParametre::aktFarmaChanged, this, [this](const QString &farma) { AktFarma = farma; });
     connect(FrameParametre, &TFrameParametre::aktParamChanged, LabelAktParam, &QLabel::setText);
@@ -725,12 +732,16 @@ void TFormHlavny::showSheet(const QString &heading, QWidget *area, QTabWidget *p
 
 bool TFormHlavny::showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet,
                                QGroupBox *group, const QString &caption, const QString &table,
-                               const QString &emptyText, const QString &emptyCaption)
+                               const QString &emptyText, const QString &emptyCaption,
+                               const std::function<void()> &open, const std::function<void()> &close)
 {
     showSheet(heading, area, pages, sheet, group, caption);
     try {
-        if (Navigacia::maRiadky(m_dm, table))
+        if (Navigacia::maRiadky(m_dm, table)) {
+            open();
             return true;
+        }
+        close();
     } catch (const db::DbError &e) {
         dialogs().error(e.message(), Caption);
         return false;
@@ -744,7 +755,8 @@ void TFormHlavny::UdajeobykochClick()
     reference::TFrameHDByky *f = FrameHDByky;
     showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
                  QStringLiteral("Aktualizácia údajov o býkoch "), QStringLiteral("tByci"),
-                 QStringLiteral("Nie je vytvorená menovka býkov !"), QStringLiteral("Býky"));
+                 QStringLiteral("Nie je vytvorená menovka býkov !"), QStringLiteral("Býky"),
+                 [f] { f->Byky->otvor(); }, [f] { f->Byky->zatvor(); });
 }
 
 void TFormHlavny::Liniebykov1Click()
@@ -752,19 +764,31 @@ void TFormHlavny::Liniebykov1Click()
     reference::TFrameHDByky *f = FrameHDByky;
     showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
                  QStringLiteral("Línie býkov "), QStringLiteral("tLinia"),
-                 QStringLiteral("Nie je vytvorená menovka línii býkov !"), QStringLiteral("Býky"));
+                 QStringLiteral("Nie je vytvorená menovka línii býkov !"), QStringLiteral("Býky"),
+                 [f] { f->Linie->otvor(); }, [f] { f->Linie->zatvor(); });
 }
 
 void TFormHlavny::Zkladnsbor1Click() { hideWorkAreas(); }
 void TFormHlavny::Plemenice1Click() { hideWorkAreas(); }
-void TFormHlavny::Zoznamresponderov1Click() { leave(QString()); }
+void TFormHlavny::Zoznamresponderov1Click()
+{
+    reference::TFrameMenovky *f = FrameMenovky;
+    showSheet(QString(), f, f->PageControlMenovky, f->TabSheetResponder, f->GroupBoxResponder,
+              QStringLiteral("Čísla responderov  "));
+    try {
+        f->Responder->otvor();
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), Caption);
+    }
+}
 
 void TFormHlavny::DodavateliaClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
                  QStringLiteral("Inseminačná spoločnosť - strediská "), QStringLiteral("tDodav"),
-                 QStringLiteral("Nie je vytvorená menovka dodávateľov !"), QStringLiteral("Menovka"));
+                 QStringLiteral("Nie je vytvorená menovka dodávateľov !"), QStringLiteral("Menovka"),
+                 [f] { f->Dodavatelia->otvor(); }, [f] { f->Dodavatelia->zatvor(); });
 }
 
 void TFormHlavny::OdberateliaClick()
@@ -772,7 +796,8 @@ void TFormHlavny::OdberateliaClick()
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
                  QStringLiteral("Odberatelia inseminačných služieb "), QStringLiteral("tOdb_pod"),
-                 QStringLiteral("Nie je vytvorená menovka Odberateľov !"), QStringLiteral("Menovka"));
+                 QStringLiteral("Nie je vytvorená menovka Odberateľov !"), QStringLiteral("Menovka"),
+                 [f] { f->Odberatelia->otvor(); }, [f] { f->Odberatelia->zatvor(); });
 }
 
 void TFormHlavny::BykOdberatelClick()
@@ -780,7 +805,8 @@ void TFormHlavny::BykOdberatelClick()
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
                  QStringLiteral("Ceny dávok býk - odberateľ "), QStringLiteral("tBykOdb"),
-                 QStringLiteral("Nie je vytvorená menovka Býk-Odberateľ !"), QStringLiteral("Menovka"));
+                 QStringLiteral("Nie je vytvorená menovka Býk-Odberateľ !"), QStringLiteral("Menovka"),
+                 [f] { f->BykOdberatel->otvor(); }, [f] { f->BykOdberatel->zatvor(); });
 }
 
 void TFormHlavny::TechniciClick()
@@ -788,7 +814,8 @@ void TFormHlavny::TechniciClick()
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetTechnici, f->GroupBoxTechnici,
                  QStringLiteral("Inseminační technici "), QStringLiteral("ttechnik"),
-                 QStringLiteral("Nie je vytvorená menovka technikov !"), QStringLiteral("Menovka"));
+                 QStringLiteral("Nie je vytvorená menovka technikov !"), QStringLiteral("Menovka"),
+                 [f] { f->Technici->otvor(); }, [f] { f->Technici->zatvor(); });
 }
 
 void TFormHlavny::Ciselniky1Click()

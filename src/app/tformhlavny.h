@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "aktualneparametre.h"
 
 #include <QIcon>
@@ -259,10 +261,12 @@ private:
     void showSheet(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
                    const QString &caption);
     // Full leave into a name-list sheet that is maintained only once the list
-    // holds a row; answers false (after the error box) for an empty list.
+    // holds a row: `open` puts the list into browsing; for an empty list
+    // `close` closes it and the error box follows. Answers whether it opened.
     bool showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
                       const QString &caption, const QString &table, const QString &emptyText,
-                      const QString &emptyCaption);
+                      const QString &emptyCaption, const std::function<void()> &open,
+                      const std::function<void()> &close);
     void showData(QWidget *sheet, QGroupBox *group, const QString &caption);
     // The guard of the commands that need a current company.
     bool podnikVybrany();

@@ -1,13 +1,18 @@
 #include "tframehdbyky.h"
 
+#include "zalozkabyky.h"
+#include "zalozkalinie.h"
+
 #include "ui/pagecontrol.h"
+
+#include <QGroupBox>
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::reference {
 
-TFrameHDByky::TFrameHDByky(QWidget *parent) : QWidget(parent)
+TFrameHDByky::TFrameHDByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrameHDByky"));
     auto *layout = new QVBoxLayout(this);
@@ -24,6 +29,11 @@ TFrameHDByky::TFrameHDByky(QWidget *parent) : QWidget(parent)
                         QStringLiteral("GroupBoxLinieBykov"));
     TabSheetLinieBykov = t.sheet;
     GroupBoxLinieBykov = t.group;
+
+    Byky = new ZalozkaByky(dm, GroupBoxAktualizacia);
+    (new QVBoxLayout(GroupBoxAktualizacia))->addWidget(Byky);
+    Linie = new ZalozkaLinie(dm, GroupBoxLinieBykov);
+    (new QVBoxLayout(GroupBoxLinieBykov))->addWidget(Linie);
 }
 
 } // namespace bovitrak::reference

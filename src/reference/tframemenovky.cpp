@@ -1,13 +1,21 @@
 #include "tframemenovky.h"
 
+#include "zalozkabykodberatel.h"
+#include "zalozkadodavatelia.h"
+#include "zalozkaodberatelia.h"
+#include "zalozkaresponder.h"
+#include "zalozkatechnici.h"
+
 #include "ui/pagecontrol.h"
+
+#include <QGroupBox>
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bovitrak::reference {
 
-TFrameMenovky::TFrameMenovky(QWidget *parent) : QWidget(parent)
+TFrameMenovky::TFrameMenovky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrameMenovky"));
     auto *layout = new QVBoxLayout(this);
@@ -29,6 +37,18 @@ TFrameMenovky::TFrameMenovky(QWidget *parent) : QWidget(parent)
     add(QStringLiteral("BykOdberatel"), QStringLiteral("&Býk-Odberateľ"), TabSheetBykOdberatel, GroupBoxBykOdberatel);
     add(QStringLiteral("Responder"), QStringLiteral("Zoznam &responderov"), TabSheetResponder, GroupBoxResponder,
         QStringLiteral("Čísla responderov  "));
+
+    const auto place = [](QGroupBox *group, QWidget *content) { (new QVBoxLayout(group))->addWidget(content); };
+    Dodavatelia = new ZalozkaDodavatelia(dm, GroupBoxDodavatelia);
+    place(GroupBoxDodavatelia, Dodavatelia);
+    Odberatelia = new ZalozkaOdberatelia(dm, GroupBoxOdberatelia);
+    place(GroupBoxOdberatelia, Odberatelia);
+    Technici = new ZalozkaTechnici(dm, GroupBoxTechnici);
+    place(GroupBoxTechnici, Technici);
+    BykOdberatel = new ZalozkaBykOdberatel(dm, GroupBoxBykOdberatel);
+    place(GroupBoxBykOdberatel, BykOdberatel);
+    Responder = new ZalozkaResponder(dm, GroupBoxResponder);
+    place(GroupBoxResponder, Responder);
 }
 
 } // namespace bovitrak::reference

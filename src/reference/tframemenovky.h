@@ -5,14 +5,24 @@
 class QGroupBox;
 class QTabWidget;
 
+namespace bovitrak::db {
+class TDMBovidat;
+}
+
 namespace bovitrak::reference {
+
+class ZalozkaBykOdberatel;
+class ZalozkaDodavatelia;
+class ZalozkaOdberatelia;
+class ZalozkaResponder;
+class ZalozkaTechnici;
 
 // The name-list work area: suppliers, customers with their herds, technicians,
 // bull prices per customer and responders.
 class TFrameMenovky : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameMenovky(QWidget *parent = nullptr);
+    TFrameMenovky(db::TDMBovidat &dm, QWidget *parent = nullptr);
 
     QTabWidget *PageControlMenovky = nullptr;
     QWidget *TabSheetDodavatelia = nullptr;
@@ -25,6 +35,11 @@ public:
     QGroupBox *GroupBoxBykOdberatel = nullptr;
     QWidget *TabSheetResponder = nullptr;
     QGroupBox *GroupBoxResponder = nullptr;
+    ZalozkaDodavatelia *Dodavatelia = nullptr;
+    ZalozkaOdberatelia *Odberatelia = nullptr;
+    ZalozkaTechnici *Technici = nullptr;
+    ZalozkaBykOdberatel *BykOdberatel = nullptr;
+    ZalozkaResponder *Responder = nullptr;
 };
 
 } // namespace bovitrak::reference

@@ -525,7 +525,6 @@ private slots:
         // The commands that open a work area of their own are tested in tst_navigacia.
         QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Súbory" << true;
         QTest::newRow("Inseminácie") << "InseminacieVyber" << "Zostavy  " << true;
-        QTest::newRow("Zoznam responderov") << "Zoznamresponderov1" << "" << true;
         QTest::newRow("Teľné plemennice") << "TelnePlemennice" << "Zostavy " << false;
         QTest::newRow("Plemennice viackrát pripustené") << "PlemViacPrip" << "Signálne zostavy " << false;
         QTest::newRow("Plemennice na otelenie") << "Plemennicenaotelenie1" << "Info" << false;

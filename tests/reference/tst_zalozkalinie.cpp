@@ -1,0 +1,240 @@
+// The lines tab sheet, and with it the shared action pattern of the name lists:
+// add, correct and delete through the action group and the navigator, the
+// checks when a box is left, client-side sorting, and a store the server
+// refuses keeping the record in its edit state.
+#include "db/splice.h"
+#include "db/tdmbovidat.h"
+#include "reference/upravazoznamu.h"
+#include "reference/zalozkalinie.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/dbnavigator.h"
+#include "ui/grid.h"
+#include "ui/radiogroup.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using reference::ZalozkaLinie;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkalinie");
+}
+
+class TestZalozkaLinie : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<ZalozkaLinie> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    QString lines()
+    {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(QStringLiteral("SELECT lin, nazlin FROM tlinia ORDER BY lin"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.asString(QStringLiteral("lin")) + QLatin1Char('=') + q.asString(QStringLiteral("nazlin"));
+        q.close();
+        return out.join(QLatin1Char('|'));
+    }
+    QString gridColumn(int visual)
+    {
+        QTableView *g = z->DBGridLinie;
+        const int c = g->horizontalHeader()->logicalIndex(visual);
+        QStringList out;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            out << g->model()->index(r, c).data().toString();
+        return out.join(QLatin1Char('|'));
+    }
+    QList<Button> buttons() const { return z->DBNavigatorLinie1->visibleButtons(); }
+    void press(Button b) { z->DBNavigatorLinie1->button(b)->click(); }
+    // Types into a box and leaves it with Enter, as the user does.
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+    }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM tlinia"));
+        exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN'), ('  A', 'ANGUS'), "
+                            "(' SI', 'SIMENTAL')"));
+        z = std::make_unique<ZalozkaLinie>(dm);
+        z->show();
+        QApplication::setActiveWindow(z.get());
+        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        z->otvor();
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    void opensInBrowsing()
+    {
+        QCOMPARE(z->DBGridLinie->horizontalHeader()->model()->headerData(
+                     z->DBGridLinie->horizontalHeader()->logicalIndex(0), Qt::Horizontal),
+                 QVariant(QStringLiteral("línia")));
+        QCOMPARE(z->DBGridLinie->model()->rowCount(), 3);
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditKod->isEnabled());
+        QVERIFY(!z->DBEditNaz->isEnabled());
+        QVERIFY(z->RadioGroupLinieS->isVisible());
+        QCOMPARE(z->RadioGroupLinieA->itemIndex(), -1);
+        // The boxes show the current row.
+        QCOMPARE(z->DBEditKod->text(), z->zoznam->hodnota(QStringLiteral("lin")));
+    }
+
+    void addsALineInItsForm()
+    {
+        z->RadioGroupLinieA->button(0)->click();
+        QVERIFY(!z->RadioGroupLinieS->isVisible());
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        QVERIFY(z->DBEditKod->isEnabled() && z->DBEditKod->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), z->DBEditKod);
+
+        type(z->DBEditKod, QStringLiteral("bs"));
+        QCOMPARE(z->DBEditKod->text(), QStringLiteral(" BS"));
+        QCOMPARE(QApplication::focusWidget(), z->DBEditNaz);
+        // Post comes only once the name is left filled.
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        type(z->DBEditNaz, QStringLiteral("hnedý švajčiarsky"));
+        QCOMPARE(z->DBEditNaz->text(), QStringLiteral("HNEDÝ ŠVAJČIARSKY"));
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| BS=HNEDÝ ŠVAJČIARSKY| HF=HOLSTEIN| SI=SIMENTAL"));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditKod->isEnabled());
+        QCOMPARE(z->RadioGroupLinieA->itemIndex(), -1);
+        QVERIFY(z->RadioGroupLinieS->isVisible());
+        // The grid stands on the stored line.
+        QCOMPARE(z->zoznam->hodnota(QStringLiteral("lin")), QStringLiteral(" BS"));
+    }
+
+    void codeChecks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("Nesprávne uvedený kód línie !");
+        QTest::newRow("blanks") << QStringLiteral("   ") << QStringLiteral("Nesprávne uvedený kód línie !");
+        QTest::newRow("known, typed in small letters") << QStringLiteral("hf")
+                                                       << QStringLiteral("Uvedená línia je už v menovke !");
+    }
+    void codeChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        z->RadioGroupLinieA->button(0)->click();
+        type(z->DBEditKod, typed);
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), z->DBEditKod);
+    }
+
+    void cancelLeavesTheListAlone()
+    {
+        z->RadioGroupLinieA->button(0)->click();
+        type(z->DBEditKod, QStringLiteral("x"));
+        press(Button::Cancel);
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(z->DBEditKod->text(), z->zoznam->hodnota(QStringLiteral("lin")));
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1);
+    }
+
+    void correctsTheNameOnly()
+    {
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("lin")}, {QStringLiteral(" SI")}, Qt::CaseSensitive));
+        z->RadioGroupLinieA->button(1)->click();
+        QVERIFY(!z->DBEditKod->isEnabled());
+        QVERIFY(z->DBEditNaz->isEnabled());
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        type(z->DBEditNaz, QStringLiteral("simmental o'brien \\ 2"));
+        press(Button::Post);
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMMENTAL O'BRIEN \\ 2"));
+        QCOMPARE(z->DBEditNaz->text(), QStringLiteral("SIMMENTAL O'BRIEN \\ 2"));
+    }
+
+    void refusedStoreKeepsTheEditState()
+    {
+        z->RadioGroupLinieA->button(1)->click();
+        const QString tooLong(61, QLatin1Char('x'));
+        type(z->DBEditNaz, tooLong);
+        press(Button::Post);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("nazlin")));
+        QCOMPARE(z->RadioGroupLinieA->itemIndex(), 1);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditNaz->text(), tooLong.toUpper());
+        QVERIFY(z->DBEditNaz->isEnabled());
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
+    }
+
+    void deletesAfterConfirmation()
+    {
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("lin")}, {QStringLiteral(" HF")}, Qt::CaseSensitive));
+        z->RadioGroupLinieA->button(2)->click();
+        QCOMPARE(buttons(), QList<Button>{Button::Delete});
+        QVERIFY(!z->DBEditKod->isEnabled() && !z->DBEditNaz->isEnabled());
+        dialogs.answers << false;
+        press(Button::Delete);
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
+        QCOMPARE(buttons(), QList<Button>{Button::Delete});
+        dialogs.answers << true;
+        press(Button::Delete);
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| SI=SIMENTAL"));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(dialogs.entries.first().kind, QStringLiteral("ask"));
+    }
+
+    void sortsOnTheClient()
+    {
+        z->RadioGroupLinieS->button(1)->click();
+        QCOMPARE(gridColumn(1), QStringLiteral("ANGUS|HOLSTEIN|SIMENTAL"));
+        // A line added while sorted by name takes its place in that order.
+        exec(QStringLiteral("INSERT INTO tlinia VALUES ('  B', 'BELGICKÉ')"));
+        z->RadioGroupLinieS->button(0)->click();
+        QCOMPARE(gridColumn(0), QStringLiteral("  A| HF| SI"));
+        z->zoznam->obnov();
+        QCOMPARE(gridColumn(0), QStringLiteral("  A|  B| HF| SI"));
+        // Choosing an action clears the sort group.
+        z->RadioGroupLinieA->button(0)->click();
+        QCOMPARE(z->RadioGroupLinieS->itemIndex(), -1);
+    }
+
+    void emptyListClosesThePanels()
+    {
+        z->zatvor();
+        QVERIFY(!z->PanelLinieUdaje->isVisible());
+        QVERIFY(!z->PanelLinieZoznam->isVisible());
+        QCOMPARE(z->DBGridLinie->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestZalozkaLinie)
+#include "tst_zalozkalinie.moc"
