@@ -1,18 +1,33 @@
 #pragma once
 
+#include "menovky.h"
+
 #include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QTableView;
 
 namespace bovitrak::db {
 class TDMBovidat;
-}
+class ScratchQuery;
+} // namespace bovitrak::db
+namespace bovitrak::ui {
+class DBNavigator;
+class RadioGroup;
+} // namespace bovitrak::ui
 
 namespace bovitrak::reference {
+
+class UpravaZoznamu;
 
 // The tab sheet "Dodávatelia": supplier companies and their centres (tdodav).
 class ZalozkaDodavatelia : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent = nullptr);
+    ~ZalozkaDodavatelia() override;
 
     // Opens the list in browsing (the list holds rows); a refused statement
     // arrives as DbError.
@@ -20,8 +35,46 @@ public:
     // The list is empty: closes it and hides its panels.
     void zatvor();
 
+    QWidget *PanelDodUdaje = nullptr;
+    QWidget *PanelDodZoznam = nullptr;
+    QTableView *DBGridDod = nullptr;
+    QLineEdit *DBEditSpol = nullptr;
+    QLineEdit *DBEditSpolN = nullptr;
+    QLineEdit *DBEditSpolZN = nullptr;
+    QLineEdit *DBEditSpolUl = nullptr;
+    QLineEdit *DBEditSpolPSC = nullptr;
+    QLineEdit *DBEditSpolS = nullptr;
+    QLineEdit *DBEditICO = nullptr;
+    QLineEdit *DBEditDIC = nullptr;
+    QLineEdit *DBEditICDPH = nullptr;
+    QLineEdit *DBEditStr = nullptr;
+    QLineEdit *DBEditStrN = nullptr;
+    QLineEdit *DBEditStrUl = nullptr;
+    QLineEdit *DBEditStrPSC = nullptr;
+    QLineEdit *DBEditStrS = nullptr;
+    ui::RadioGroup *RadioGroupDodS = nullptr;
+    ui::RadioGroup *RadioGroupDodA = nullptr;
+    ui::RadioGroup *RadioGroupDodR = nullptr;
+    ui::DBNavigator *DBNavigatorDod = nullptr;
+    UpravaZoznamu *zoznam = nullptr;
+
 private:
+    bool pridava() const;
+    bool upravuje() const;
+    // Shows the message of a refused box and puts the focus back into it.
+    void odmietni(QLineEdit *box, const QString &sprava);
+    void skontrolujNeprazdne(QLineEdit *box, const QString &sprava);
+    void doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &));
+
+    void DBEditSpolExit();
+    void DBEditStrExit();
+    void DBEditStrSExit();
+    Dodavatel zBoxov() const;
+    void tlac(int polozka);
+
     db::TDMBovidat &m_dm;
+    Menovky m_menovky;
+    std::unique_ptr<db::ScratchQuery> m_tlac;
 };
 
 } // namespace bovitrak::reference

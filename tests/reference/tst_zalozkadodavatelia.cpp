@@ -1,0 +1,304 @@
+// The suppliers tab sheet as the user works it: company and centre numbers with
+// leading zeros and their messages, a further centre taking its company's data,
+// postcodes filled only in a new record, a refused store keeping what was typed,
+// and the two printed lists.
+#include "db/tdmbovidat.h"
+#include "reference/upravazoznamu.h"
+#include "reference/zalozkadodavatelia.h"
+#include "reports/reportproject.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/dbnavigator.h"
+#include "ui/radiogroup.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using reference::ZalozkaDodavatelia;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkadodavatelia");
+const QString Caption = QStringLiteral("Pridaj stredisko");
+}
+
+class TestZalozkaDodavatelia : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<ZalozkaDodavatelia> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    // One column of one centre as stored.
+    QString stored(const QString &column, const QString &spol, const QString &stred)
+    {
+        return test::scalar(dm, QStringLiteral("SELECT %1 FROM tdodav WHERE spolocnost = '%2' AND stredisko = '%3'")
+                                    .arg(column, spol, stred))
+            .toString();
+    }
+    int centres() { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tdodav")).toInt(); }
+    QList<Button> buttons() const { return z->DBNavigatorDod->visibleButtons(); }
+    void press(Button b) { z->DBNavigatorDod->button(b)->click(); }
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // A new centre of a new company, typed box after box up to `stop` (which is
+    // left untouched); the numbers and the postcode as given.
+    void typeNewCentre(const QString &spol, const QString &stred, const QString &psc, QLineEdit *stop = nullptr)
+    {
+        z->RadioGroupDodA->button(0)->click();
+        const QList<QPair<QLineEdit *, QString>> boxes{
+            {z->DBEditSpol, spol},
+            {z->DBEditSpolN, QStringLiteral("SPOLOČNOSŤ")},
+            {z->DBEditSpolZN, QStringLiteral("ZÁVOD")},
+            {z->DBEditSpolUl, QString()},
+            {z->DBEditSpolPSC, QString()},
+            {z->DBEditSpolS, QStringLiteral("NITRA")},
+            {z->DBEditICO, QString()},
+            {z->DBEditDIC, QString()},
+            {z->DBEditICDPH, QString()},
+            {z->DBEditStr, stred},
+            {z->DBEditStrN, QStringLiteral("STREDISKO")},
+            {z->DBEditStrUl, QString()},
+            {z->DBEditStrPSC, psc},
+            {z->DBEditStrS, QStringLiteral("LEVICE")},
+        };
+        for (const auto &[box, text] : boxes) {
+            if (box == stop)
+                return;
+            type(box, text);
+        }
+    }
+
+private slots:
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+    }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM tdodav"));
+        exec(QStringLiteral(
+            "INSERT INTO tdodav VALUES ('01', '001', 'PLEMKO', 'ZÁVOD SEVER', 'HLAVNÁ 1', 'TRNAVA', '91701', "
+            "'0000012345', '0000067890', 'SK2020', 'STRED JEDNA', 'POĽNÁ 2', 'SENICA', '90501'), "
+            "('03', '002', 'INSEMA', 'ZÁVOD JUH', 'DLHÁ 3', 'NITRA', '94901', '', '', '', 'STRED DVA', '', "
+            "'LEVICE', '93401')"));
+        z = std::make_unique<ZalozkaDodavatelia>(dm);
+        z->show();
+        QApplication::setActiveWindow(z.get());
+        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        z->otvor();
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    void opensInBrowsing()
+    {
+        QHeaderView *h = z->DBGridDod->horizontalHeader();
+        QStringList titles;
+        for (int v = 0; v < h->count(); ++v) {
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                titles << h->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+        }
+        QCOMPARE(titles, (QStringList{QStringLiteral("spol"), QStringLiteral("stred"),
+                                      QStringLiteral("  názov spoločnosti"), QStringLiteral("  stredisko")}));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditSpol->isEnabled() && !z->DBEditStrS->isEnabled());
+        QCOMPARE(z->DBEditSpolN->text(), QStringLiteral("PLEMKO"));
+    }
+
+    void addsACentreWithLeadingZeros()
+    {
+        typeNewCentre(QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("1234"));
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(z->DBEditSpol->text(), QStringLiteral("05"));
+        QCOMPARE(z->DBEditStr->text(), QStringLiteral("007"));
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(stored(QStringLiteral("stred_PSC"), QStringLiteral("05"), QStringLiteral("007")),
+                 QStringLiteral("01234"));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(z->RadioGroupDodS->isVisible() && z->RadioGroupDodR->isVisible());
+        QCOMPARE(z->zoznam->aktualnyKluc(), (QStringList{QStringLiteral("05"), QStringLiteral("007")}));
+    }
+
+    void companyNumberRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("letters") << QStringLiteral("ab");
+        QTest::newRow("empty") << QString();
+    }
+    void companyNumberRefused()
+    {
+        QFETCH(QString, typed);
+        z->RadioGroupDodA->button(0)->click();
+        type(z->DBEditSpol, typed);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedené číslo spoločnosti !")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), z->DBEditSpol);
+    }
+
+    void requiredTextsRefusedEmpty_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("company name") << "DBEditSpolN" << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("plant") << "DBEditSpolZN" << "Nesprávne uvedený názov závodu !";
+        QTest::newRow("company seat") << "DBEditSpolS" << "Nesprávne uvedené sídlo spoločnosti !";
+        QTest::newRow("centre name") << "DBEditStrN" << "Nesprávne uvedený názov strediska !";
+        QTest::newRow("centre seat") << "DBEditStrS" << "Nesprávne uvedené sídlo strediska !";
+    }
+    void requiredTextsRefusedEmpty()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        typeNewCentre(QStringLiteral("9"), QStringLiteral("1"), QString(), edit);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        type(edit, QStringLiteral("  "));
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+    }
+
+    void furtherCentreTakesTheCompanyData()
+    {
+        z->RadioGroupDodA->button(0)->click();
+        type(z->DBEditSpol, QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), z->DBEditStr);
+        const QList<QPair<QLineEdit *, QString>> copied{
+            {z->DBEditSpolN, QStringLiteral("PLEMKO")},     {z->DBEditSpolZN, QStringLiteral("ZÁVOD SEVER")},
+            {z->DBEditSpolUl, QStringLiteral("HLAVNÁ 1")},  {z->DBEditSpolPSC, QStringLiteral("91701")},
+            {z->DBEditSpolS, QStringLiteral("TRNAVA")},     {z->DBEditICO, QStringLiteral("0000012345")},
+            {z->DBEditDIC, QStringLiteral("0000067890")},   {z->DBEditICDPH, QStringLiteral("SK2020")}};
+        for (const auto &[box, text] : copied)
+            QCOMPARE(box->text(), text);
+        QVERIFY(z->DBEditStrN->text().isEmpty());
+
+        // The pair already kept is refused, another centre number is taken.
+        type(z->DBEditStr, QStringLiteral("1"));
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené stredisko je už v menovke !")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(QApplication::focusWidget(), z->DBEditStr);
+        type(z->DBEditStr, QStringLiteral("4"));
+        QCOMPARE(dialogs.entries.size(), 1);
+        type(z->DBEditStrN, QStringLiteral("STRED TRI"));
+        type(z->DBEditStrS, QStringLiteral("PIEŠŤANY"));
+        press(Button::Post);
+        QCOMPARE(stored(QStringLiteral("spol_nazZavod"), QStringLiteral("01"), QStringLiteral("004")),
+                 QStringLiteral("ZÁVOD SEVER"));
+        QCOMPARE(centres(), 3);
+    }
+
+    void postcodeFilledOnlyInANewRecord()
+    {
+        typeNewCentre(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1234"));
+        QCOMPARE(z->DBEditStrPSC->text(), QStringLiteral("01234"));
+        press(Button::Post);
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("spolocnost"), QStringLiteral("stredisko")},
+                                          {QStringLiteral("03"), QStringLiteral("002")}, Qt::CaseSensitive));
+        z->RadioGroupDodA->button(1)->click();
+        QVERIFY(!z->DBEditSpol->isEnabled() && !z->DBEditStr->isEnabled());
+        type(z->DBEditStrPSC, QStringLiteral("1234"));
+        QCOMPARE(z->DBEditStrPSC->text(), QStringLiteral("1234"));
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(stored(QStringLiteral("stred_PSC"), QStringLiteral("09"), QStringLiteral("001")),
+                 QStringLiteral("01234"));
+        QCOMPARE(stored(QStringLiteral("stred_PSC"), QStringLiteral("03"), QStringLiteral("002")),
+                 QStringLiteral("1234"));
+    }
+
+    void nameWithQuoteAndBackslashKeptExactly()
+    {
+        const QString name = QStringLiteral("O'Brien \\ \"Agro\"");
+        z->RadioGroupDodA->button(1)->click();
+        type(z->DBEditStrN, name);
+        press(Button::Post);
+        QCOMPARE(stored(QStringLiteral("stred_nazov"), QStringLiteral("01"), QStringLiteral("001")), name);
+        QCOMPARE(z->DBEditStrN->text(), name);
+    }
+
+    void refusedStoreKeepsTheEditState()
+    {
+        z->RadioGroupDodA->button(1)->click();
+        const QString tooLong(101, QLatin1Char('x'));
+        type(z->DBEditSpolN, tooLong);
+        press(Button::Post);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().caption, Caption);
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("spol_nazov")));
+        QCOMPARE(z->RadioGroupDodA->itemIndex(), 1);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditSpolN->text(), tooLong);
+        QCOMPARE(stored(QStringLiteral("spol_nazov"), QStringLiteral("01"), QStringLiteral("001")),
+                 QStringLiteral("PLEMKO"));
+    }
+
+    void deletesTheCurrentCentre()
+    {
+        z->RadioGroupDodA->button(2)->click();
+        QVERIFY(!z->RadioGroupDodS->isVisible() && !z->RadioGroupDodR->isVisible());
+        dialogs.answers << true;
+        press(Button::Delete);
+        QCOMPARE(centres(), 1);
+        QCOMPARE(stored(QStringLiteral("spol_nazov"), QStringLiteral("03"), QStringLiteral("002")),
+                 QStringLiteral("INSEMA"));
+    }
+
+    void printsTheList_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("short") << 0 << "ReportDSkrt";
+        QTest::newRow("full") << 1 << "ReportDUpln";
+    }
+    void printsTheList()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, report);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("dodavatelia.pdf"));
+        reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf);
+        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        z->RadioGroupDodS->button(1)->click();
+        z->RadioGroupDodR->button(item)->click();
+        QCOMPARE(dialogs.entries.size(), 0);
+        QCOMPARE(ran.size(), 1);
+        QCOMPARE(ran.first().first().toString(), report);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        // Choosing a print clears the sort group, and the other way round.
+        QCOMPARE(z->RadioGroupDodS->itemIndex(), -1);
+        QStringList texts;
+        for (const auto &page : reports::project().lastReport().pages)
+            for (const auto &i : page.items)
+                texts << i.text;
+        // The centre's postcode comes as the print statement gives it.
+        QVERIFY(texts.join(QLatin1Char('|')).contains(QStringLiteral("934 01")));
+        z->RadioGroupDodS->button(0)->click();
+        QCOMPARE(z->RadioGroupDodR->itemIndex(), -1);
+    }
+};
+
+QTEST_MAIN(TestZalozkaDodavatelia)
+#include "tst_zalozkadodavatelia.moc"
