@@ -1,12 +1,25 @@
 #pragma once
 
+#include "byky.h"
+
 #include <QWidget>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
 
 namespace bovitrak::db {
 class TDMBovidat;
 }
+namespace bovitrak::ui {
+class DBNavigator;
+class RadioGroup;
+} // namespace bovitrak::ui
 
 namespace bovitrak::reference {
+
+class UpravaZoznamu;
 
 // The tab sheet "&Aktualizácia": the bulls (tbyci).
 class ZalozkaByky : public QWidget {
@@ -20,8 +33,53 @@ public:
     // The list is empty: closes it and hides its panels.
     void zatvor();
 
+    QWidget *PanelBykyUdaje = nullptr;
+    QWidget *PanelBykyZoznam = nullptr;
+    QLineEdit *DBEditLinia = nullptr;
+    QLineEdit *DBEditReg = nullptr;
+    QLineEdit *DBEditMeno = nullptr;
+    QLineEdit *DBEditMatka = nullptr;
+    QLineEdit *DBEditLiniaO = nullptr;
+    QLineEdit *DBEditRegO = nullptr;
+    QLineEdit *DBEditppl1 = nullptr;
+    QLineEdit *DBEditpkr1 = nullptr;
+    QLineEdit *DBEditppl2 = nullptr;
+    QLineEdit *DBEditpkr2 = nullptr;
+    QLineEdit *DBEditppl3 = nullptr;
+    QLineEdit *DBEditpkr3 = nullptr;
+    QLineEdit *DBEditppl4 = nullptr;
+    QLineEdit *DBEditpkr4 = nullptr;
+    QLineEdit *DBEditppl5 = nullptr;
+    QLineEdit *DBEditDod = nullptr;
+    QLineEdit *DBEditCenaDav = nullptr;
+    QTableView *DBGridByk = nullptr;
+    ui::RadioGroup *RadioGroupBykS = nullptr;
+    QGroupBox *GroupBoxByk = nullptr;
+    QLineEdit *EditBykL = nullptr;
+    QLineEdit *EditBykR = nullptr;
+    QLineEdit *EditMeno = nullptr;
+    QPushButton *ButtonVyhladajByk = nullptr;
+    ui::RadioGroup *RadioGroupBykA = nullptr;
+    ui::DBNavigator *DBNavigatorByk = nullptr;
+    UpravaZoznamu *zoznam = nullptr;
+
 private:
-    db::TDMBovidat &m_dm;
+    bool upravuje() const;
+    void DBEditLiniaExit();
+    void DBEditRegExit();
+    void DBEditLiniaOExit();
+    void DBEditDodExit();
+    void DBEditCenaDavExit();
+    void vyhladajByka();
+    void uloz();
+    Byk bykZBoxov() const;
+
+    Byky m_byky;
+    // The answer to the customer-price question in the current correction.
+    bool m_ajOdberatelom = false;
+    // The bull chosen for "zruš".
+    QString m_zrusLin;
+    QString m_zrusReg;
 };
 
 } // namespace bovitrak::reference

@@ -1,0 +1,360 @@
+// The bulls tab sheet: adding, correcting and deleting a bull as the user does it,
+// the checks of the boxes with their messages, the customer prices kept in step,
+// and the bull search.
+#include "db/tdmbovidat.h"
+#include "reference/upravazoznamu.h"
+#include "reference/zalozkabyky.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/dbnavigator.h"
+#include "ui/radiogroup.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using reference::ZalozkaByky;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkabyky");
+const QString Caption = QStringLiteral("Býky");
+}
+
+class TestZalozkaByky : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<ZalozkaByky> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    // Rows of a statement, columns joined by '|', rows by ';'.
+    QString rows(const QString &statement)
+    {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(statement);
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next()) {
+            QStringList row;
+            for (const QString &c : q.columnNames())
+                row << q.asString(c);
+            out << row.join(QLatin1Char('|'));
+        }
+        q.close();
+        return out.join(QLatin1Char(';'));
+    }
+    QString customerPrices()
+    {
+        return rows(QStringLiteral("SELECT byk_lin, byk_reg, krok, cena_davka FROM tbykodb "
+                                   "ORDER BY byk_lin, byk_reg, krok"));
+    }
+    QString currentBull()
+    {
+        return z->zoznam->hodnota(QStringLiteral("byk_lin")) + QLatin1Char('|')
+            + z->zoznam->hodnota(QStringLiteral("byk_reg"));
+    }
+    void toBull(const QString &lin, const QString &reg)
+    {
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("byk_lin"), QStringLiteral("byk_reg")}, {lin, reg},
+                                          Qt::CaseSensitive));
+    }
+    QList<Button> buttons() const { return z->DBNavigatorByk->visibleButtons(); }
+    void press(Button b) { z->DBNavigatorByk->button(b)->click(); }
+    void action(int item) { z->RadioGroupBykA->button(item)->click(); }
+    // Types into a box and leaves it with Enter, as the user does.
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    bool groupsShown() const { return z->RadioGroupBykS->isVisible() && z->GroupBoxByk->isVisible(); }
+
+private slots:
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+    }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM tlinia"));
+        exec(QStringLiteral("DELETE FROM tbyci"));
+        exec(QStringLiteral("DELETE FROM tbykodb"));
+        exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN'), ('  A', 'ANGUS')"));
+        exec(QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, byk_meno, dodavatel_spol, cena_davka) VALUES "
+                            "(' HF', '001', 'BOB', '01', 50), (' HF', '003', 'ALFA', '01', 20), "
+                            "('  A', '002', 'ADAM', '02', 30)"));
+        exec(QStringLiteral("INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka) VALUES "
+                            "(' HF', '001', '101', '001', 50), (' HF', '001', '102', '002', 45), "
+                            "('  A', '002', '101', '001', 30)"));
+        z = std::make_unique<ZalozkaByky>(dm);
+        z->show();
+        QApplication::setActiveWindow(z.get());
+        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        z->EditBykL->setText(QStringLiteral("left over"));
+        z->otvor();
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    void opensInBrowsing()
+    {
+        const QHeaderView *h = z->DBGridByk->horizontalHeader();
+        QCOMPARE(h->model()->headerData(h->logicalIndex(0), Qt::Horizontal), QVariant(QStringLiteral("línia")));
+        QCOMPARE(h->model()->headerData(h->logicalIndex(16), Qt::Horizontal),
+                 QVariant(QStringLiteral("cena dávky")));
+        QCOMPARE(z->DBGridByk->model()->rowCount(), 3);
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditLinia->isEnabled() && !z->DBEditCenaDav->isEnabled());
+        QVERIFY(groupsShown());
+        QVERIFY(z->EditBykL->text().isEmpty());
+        QCOMPARE(z->RadioGroupBykA->itemIndex(), -1);
+        QCOMPARE(z->DBEditMeno->text(), z->zoznam->hodnota(QStringLiteral("byk_meno")));
+    }
+
+    void addsABull()
+    {
+        action(0);
+        QVERIFY(!z->RadioGroupBykS->isVisible() && !z->GroupBoxByk->isVisible());
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        QCOMPARE(QApplication::focusWidget(), z->DBEditLinia);
+
+        type(z->DBEditLinia, QStringLiteral("hf"));
+        QCOMPARE(z->DBEditLinia->text(), QStringLiteral(" HF"));
+        QCOMPARE(QApplication::focusWidget(), z->DBEditReg);
+        type(z->DBEditReg, QStringLiteral("7"));
+        QCOMPARE(z->DBEditReg->text(), QStringLiteral("007"));
+        QCOMPARE(QApplication::focusWidget(), z->DBEditMeno);
+        type(z->DBEditMeno, QStringLiteral("Nový"));
+        type(z->DBEditLiniaO, QString());
+        type(z->DBEditpkr1, QStringLiteral("62,5"));
+        type(z->DBEditDod, QString());
+        QCOMPARE(z->DBEditDod->text(), QStringLiteral("00"));
+        QCOMPARE(QApplication::focusWidget(), z->DBEditCenaDav);
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        type(z->DBEditCenaDav, QString());
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorByk);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT byk_meno, otec_lin, pkr1, dodavatel_spol, cena_davka FROM tbyci "
+                                     "WHERE byk_lin = ' HF' AND byk_reg = '007'")),
+                 QStringLiteral("Nový||62.5|00|0"));
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(groupsShown());
+        QCOMPARE(z->RadioGroupBykA->itemIndex(), -1);
+        QVERIFY(!z->DBEditMeno->isEnabled());
+        QCOMPARE(currentBull(), QStringLiteral(" HF|007"));
+    }
+
+    void boxChecks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("kept");
+        const QString unknownLine = QStringLiteral("Uvedená línia nie je v súbore línií !");
+        const QString badPrice = QStringLiteral("Nesprávne uvedená cena dávky !");
+        QTest::newRow("line empty") << "DBEditLinia" << "" << "Nesprávne uvedený kód línie !" << Caption << "";
+        QTest::newRow("line unknown") << "DBEditLinia" << "x" << unknownLine << Caption << "  X";
+        QTest::newRow("line known") << "DBEditLinia" << "a" << "" << "" << "  A";
+        QTest::newRow("register 0") << "DBEditReg" << "0" << "Nesprávne uvedený register býka !" << Caption << "0";
+        QTest::newRow("register taken") << "DBEditReg" << "1" << "Uvedený býk je už v súbore býkov !" << Caption
+                                        << "001";
+        QTest::newRow("sire's line unknown") << "DBEditLiniaO" << "zz" << unknownLine << "Býky " << "";
+        QTest::newRow("sire's line empty") << "DBEditLiniaO" << "" << "" << "" << "";
+        QTest::newRow("sire's line known") << "DBEditLiniaO" << "hf" << "" << "" << " HF";
+        QTest::newRow("owner number") << "DBEditDod" << "5" << "" << "" << "05";
+        QTest::newRow("price 100000") << "DBEditCenaDav" << "100000" << badPrice << Caption << "100000";
+        QTest::newRow("price below 0") << "DBEditCenaDav" << "-1" << badPrice << Caption << "-1";
+        QTest::newRow("price with comma") << "DBEditCenaDav" << "99999,99" << "" << "" << "99999,99";
+    }
+    void boxChecks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, kept);
+        action(0);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        if (edit != z->DBEditLinia)
+            z->DBEditLinia->setText(QStringLiteral(" HF"));
+        type(edit, typed);
+        QCOMPARE(edit->text(), kept);
+        if (message.isEmpty()) {
+            QVERIFY(dialogs.entries.isEmpty());
+            QVERIFY(QApplication::focusWidget() != edit);
+            return;
+        }
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+    }
+
+    void correctingThePrice_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("prices");
+        QTest::newRow("Yes: the customers follow") << true
+                                                   << "  A|002|101|30; HF|001|101|60.5; HF|001|102|60.5";
+        QTest::newRow("No: the customers stay") << false << "  A|002|101|30; HF|001|101|50; HF|001|102|45";
+    }
+    void correctingThePrice()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, prices);
+        toBull(QStringLiteral(" HF"), QStringLiteral("001"));
+        action(1);
+        QVERIFY(!z->DBEditLinia->isEnabled() && !z->DBEditReg->isEnabled());
+        QVERIFY(z->DBEditMeno->isEnabled() && z->DBEditCenaDav->isEnabled());
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QVERIFY(!groupsShown());
+
+        dialogs.answers << answer;
+        type(z->DBEditCenaDav, QStringLiteral("60,5"));
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().kind, QStringLiteral("ask"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("Zmeniť cenu dávky aj všetkým odberateľom býka ? "));
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Information);
+        dialogs.clear();
+
+        press(Button::Post);
+        QCOMPARE(rows(QStringLiteral("SELECT cena_davka FROM tbyci WHERE byk_lin = ' HF' AND byk_reg = '001'")),
+                 QStringLiteral("60.5"));
+        QCOMPARE(customerPrices(), prices);
+        QCOMPARE(dialogs.texts(), answer ? QStringList{QStringLiteral("Súbor cien dávok Býk-Odberateľ bol upravený !")}
+                                         : QStringList());
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(groupsShown());
+    }
+
+    void aCorrectionWithoutThePriceLeavesTheCustomers()
+    {
+        toBull(QStringLiteral(" HF"), QStringLiteral("001"));
+        action(1);
+        dialogs.answers << true;
+        type(z->DBEditCenaDav, QStringLiteral("70"));
+        press(Button::Post);
+        exec(QStringLiteral("UPDATE tbykodb SET cena_davka = 1"));
+        dialogs.clear();
+
+        action(1);
+        type(z->DBEditMeno, QStringLiteral("BOBO"));
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT byk_meno FROM tbyci WHERE byk_lin = ' HF' AND byk_reg = '001'")),
+                 QStringLiteral("BOBO"));
+        QCOMPARE(customerPrices(), QStringLiteral("  A|002|101|1; HF|001|101|1; HF|001|102|1"));
+    }
+
+    void deletingABullRemovesItsPrices()
+    {
+        toBull(QStringLiteral(" HF"), QStringLiteral("001"));
+        action(2);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Býk bude vymazaný zo súboru cien dávok Býk-Odberateľ !")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Warning);
+        QCOMPARE(buttons(), QList<Button>{Button::Delete});
+        QVERIFY(!z->DBEditMeno->isEnabled());
+        QVERIFY(!groupsShown());
+        dialogs.clear();
+
+        dialogs.answers << true;
+        press(Button::Delete);
+        QCOMPARE(rows(QStringLiteral("SELECT byk_lin, byk_reg FROM tbyci ORDER BY byk_lin, byk_reg")),
+                 QStringLiteral("  A|002; HF|003"));
+        QCOMPARE(customerPrices(), QStringLiteral("  A|002|101|30"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("Býk vymazaný zo súboru cien dávok Býk-Odberateľ !"));
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Information);
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QVERIFY(groupsShown());
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found"); // empty: not found
+        // Sorted by name: ADAM (  A 002), ALFA ( HF 003), BOB ( HF 001).
+        QTest::newRow("line, in the order shown") << "hf" << "" << "" << " HF|003";
+        QTest::newRow("line and register") << "HF" << "1" << "" << " HF|001";
+        QTest::newRow("name, case ignored") << "" << "" << "al" << " HF|003";
+        QTest::newRow("register") << "" << "002" << "" << "  A|002";
+        QTest::newRow("line and name") << "a" << "" << "ad" << "  A|002";
+        QTest::newRow("unknown name") << "" << "" << "zzz" << "";
+        QTest::newRow("register on another line") << "a" << "001" << "" << "";
+    }
+    void search()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, reg);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        z->RadioGroupBykS->button(1)->click();
+        const QString before = currentBull();
+        z->EditBykL->setText(line);
+        z->EditBykR->setText(reg);
+        z->EditMeno->setText(name);
+        z->ButtonVyhladajByk->click();
+        if (found.isEmpty()) {
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený býk nie je v súbore býkov !")});
+            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(currentBull(), before);
+        } else {
+            QVERIFY(dialogs.entries.isEmpty());
+            QCOMPARE(currentBull(), found);
+        }
+        QCOMPARE(z->RadioGroupBykS->itemIndex(), -1);
+        QVERIFY(z->EditBykL->text().isEmpty() && z->EditBykR->text().isEmpty() && z->EditMeno->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), z->DBGridByk);
+    }
+
+    void searchWithoutConditions()
+    {
+        z->ButtonVyhladajByk->click();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie sú uvedené výberové podmienky !")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+    }
+
+    void searchBoxesTakeTheirForm()
+    {
+        type(z->EditBykL, QStringLiteral("hf"));
+        QCOMPARE(z->EditBykL->text(), QStringLiteral(" HF"));
+        type(z->EditBykR, QStringLiteral("4"));
+        QCOMPARE(z->EditBykR->text(), QStringLiteral("004"));
+    }
+
+    void emptyListClosesThePanels()
+    {
+        z->zatvor();
+        QVERIFY(!z->PanelBykyUdaje->isVisible());
+        QVERIFY(!z->PanelBykyZoznam->isVisible());
+        QCOMPARE(z->DBGridByk->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestZalozkaByky)
+#include "tst_zalozkabyky.moc"
