@@ -153,6 +153,7 @@ private slots:
 
     void addsAPrice()
     {
+        z->RadioGroupSBykOdber->button(2)->click();
         action(0);
         QVERIFY(z->PanelByk->isVisible() && !z->PanelOdber->isVisible());
         QVERIFY(!z->RadioGroupSBykOdber->isVisible() && !z->RadioGroupRBykOdber->isVisible());
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(z->RadioGroupABykOdber->itemIndex(), -1);
         QVERIFY(keysDisabled() && !z->DBEditOCena->isEnabled());
         QCOMPARE(z->ADOTableByci->rowCount(), 0);
-        // Sorted by bull, standing on the new price.
+        // Sorted by bull again (it was by customer), standing on the new price.
         QCOMPARE(listColumn(1), QStringLiteral("002|001|003"));
         QCOMPARE(current(z->DBGridBykOdber), QStringLiteral(" HF|003"));
     }
