@@ -328,8 +328,17 @@ bool UpravaZoznamu::uloz()
         }
         kluc << hodnota;
     }
-    if (!m_stav.uloz(ulozenie, spravaChyby, titulokChyby))
+    if (chybaUlozenia) {
+        try {
+            ulozenie();
+        } catch (const db::DbError &e) {
+            chybaUlozenia(e);
+            return false;
+        }
+        m_stav.ukonci();
+    } else if (!m_stav.uloz(ulozenie, spravaChyby, titulokChyby)) {
         return false;
+    }
     ukonci();
     obnov(kluc);
     return true;

@@ -17,6 +17,7 @@ class QSqlQueryModel;
 class QTableView;
 
 namespace bovitrak::db {
+class DbError;
 class TDMBovidat;
 }
 namespace bovitrak::ui {
@@ -90,6 +91,9 @@ public:
     // The first line and the caption of the box that shows the server's refusal.
     QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
     QString titulokChyby = QStringLiteral("Menovka");
+    // When set, shows a store the server refused instead of the box above; the
+    // record keeps its edit state all the same.
+    std::function<void(const db::DbError &)> chybaUlozenia;
 
     // The checks of the boxes report the last required field of a new record.
     void poslednePovinnePoleSpravne();

@@ -1,18 +1,34 @@
 #pragma once
 
+#include "menovky.h"
+
 #include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QTableView;
 
 namespace bovitrak::db {
 class TDMBovidat;
-}
+class ScratchQuery;
+} // namespace bovitrak::db
+namespace bovitrak::ui {
+class DBNavigator;
+class RadioGroup;
+} // namespace bovitrak::ui
 
 namespace bovitrak::reference {
 
-// The tab sheet "Odberatelia": customer companies (todb_pod) with their herds (todb_chv).
+class UpravaZoznamu;
+
+// The tab sheet "Odberatelia": customer companies (todb_pod) with their herds
+// (todb_chv); the herd list shows the herds of the current company.
 class ZalozkaOdberatelia : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent = nullptr);
+    ~ZalozkaOdberatelia() override;
 
     // Opens the list in browsing (the list holds rows); a refused statement
     // arrives as DbError.
@@ -20,8 +36,61 @@ public:
     // The list is empty: closes it and hides its panels.
     void zatvor();
 
+    QWidget *PanelOdbUdaje = nullptr;
+    QWidget *PanelOdbZoznam = nullptr;
+    // The herd boxes with their labels.
+    QWidget *PanelOdbChov = nullptr;
+    QTableView *DBGridOdbP = nullptr;
+    QTableView *DBGridOdbCH = nullptr;
+    QLineEdit *DBEditKrOk = nullptr;
+    QLineEdit *DBEditPodn = nullptr;
+    QLineEdit *DBEditPodON = nullptr;
+    QLineEdit *DBEditPodOUl = nullptr;
+    QLineEdit *DBEditPodOPSC = nullptr;
+    QLineEdit *DBEditPodOS = nullptr;
+    QLineEdit *DBEditICOO = nullptr;
+    QLineEdit *DBEditDICO = nullptr;
+    QLineEdit *DBEditICDPHO = nullptr;
+    QLineEdit *DBEditCena = nullptr;
+    QLineEdit *DBEditCHMa = nullptr;
+    QLineEdit *DBEditCHMaN = nullptr;
+    QLineEdit *DBEditStK = nullptr;
+    QLineEdit *DBEditStJ = nullptr;
+    ui::RadioGroup *RadioGroupOdbS = nullptr;
+    ui::RadioGroup *RadioGroupOdbA = nullptr;
+    ui::RadioGroup *RadioGroupOdbACH = nullptr;
+    ui::RadioGroup *RadioGroupOdbR = nullptr;
+    ui::DBNavigator *DBNavigatorPodn = nullptr;
+    ui::DBNavigator *DBNavigatorCHMa = nullptr;
+    UpravaZoznamu *podniky = nullptr;
+    UpravaZoznamu *chovy = nullptr;
+
 private:
+    static bool upravuje(const UpravaZoznamu *zoznam);
+    static bool pridava(const UpravaZoznamu *zoznam);
+    void odmietni(QLineEdit *box, const QString &sprava);
+    void skontrolujNeprazdne(const UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava);
+    void doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &));
+    // A price or count box: refused with its message, or shown with two places.
+    bool skontrolujHodnotu(const UpravaZoznamu *zoznam, QLineEdit *box,
+                           QString (*kontrola)(const QString &, double &));
+
+    // Reads the herds of the current company.
+    void nacitajChovy();
+    void zobrazSkupiny(bool zobraz);
+
+    void DBEditKrOkExit();
+    void DBEditPodnExit();
+    void DBEditCenaExit();
+    void DBEditCHMaExit();
+    void DBEditStJExit();
+    Odberatel podnikZBoxov() const;
+    Chov chovZBoxov() const;
+    void tlac(int polozka);
+
     db::TDMBovidat &m_dm;
+    Menovky m_menovky;
+    std::unique_ptr<db::ScratchQuery> m_tlac;
 };
 
 } // namespace bovitrak::reference

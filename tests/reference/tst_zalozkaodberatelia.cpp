@@ -1,0 +1,332 @@
+// The customers tab sheet as the user works it: companies with their herds as
+// the detail of the current company, the key and value checks with their
+// messages, the service price bounds, a company deleted with its herds, a herd
+// the server refuses keeping what was typed, and the two printed lists.
+#include "db/tdmbovidat.h"
+#include "reference/upravazoznamu.h"
+#include "reference/zalozkaodberatelia.h"
+#include "reports/reportproject.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/dbnavigator.h"
+#include "ui/grid.h"
+#include "ui/radiogroup.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using reference::ZalozkaOdberatelia;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkaodberatelia");
+const QString Caption = QStringLiteral("Pridaj odberateľa");
+}
+
+class TestZalozkaOdberatelia : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<ZalozkaOdberatelia> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    QString rows(const QString &statement)
+    {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(statement);
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next()) {
+            QStringList row;
+            for (const QString &c : q.columnNames())
+                row << q.asString(c);
+            out << row.join(QLatin1Char(' '));
+        }
+        q.close();
+        return out.join(QLatin1Char('|'));
+    }
+    QString herds(const QString &krok, const QString &podn)
+    {
+        return rows(QStringLiteral("SELECT chma, chov_nazov, mstvk, mstvj FROM todb_chv WHERE krok = '%1' AND podn = "
+                                   "'%2' ORDER BY chma")
+                        .arg(krok, podn));
+    }
+    static QStringList titles(QTableView *grid)
+    {
+        QHeaderView *h = grid->horizontalHeader();
+        QStringList out;
+        for (int v = 0; v < h->count(); ++v) {
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                out << h->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+        }
+        return out;
+    }
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Types "box=text" steps in order.
+    void typeSteps(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            const int eq = step.indexOf(QLatin1Char('='));
+            auto *box = z->findChild<QLineEdit *>(step.left(eq));
+            QVERIFY2(box, qPrintable(step));
+            type(box, step.mid(eq + 1));
+        }
+    }
+    // A new company typed box after box, up to the price.
+    void typeNewCompany(const QString &krok, const QString &podn, const QString &psc)
+    {
+        z->RadioGroupOdbA->button(0)->click();
+        typeSteps({"DBEditKrOk=" + krok, "DBEditPodn=" + podn, QStringLiteral("DBEditPodON=FARMA NOVÁ"),
+                   QStringLiteral("DBEditPodOUl=HLAVNÁ 5"), "DBEditPodOPSC=" + psc,
+                   QStringLiteral("DBEditPodOS=ŽILINA"), QStringLiteral("DBEditICOO=77"),
+                   QStringLiteral("DBEditDICO="), QStringLiteral("DBEditICDPHO=SK77")});
+    }
+    void typeNewHerd(const QString &chma, const QString &nazov)
+    {
+        z->RadioGroupOdbACH->button(0)->click();
+        typeSteps({"DBEditCHMa=" + chma, "DBEditCHMaN=" + nazov, QStringLiteral("DBEditStK=10"),
+                   QStringLiteral("DBEditStJ=2,5")});
+    }
+    bool toCompany(const QString &krok, const QString &podn)
+    {
+        return z->podniky->nastavNaRiadok({QStringLiteral("krok"), QStringLiteral("podn")}, {krok, podn},
+                                          Qt::CaseSensitive);
+    }
+
+private slots:
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+    }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM todb_pod"));
+        exec(QStringLiteral("DELETE FROM todb_chv"));
+        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, podn_ulicaCis, podn_sidlo, podn_PSC, ICO, "
+                            "DICO, ICDPH, Cena_ukon) VALUES ('101', '001', 'DRUŽSTVO A', 'POĽNÁ 1', 'NITRA', '94901', "
+                            "'', '', '', 12.5), ('102', '002', 'FARMA B', '', 'LEVICE', '93401', '', '', '', 0)"));
+        exec(QStringLiteral("INSERT INTO todb_chv VALUES ('101', '001', '001', 'CHOV JEDEN', 100, 20), "
+                            "('101', '001', '002', 'CHOV DVA', 50, 10), ('102', '002', '001', 'CHOV B', 5, 1)"));
+        z = std::make_unique<ZalozkaOdberatelia>(dm);
+        z->show();
+        QApplication::setActiveWindow(z.get());
+        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        z->otvor();
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    void showsTheHerdsOfTheCurrentCompany()
+    {
+        QCOMPARE(titles(z->DBGridOdbP), (QStringList{QStringLiteral("krOk"), QStringLiteral("pod"),
+                                                     QStringLiteral("  názov podniku"), QStringLiteral("  sídlo")}));
+        QCOMPARE(titles(z->DBGridOdbCH), (QStringList{QStringLiteral("chov"), QStringLiteral("  názov chovu")}));
+        QCOMPARE(z->DBNavigatorPodn->visibleButtons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(z->DBEditCena->text(), QStringLiteral("12,50"));
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 2);
+        QCOMPARE(z->DBEditCHMaN->text(), QStringLiteral("CHOV JEDEN"));
+        z->DBNavigatorPodn->button(Button::Next)->click();
+        QCOMPARE(z->DBEditPodON->text(), QStringLiteral("FARMA B"));
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 1);
+        QCOMPARE(z->DBEditCHMaN->text(), QStringLiteral("CHOV B"));
+    }
+
+    void addsACompanyWithTwoHerds()
+    {
+        typeNewCompany(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("1234"));
+        // While a company is added its herds step aside.
+        QVERIFY(!z->DBGridOdbCH->isVisible() && !z->DBEditCHMa->isVisible());
+        QVERIFY(!z->RadioGroupOdbACH->isVisible() && !z->DBNavigatorCHMa->isVisible());
+        QVERIFY(!z->RadioGroupOdbS->isVisible() && !z->RadioGroupOdbR->isVisible());
+        QCOMPARE(z->DBNavigatorPodn->visibleButtons(), QList<Button>{Button::Cancel});
+        type(z->DBEditCena, QStringLiteral("150.5"));
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(z->DBEditCena->text(), QStringLiteral("150,50"));
+        QCOMPARE(z->DBNavigatorPodn->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
+        z->DBNavigatorPodn->button(Button::Post)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, podn_PSC, ICO, Cena_ukon FROM todb_pod WHERE podn_sidlo = "
+                                     "'ŽILINA'")),
+                 QStringLiteral("007 003 01234 0000000077 150.5"));
+        QCOMPARE(z->podniky->aktualnyKluc(), (QStringList{QStringLiteral("007"), QStringLiteral("003")}));
+        QVERIFY(z->DBGridOdbCH->isVisible() && z->RadioGroupOdbACH->isVisible());
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 0);
+
+        typeNewHerd(QStringLiteral("1"), QStringLiteral("HORNÝ DVOR"));
+        // While a herd is added the company stays where it is.
+        QVERIFY(!z->RadioGroupOdbA->isVisible() && !z->DBNavigatorPodn->isVisible());
+        QVERIFY(!z->DBGridOdbP->isEnabled() && !z->DBEditPodON->isEnabled());
+        QCOMPARE(z->DBEditCHMa->text(), QStringLiteral("001"));
+        z->DBNavigatorCHMa->button(Button::Post)->click();
+        typeNewHerd(QStringLiteral("2"), QStringLiteral("DOLNÝ DVOR"));
+        z->DBNavigatorCHMa->button(Button::Post)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(herds(QStringLiteral("007"), QStringLiteral("003")),
+                 QStringLiteral("001 HORNÝ DVOR 10 2.5|002 DOLNÝ DVOR 10 2.5"));
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 2);
+        QVERIFY(z->RadioGroupOdbA->isVisible() && z->DBNavigatorPodn->isVisible() && z->DBGridOdbP->isEnabled());
+    }
+
+    void checksWhenABoxIsLeft_data()
+    {
+        QTest::addColumn<bool>("herd");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("district zero") << false << QStringList{"DBEditKrOk=0"}
+                                       << "Nesprávne uvedená identifikácia kraj-okres !";
+        QTest::newRow("company letters") << false << QStringList{"DBEditKrOk=102", "DBEditPodn=ab"}
+                                         << "Nesprávne uvedená identifikácia -podnik !";
+        QTest::newRow("company kept") << false << QStringList{"DBEditKrOk=102", "DBEditPodn=2"}
+                                      << "Uvedený odberateľ je už v menovke !";
+        QTest::newRow("company name empty") << false << QStringList{"DBEditKrOk=5", "DBEditPodn=5", "DBEditPodON= "}
+                                            << "Nesprávne uvedený názov odberateľa !";
+        QTest::newRow("herd kept") << true << QStringList{"DBEditCHMa=2"}
+                                   << "Uvedený chov je už uvedený u odberateľa !";
+        QTest::newRow("herd zero") << true << QStringList{"DBEditCHMa=0"} << "Nesprávne uvedená identifikácia -chov !";
+        QTest::newRow("cows too many") << true << QStringList{"DBEditCHMa=9", "DBEditCHMaN=X", "DBEditStK=100000"}
+                                       << "Nesprávne uvedený stav kráv v KÚ !";
+        QTest::newRow("heifers negative")
+            << true << QStringList{"DBEditCHMa=9", "DBEditCHMaN=X", "DBEditStK=1", "DBEditStJ=-1"}
+            << "Nesprávne uvedený stav jalovíc v KÚ !";
+    }
+    void checksWhenABoxIsLeft()
+    {
+        QFETCH(bool, herd);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        (herd ? z->RadioGroupOdbACH : z->RadioGroupOdbA)->button(0)->click();
+        typeSteps(steps);
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), z->findChild<QLineEdit *>(steps.last().section(QLatin1Char('='), 0, 0)));
+        QCOMPARE((herd ? z->DBNavigatorCHMa : z->DBNavigatorPodn)->visibleButtons(), QList<Button>{Button::Cancel});
+    }
+
+    void servicePrice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("100000") << "100000" << false << QString();
+        QTest::newRow("negative") << "-0.01" << false << QString();
+        QTest::newRow("99999.99") << "99999.99" << true << "99999.99";
+        QTest::newRow("empty") << "" << true << "0";
+    }
+    void servicePrice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, stored);
+        typeNewCompany(QStringLiteral("201"), QStringLiteral("1"), QString());
+        type(z->DBEditCena, typed);
+        if (!accepted) {
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedená cena úkonu !")});
+            QCOMPARE(QApplication::focusWidget(), z->DBEditCena);
+            QCOMPARE(z->DBNavigatorPodn->visibleButtons(), QList<Button>{Button::Cancel});
+            return;
+        }
+        z->DBNavigatorPodn->button(Button::Post)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT Cena_ukon FROM todb_pod WHERE krok = '201'")), stored);
+    }
+
+    void deletingACompanyDeletesItsHerds()
+    {
+        QVERIFY(toCompany(QStringLiteral("101"), QStringLiteral("001")));
+        z->RadioGroupOdbA->button(2)->click();
+        // The herds going with it stay in sight.
+        QVERIFY(z->DBGridOdbCH->isVisible());
+        QVERIFY(!z->RadioGroupOdbACH->isVisible() && !z->DBNavigatorCHMa->isVisible());
+        dialogs.answers << true;
+        z->DBNavigatorPodn->button(Button::Delete)->click();
+        QCOMPARE(rows(QStringLiteral("SELECT krok, podn FROM todb_pod")), QStringLiteral("102 002"));
+        QCOMPARE(herds(QStringLiteral("101"), QStringLiteral("001")), QString());
+        QCOMPARE(herds(QStringLiteral("102"), QStringLiteral("002")), QStringLiteral("001 CHOV B 5 1"));
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 1);
+        QVERIFY(z->RadioGroupOdbACH->isVisible());
+    }
+
+    void nameWithQuoteAndBackslashKeptExactly()
+    {
+        const QString name = QStringLiteral("O'Brien \\ \"Agro\"");
+        z->RadioGroupOdbA->button(1)->click();
+        QVERIFY(!z->DBEditKrOk->isEnabled() && !z->DBEditPodn->isEnabled() && z->DBEditPodON->isEnabled());
+        type(z->DBEditPodON, name);
+        type(z->DBEditPodOPSC, QStringLiteral("1234"));
+        z->DBNavigatorPodn->button(Button::Post)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT podn_nazov, podn_PSC, Cena_ukon FROM todb_pod WHERE krok = '101'")),
+                 name + QStringLiteral(" 1234 12.5"));
+        QCOMPARE(z->DBEditPodON->text(), name);
+    }
+
+    void refusedHerdStoreKeepsTheEditState()
+    {
+        z->RadioGroupOdbACH->button(1)->click();
+        QVERIFY(!z->DBEditCHMa->isEnabled());
+        const QString tooLong(36, QLatin1Char('x'));
+        type(z->DBEditCHMaN, tooLong);
+        z->DBNavigatorCHMa->button(Button::Post)->click();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Chyba pri zadávaní záznamu")});
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        QCOMPARE(z->RadioGroupOdbACH->itemIndex(), 1);
+        QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditCHMaN->text(), tooLong);
+        QVERIFY(!z->DBNavigatorPodn->isVisible());
+        QCOMPARE(herds(QStringLiteral("101"), QStringLiteral("001")),
+                 QStringLiteral("001 CHOV JEDEN 100 20|002 CHOV DVA 50 10"));
+    }
+
+    void printsTheList_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("short") << 0 << "ReportOSkrt";
+        QTest::newRow("full") << 1 << "ReportOUpln";
+    }
+    void printsTheList()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, report);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("odberatelia.pdf"));
+        reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf);
+        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        z->RadioGroupOdbS->button(1)->click();
+        z->RadioGroupOdbR->button(item)->click();
+        QCOMPARE(dialogs.entries.size(), 0);
+        QCOMPARE(ran.size(), 1);
+        QCOMPARE(ran.first().first().toString(), report);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(z->RadioGroupOdbS->itemIndex(), -1);
+        QStringList texts;
+        for (const auto &page : reports::project().lastReport().pages)
+            for (const auto &i : page.items)
+                texts << i.text;
+        QVERIFY(texts.join(QLatin1Char('|')).contains(QStringLiteral("FARMA B")));
+        z->RadioGroupOdbS->button(0)->click();
+        QCOMPARE(z->RadioGroupOdbR->itemIndex(), -1);
+    }
+};
+
+QTEST_MAIN(TestZalozkaOdberatelia)
+#include "tst_zalozkaodberatelia.moc"
