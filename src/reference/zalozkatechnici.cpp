@@ -1,14 +1,124 @@
 #include "zalozkatechnici.h"
 
+#include "editovatelnyzoznam.h"
+
+#include "app/dialogs.h"
+#include "db/dberror.h"
+#include "db/tdmbovidat.h"
+#include "reports/reportproject.h"
+#include "ui/dbnavigator.h"
+#include "ui/grid.h"
+#include "ui/radiogroup.h"
+
+#include <QHBoxLayout>
+#include <QSqlError>
+#include <QTableView>
+#include <QVBoxLayout>
+
 namespace bovitrak::reference {
+
+namespace t = textyTechnici;
 
 ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("ZalozkaTechnici"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *hore = new QHBoxLayout;
+    RadioGroupTechnik = new ui::RadioGroup(QStringLiteral("Usporiadať technikov podľa:"),
+                                           {QStringLiteral("identifikácie"), QStringLiteral("mena"),
+                                            QStringLiteral("príslušnosti"), QStringLiteral("čísla technika")},
+                                           this);
+    RadioGroupTechnik->setObjectName(QStringLiteral("RadioGroupTechnik"));
+    RadioGroupRTechnik = new ui::RadioGroup(
+        QStringLiteral("Tlače:"), {QStringLiteral("podľa identifikácie"), QStringLiteral("podľa príslušnosti")}, this);
+    RadioGroupRTechnik->setObjectName(QStringLiteral("RadioGroupRTechnik"));
+    hore->addWidget(RadioGroupTechnik);
+    hore->addWidget(RadioGroupRTechnik);
+    hore->addStretch(1);
+    layout->addLayout(hore);
+
+    DBNavigatorTechnik = new ui::DBNavigator(this);
+    DBNavigatorTechnik->setObjectName(QStringLiteral("DBNavigatorTechnik"));
+    DBNavigatorTechnik->setVisibleButtons({ui::DBNavigator::First, ui::DBNavigator::Prior, ui::DBNavigator::Next,
+                                           ui::DBNavigator::Last, ui::DBNavigator::Insert, ui::DBNavigator::Delete,
+                                           ui::DBNavigator::Edit, ui::DBNavigator::Post, ui::DBNavigator::Cancel});
+    layout->addWidget(DBNavigatorTechnik);
+    DBGridTechnik = ui::makeGrid(this, QStringLiteral("DBGridTechnik"));
+    layout->addWidget(DBGridTechnik, 1);
+
+    zoznam = new EditovatelnyZoznam(dm, DBGridTechnik, DBNavigatorTechnik, this);
+    zoznam->setObjectName(QStringLiteral("ADOTableTechnik"));
+    zoznam->nastavTabulku(QStringLiteral("ttechnik"));
+    zoznam->nastavStlpce({{QStringLiteral("kokr"), QStringLiteral("krOk")},
+                          {QStringLiteral("stok"), QStringLiteral("stredisko")},
+                          {QStringLiteral("technik"), QStringLiteral("technik")},
+                          {QStringLiteral("meno"), QStringLiteral("meno")},
+                          {QStringLiteral("pris"), QStringLiteral("príslušnosť")}});
+    zoznam->titulokChyby = t::TitulokPrislusnosti;
+    zoznam->kontrolaBunky = [this](int riadok, const QString &stlpec) { return skontrolujBunku(riadok, stlpec); };
+
+    connect(RadioGroupTechnik, &ui::RadioGroup::clicked, this, [this](int index) {
+        RadioGroupRTechnik->clear();
+        static const QStringList poradia = {t::PoradiePodlaIdentifikacie, t::PoradiePodlaMena,
+                                            t::PoradiePodlaPrislusnosti, t::PoradiePodlaCisla};
+        zoznam->nastavPoradie(poradia.value(index));
+    });
+    connect(RadioGroupRTechnik, &ui::RadioGroup::clicked, this, [this](int index) {
+        RadioGroupTechnik->clear();
+        tlac(index == 0 ? TlacTechnikov::PodlaIdentifikacie : TlacTechnikov::PodlaPrislusnosti);
+    });
 }
 
-void ZalozkaTechnici::otvor() {}
+void ZalozkaTechnici::otvor()
+{
+    RadioGroupTechnik->clear();
+    RadioGroupRTechnik->clear();
+    zoznam->otvor();
+    DBGridTechnik->show();
+    DBNavigatorTechnik->show();
+}
 
-void ZalozkaTechnici::zatvor() {}
+void ZalozkaTechnici::zatvor()
+{
+    zoznam->zatvor();
+    DBGridTechnik->hide();
+    DBNavigatorTechnik->hide();
+}
+
+bool ZalozkaTechnici::skontrolujBunku(int riadok, const QString &stlpec)
+{
+    if (stlpec == QLatin1String("technik")) {
+        QString technik = zoznam->hodnota(riadok, stlpec);
+        const QString sprava = Technici::skontrolujTechnika(technik);
+        if (!sprava.isEmpty()) {
+            dialogs().error(sprava, t::TitulokTechnika);
+            return false;
+        }
+        if (technik != zoznam->hodnota(riadok, stlpec))
+            zoznam->nastavHodnotu(riadok, stlpec, technik);
+    } else if (stlpec == QLatin1String("pris")) {
+        const QString sprava = Technici::skontrolujPrislusnost(zoznam->hodnota(riadok, stlpec));
+        if (!sprava.isEmpty()) {
+            dialogs().error(sprava, t::TitulokPrislusnosti);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ZalozkaTechnici::tlac(TlacTechnikov poradie)
+{
+    m_tlac = QSqlQuery(m_dm.connection());
+    const QString dotaz = Technici::dotazPreTlac(poradie);
+    if (!m_tlac.exec(dotaz)) {
+        dialogs().error(m_tlac.lastError().text(), t::TitulokPrislusnosti);
+        return;
+    }
+    reports::ReportProject &rp = reports::project();
+    rp.setDataSet(t::DataSet, &m_tlac);
+    rp.setParam(t::ParameterNazRep, Technici::nazovReportu(poradie));
+    rp.executeReport(t::Report);
+}
 
 } // namespace bovitrak::reference
