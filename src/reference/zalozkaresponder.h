@@ -1,27 +1,56 @@
 #pragma once
 
+#include "respondery.h"
+
 #include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
 
 namespace bovitrak::db {
 class TDMBovidat;
 }
+namespace bovitrak::ui {
+class DBNavigator;
+class RadioGroup;
+} // namespace bovitrak::ui
 
 namespace bovitrak::reference {
 
-// The tab sheet "Zoznam responderov": cows and their responder numbers (t_resp).
+class EditovatelnyZoznam;
+
+// The tab sheet "Zoznam responderov": cows and their responder numbers (t_resp),
+// edited in the grid, with the searches of a cow's responder and of a
+// responder's cow.
 class ZalozkaResponder : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent = nullptr);
 
-    // Opens the list in browsing (the list holds rows); a refused statement
-    // arrives as DbError.
+    // Opens the list ordered by the cow number; a refused statement arrives as
+    // DbError.
     void otvor();
-    // The list is empty: closes it and hides its panels.
     void zatvor();
 
+    QTableView *DBGridResp = nullptr;
+    ui::DBNavigator *DBNavigatorResp = nullptr;
+    QLineEdit *EditCisPlem = nullptr;
+    QPushButton *ButtonHladajResponder = nullptr;
+    QLineEdit *EditRespKrok = nullptr;
+    QLineEdit *EditRespPodn = nullptr;
+    QLineEdit *EditRespChov = nullptr;
+    QLineEdit *EditCisResp = nullptr;
+    QPushButton *ButtonHladajPlemennicu = nullptr;
+    ui::RadioGroup *RadioGroupZotried = nullptr;
+    EditovatelnyZoznam *zoznam = nullptr;
+
 private:
-    db::TDMBovidat &m_dm;
+    void HladajResponderClick();
+    void HladajPlemennicuClick();
+    void zotried(PoradieResponderov poradie);
+    // The row of the grid that the search found, or -1 with the plain message.
+    int najdi(const Hladanie &hladanie, const QString &spravaNeuspechu);
 };
 
 } // namespace bovitrak::reference

@@ -1,9 +1,11 @@
 #include "app/navigacia.h"
 #include "app/tformhlavny.h"
+#include "app/typaplikacie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
+#include "ui/radiogroup.h"
 #include "ui/pagecontrol.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -115,36 +118,37 @@ private slots:
         QTest::addColumn<QString>("row"); // a row of the checked list, or empty for an empty list
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("messageCaption");
+        QTest::addColumn<QString>("grid"); // the list's grid, opened only when the list holds rows
         struct Command {
-            const char *command, *heading, *area, *sheet, *group, *caption, *row, *message, *messageCaption;
+            const char *command, *heading, *area, *sheet, *group, *caption, *row, *message, *messageCaption, *grid;
         };
         const QList<Command> commands = {
             {"Udajeobykoch", "Býky", "FrameHDByky", "TabSheetAktualizacia", "GroupBoxAktualizacia",
              "Aktualizácia údajov o býkoch ", "INSERT INTO tbyci (byk_lin, byk_reg) VALUES (' HF', '101')",
-             "Nie je vytvorená menovka býkov !", "Býky"},
+             "Nie je vytvorená menovka býkov !", "Býky", "DBGridByk"},
             {"Liniebykov1", "Býky", "FrameHDByky", "TabSheetLinieBykov", "GroupBoxLinieBykov", "Línie býkov ",
              "INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN')", "Nie je vytvorená menovka línii býkov !",
-             "Býky"},
+             "Býky", "DBGridLinie"},
             {"Dodavatelia", "Menovky", "FrameMenovky", "TabSheetDodavatelia", "GroupBoxDodavatelia",
              "Inseminačná spoločnosť - strediská ", "INSERT INTO tdodav (spolocnost, stredisko) VALUES ('07', '015')",
-             "Nie je vytvorená menovka dodávateľov !", "Menovka"},
+             "Nie je vytvorená menovka dodávateľov !", "Menovka", "DBGridDod"},
             {"Odberatelia", "Menovky", "FrameMenovky", "TabSheetOdberatelia", "GroupBoxOdberatelia",
              "Odberatelia inseminačných služieb ", "INSERT INTO todb_pod (krok, podn) VALUES ('501', '508')",
-             "Nie je vytvorená menovka Odberateľov !", "Menovka"},
+             "Nie je vytvorená menovka Odberateľov !", "Menovka", "DBGridOdbP"},
             {"BykOdberatel", "Menovky", "FrameMenovky", "TabSheetBykOdberatel", "GroupBoxBykOdberatel",
              "Ceny dávok býk - odberateľ ",
              "INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn) VALUES (' HF', '101', '501', '508')",
-             "Nie je vytvorená menovka Býk-Odberateľ !", "Menovka"},
+             "Nie je vytvorená menovka Býk-Odberateľ !", "Menovka", "DBGridBykOdber"},
             {"Technici", "Menovky", "FrameMenovky", "TabSheetTechnici", "GroupBoxTechnici", "Inseminační technici ",
              "INSERT INTO ttechnik (kokr, technik) VALUES ('501', '000001')", "Nie je vytvorená menovka technikov !",
-             "Menovka"},
+             "Menovka", "DBGridTechnik"},
         };
         for (const Command &c : commands) {
             for (const bool filled : {false, true}) {
                 QTest::addRow("%s %s", c.command, filled ? "with rows" : "empty")
                     << c.command << c.heading << c.area << c.sheet << c.group << c.caption
                     << (filled ? QString::fromUtf8(c.row) : QString()) << (filled ? QString() : QString::fromUtf8(c.message))
-                    << c.messageCaption;
+                    << c.messageCaption << c.grid;
             }
         }
     }
@@ -159,6 +163,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, message);
         QFETCH(QString, messageCaption);
+        QFETCH(QString, grid);
         if (!row.isEmpty())
             exec(row);
         open();
@@ -177,6 +182,30 @@ private slots:
             QCOMPARE(dialogs.last().caption, messageCaption);
             QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
         }
+        auto *list = w->findChild<QWidget *>(sheet)->findChild<QTableView *>(grid);
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(list->isVisibleTo(w->findChild<QWidget *>(sheet)), message.isEmpty());
+    }
+
+    void responderListCommand()
+    {
+        exec(QStringLiteral("DELETE FROM t_resp"));
+        exec(QStringLiteral("INSERT INTO t_resp VALUES ('501', '508', '001', 'SK000000000002', 7, '7'), "
+                            "('501', '508', '001', 'SK000000000001', 9, '9')"));
+        TypAplikacie = 1;
+        open();
+        somewhereElse();
+        QVERIFY(w->Zoznamresponderov1->isEnabled());
+        w->Zoznamresponderov1->trigger();
+        verifyFullLeave(QString());
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameMenovky")});
+        QCOMPARE(names(ui::visibleTabSheets(pages(QStringLiteral("FrameMenovky")))),
+                 QStringList{QStringLiteral("TabSheetResponder")});
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGridResp"));
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(w->findChild<ui::RadioGroup *>(QStringLiteral("RadioGroupZotried"))->itemIndex(), 0);
+        QVERIFY(dialogs.entries.isEmpty());
     }
 
     void dataCommands_data()

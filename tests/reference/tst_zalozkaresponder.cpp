@@ -1,0 +1,184 @@
+// The responder list: its order, the two searches, the cow number form, the
+// integer responder number kept beside the typed one, and a refused store.
+#include "db/tdmbovidat.h"
+#include "reference/editovatelnyzoznam.h"
+#include "reference/zalozkaresponder.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/dbnavigator.h"
+#include "ui/radiogroup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using reference::ZalozkaResponder;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkaresponder");
+}
+
+class TestZalozkaResponder : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<ZalozkaResponder> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    QTableView *grid() const { return z->DBGridResp; }
+    QString shown(const char *name)
+    {
+        const int c = z->zoznam->stlpec(QString::fromLatin1(name));
+        QStringList out;
+        for (int r = 0; r < grid()->model()->rowCount(); ++r)
+            out << grid()->model()->index(r, c).data().toString();
+        return out.join(QLatin1Char('|'));
+    }
+    QString current(const char *name)
+    {
+        return grid()->model()->index(grid()->currentIndex().row(), z->zoznam->stlpec(QString::fromLatin1(name))).data().toString();
+    }
+    void typeAndLeave(QLineEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    void typeCell(const QString &text)
+    {
+        if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            grid()->edit(grid()->currentIndex());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->insert(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void press(Button b)
+    {
+        z->DBNavigatorResp->button(b)->click();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+    }
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM t_resp"));
+        exec(QStringLiteral("INSERT INTO t_resp VALUES "
+                            "('501', '508', '001', 'SK000000001234', 12, '12'), "
+                            "('501', '508', '002', 'SK000000000777', 3, '3'), "
+                            "('602', '101', '001', 'CZ000000000555', 12, '12')"));
+        z = std::make_unique<ZalozkaResponder>(dm);
+        z->show();
+        QApplication::setActiveWindow(z.get());
+        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        z->otvor();
+        dialogs.clear();
+    }
+
+    void ordersByCowOrByResponder()
+    {
+        QCOMPARE(z->RadioGroupZotried->itemIndex(), 0);
+        QCOMPARE(shown("cis_plem"), QStringLiteral("CZ000000000555|SK000000000777|SK000000001234"));
+        QVERIFY(grid()->isColumnHidden(z->zoznam->stlpec(QStringLiteral("cis_resp"))));
+        z->RadioGroupZotried->button(1)->click();
+        QCOMPARE(shown("cis_resp_temp"), QStringLiteral("12|12|3"));
+        z->RadioGroupZotried->button(0)->click();
+        QCOMPARE(shown("cis_plem"), QStringLiteral("CZ000000000555|SK000000000777|SK000000001234"));
+    }
+
+    void findsTheResponderOfACow()
+    {
+        typeAndLeave(z->EditCisPlem, QStringLiteral("1234"));
+        QCOMPARE(z->EditCisPlem->text(), QStringLiteral("SK000000001234"));
+        QCOMPARE(QApplication::focusWidget(), z->ButtonHladajResponder);
+        z->ButtonHladajResponder->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(current("cis_plem"), QStringLiteral("SK000000001234"));
+        QCOMPARE((QStringList{z->EditRespKrok->text(), z->EditRespPodn->text(), z->EditRespChov->text(),
+                              z->EditCisResp->text()}),
+                 (QStringList{"501", "508", "001", "12"}));
+
+        // Text that is not a number stays as typed; the search is a prefix of the number, case kept.
+        typeAndLeave(z->EditCisPlem, QStringLiteral("cz"));
+        QCOMPARE(z->EditCisPlem->text(), QStringLiteral("cz"));
+        z->ButtonHladajResponder->click();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo plemennice nemožno nájsť v zozname !")});
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+    }
+
+    void findsTheCowOfAResponder_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // krok, podnik, chov, responder
+        QTest::addColumn<QString>("cow");       // empty: not found
+        QTest::newRow("whole") << QStringList{"501", "508", "002", "3"} << "SK000000000777";
+        QTest::newRow("same responder, other herd") << QStringList{"602", "101", "001", "12"} << "CZ000000000555";
+        QTest::newRow("responder prefix") << QStringList{"501", "508", "001", "1"} << "SK000000001234";
+        QTest::newRow("other herd") << QStringList{"501", "508", "003", "3"} << QString();
+    }
+    void findsTheCowOfAResponder()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, cow);
+        typeAndLeave(z->EditRespKrok, boxes.at(0));
+        QCOMPARE(QApplication::focusWidget(), z->EditRespPodn);
+        typeAndLeave(z->EditRespPodn, boxes.at(1));
+        typeAndLeave(z->EditRespChov, boxes.at(2));
+        typeAndLeave(z->EditCisResp, boxes.at(3));
+        QCOMPARE(QApplication::focusWidget(), z->ButtonHladajPlemennicu);
+        z->ButtonHladajPlemennicu->click();
+        if (cow.isEmpty()) {
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo respondera nemožno nájsť v zozname !")});
+            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        } else {
+            QVERIFY(dialogs.entries.isEmpty());
+            QCOMPARE(z->EditCisPlem->text(), cow);
+            QCOMPARE(current("cis_plem"), cow);
+        }
+    }
+
+    void storesTheResponderAlsoAsANumber()
+    {
+        grid()->setCurrentIndex(grid()->model()->index(1, z->zoznam->stlpec(QStringLiteral("cis_resp_temp"))));
+        typeCell(QStringLiteral("45"));
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT CONCAT(cis_resp, '/', cis_resp_temp) FROM t_resp "
+                                                 "WHERE cis_plem = 'SK000000000777'"))
+                     .toString(),
+                 QStringLiteral("45/45"));
+    }
+
+    void refusedStoreKeepsTheRow()
+    {
+        // A second row for a cow already in the list.
+        press(Button::Insert);
+        for (const char *cell : {"501", "508", "001", "SK000000000777", "8"})
+            typeCell(QString::fromLatin1(cell));
+        press(Button::Post);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Chyba pri zadávaní záznamu !")));
+        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        QVERIFY(z->zoznam->jeZmeneny());
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_resp")).toInt(), 3);
+    }
+};
+
+QTEST_MAIN(TestZalozkaResponder)
+#include "tst_zalozkaresponder.moc"
