@@ -5,6 +5,7 @@
 #include "reference/upravazoznamu.h"
 #include "reference/zalozkabykodberatel.h"
 #include "reports/reportproject.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
@@ -15,10 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,25 +37,14 @@ class TestZalozkaBykOdberatel : public QObject {
     db::TDMBovidat dm;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<ZalozkaBykOdberatel> z;
-    QTemporaryDir tmp;
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     QString prices()
     {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb "
-                             "ORDER BY byk_lin, byk_reg, krok, podn"));
-        q.open();
-        QStringList out;
-        for (; !q.eof(); q.next()) {
-            QStringList row;
-            for (const QString &c : q.columnNames())
-                row << q.asString(c);
-            out << row.join(QLatin1Char('|'));
-        }
-        q.close();
-        return out.join(QLatin1Char(';'));
+        return test::rowsText(dm,
+                              QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb "
+                                             "ORDER BY byk_lin, byk_reg, krok, podn"),
+                              QLatin1Char('|'), QLatin1Char(';'));
     }
     // The first two columns of a grid's current row.
     static QString current(const QTableView *g)
@@ -70,21 +58,11 @@ class TestZalozkaBykOdberatel : public QObject {
     QString listColumn(int visual)
     {
         QTableView *g = z->DBGridBykOdber;
-        const int c = g->horizontalHeader()->logicalIndex(visual);
-        QStringList out;
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            out << g->model()->index(r, c).data().toString();
-        return out.join(QLatin1Char('|'));
+        return test::columnValues(g, g->horizontalHeader()->logicalIndex(visual)).join(QLatin1Char('|'));
     }
     QList<Button> buttons() const { return z->DBNavigatorBykOdber->visibleButtons(); }
-    void press(Button b) { z->DBNavigatorBykOdber->button(b)->click(); }
+    void press(Button b) { test::press(z->DBNavigatorBykOdber, b); }
     void action(int item) { z->RadioGroupABykOdber->button(item)->click(); }
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
     bool keysDisabled() const
     {
         return !z->DBEditBlin->isEnabled() && !z->DBEditBreg->isEnabled() && !z->DBEditOkrok->isEnabled()
@@ -105,11 +83,7 @@ class TestZalozkaBykOdberatel : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        test::openFreshDatabase(dm, DbName);
-        reports::project().setOutput(reports::ReportProject::Output::Pdf, tmp.filePath(QStringLiteral("out.pdf")));
-    }
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
     void cleanupTestCase()
     {
         z.reset();
@@ -130,9 +104,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka) VALUES "
                             "(' HF', '001', '101', '001', 50), ('  A', '002', '102', '001', 0)"));
         z = std::make_unique<ZalozkaBykOdberatel>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
         dialogs.answers.clear();
@@ -179,7 +151,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), z->DBEditOCena);
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
 
-        type(z->DBEditOCena, QString());
+        test::typeAndLeave(z->DBEditOCena, QString());
         QCOMPARE(z->DBEditOCena->text(), QStringLiteral("0"));
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
         QVERIFY(keysDisabled());
@@ -207,7 +179,7 @@ private slots:
         QVERIFY(!z->PanelOdber->isVisible());
         QCOMPARE(QApplication::focusWidget(), z->DBGridByk);
 
-        type(z->DBEditOCena, QStringLiteral("10"));
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("10"));
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
         press(Button::Post);
         QCOMPARE(prices(), QStringLiteral("  A|002|102|001|0; HF|001|101|001|50"));
@@ -236,7 +208,7 @@ private slots:
         QVERIFY(keysDisabled() && z->DBEditOCena->isEnabled());
         QVERIFY(!z->PanelVyber->isVisible());
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
-        type(z->DBEditOCena, typed);
+        test::typeAndLeave(z->DBEditOCena, typed);
         if (accepted) {
             QVERIFY(dialogs.entries.isEmpty());
             press(Button::Post);
@@ -252,7 +224,7 @@ private slots:
     void refusedStoreKeepsTheEditState()
     {
         pickPair(QStringLiteral("a"), QString(), QStringLiteral("101"), QStringLiteral("002"));
-        type(z->DBEditOCena, QStringLiteral("12"));
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("12"));
         // Someone else stores the same pair meanwhile.
         exec(QStringLiteral("INSERT INTO tbykodb VALUES ('  A', '002', '101', '002', 11)"));
         press(Button::Post);
@@ -379,17 +351,13 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, report);
-        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        test::PrintCapture print;
         z->RadioGroupSBykOdber->setItemIndex(0);
         z->RadioGroupRBykOdber->button(item)->click();
         QVERIFY(dialogs.entries.isEmpty());
-        QCOMPARE(ran.size(), 1);
-        QCOMPARE(ran.first().at(0).toString(), report);
+        QCOMPARE(print.reportsRun(), QStringList{report});
         QCOMPARE(z->RadioGroupSBykOdber->itemIndex(), -1);
-        QStringList texts;
-        for (const auto &page : reports::project().lastReport().pages)
-            for (const auto &it : page.items)
-                texts << it.text;
+        const QStringList texts = print.texts();
         // Only prices above 0, with the company's name.
         QVERIFY(texts.contains(QStringLiteral("AGRO Mýto")));
         QVERIFY(!texts.contains(QStringLiteral("Coop Zeta")));
@@ -398,12 +366,12 @@ private slots:
     void printingWithoutPricesSaysSo()
     {
         exec(QStringLiteral("UPDATE tbykodb SET cena_davka = 0"));
-        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        test::PrintCapture print;
         z->RadioGroupRBykOdber->button(1)->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie sú stanovené ceny ins. dávok pre odberateľov !")});
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
-        QCOMPARE(ran.size(), 0);
+        QCOMPARE(print.reportsRun(), QStringList());
     }
 
     void emptyListHidesEverything()

@@ -4,6 +4,7 @@
 #include "db/tdmbovidat.h"
 #include "reference/upravazoznamu.h"
 #include "reference/zalozkabyky.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
@@ -37,22 +38,7 @@ class TestZalozkaByky : public QObject {
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     // Rows of a statement, columns joined by '|', rows by ';'.
-    QString rows(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.open();
-        QStringList out;
-        for (; !q.eof(); q.next()) {
-            QStringList row;
-            for (const QString &c : q.columnNames())
-                row << q.asString(c);
-            out << row.join(QLatin1Char('|'));
-        }
-        q.close();
-        return out.join(QLatin1Char(';'));
-    }
+    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';')); }
     QString customerPrices()
     {
         return rows(QStringLiteral("SELECT byk_lin, byk_reg, krok, cena_davka FROM tbykodb "
@@ -69,15 +55,8 @@ class TestZalozkaByky : public QObject {
                                           Qt::CaseSensitive));
     }
     QList<Button> buttons() const { return z->DBNavigatorByk->visibleButtons(); }
-    void press(Button b) { z->DBNavigatorByk->button(b)->click(); }
+    void press(Button b) { test::press(z->DBNavigatorByk, b); }
     void action(int item) { z->RadioGroupBykA->button(item)->click(); }
-    // Types into a box and leaves it with Enter, as the user does.
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
     bool groupsShown() const { return z->RadioGroupBykS->isVisible() && z->GroupBoxByk->isVisible(); }
 
 private slots:
@@ -101,9 +80,7 @@ private slots:
                             "(' HF', '001', '101', '001', 50), (' HF', '001', '102', '002', 45), "
                             "('  A', '002', '101', '001', 30)"));
         z = std::make_unique<ZalozkaByky>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->EditBykL->setText(QStringLiteral("left over"));
         z->otvor();
         dialogs.clear();
@@ -132,20 +109,20 @@ private slots:
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
         QCOMPARE(QApplication::focusWidget(), z->DBEditLinia);
 
-        type(z->DBEditLinia, QStringLiteral("hf"));
+        test::typeAndLeave(z->DBEditLinia, QStringLiteral("hf"));
         QCOMPARE(z->DBEditLinia->text(), QStringLiteral(" HF"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditReg);
-        type(z->DBEditReg, QStringLiteral("7"));
+        test::typeAndLeave(z->DBEditReg, QStringLiteral("7"));
         QCOMPARE(z->DBEditReg->text(), QStringLiteral("007"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditMeno);
-        type(z->DBEditMeno, QStringLiteral("Nový"));
-        type(z->DBEditLiniaO, QString());
-        type(z->DBEditpkr1, QStringLiteral("62,5"));
-        type(z->DBEditDod, QString());
+        test::typeAndLeave(z->DBEditMeno, QStringLiteral("Nový"));
+        test::typeAndLeave(z->DBEditLiniaO, QString());
+        test::typeAndLeave(z->DBEditpkr1, QStringLiteral("62,5"));
+        test::typeAndLeave(z->DBEditDod, QString());
         QCOMPARE(z->DBEditDod->text(), QStringLiteral("00"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditCenaDav);
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
-        type(z->DBEditCenaDav, QString());
+        test::typeAndLeave(z->DBEditCenaDav, QString());
         QCOMPARE(QApplication::focusWidget(), z->DBNavigatorByk);
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
 
@@ -196,7 +173,7 @@ private slots:
         QVERIFY(edit);
         if (edit != z->DBEditLinia)
             z->DBEditLinia->setText(QStringLiteral(" HF"));
-        type(edit, typed);
+        test::typeAndLeave(edit, typed);
         QCOMPARE(edit->text(), kept);
         if (message.isEmpty()) {
             QVERIFY(dialogs.entries.isEmpty());
@@ -230,7 +207,7 @@ private slots:
         QVERIFY(!groupsShown());
 
         dialogs.answers << answer;
-        type(z->DBEditCenaDav, QStringLiteral("60,5"));
+        test::typeAndLeave(z->DBEditCenaDav, QStringLiteral("60,5"));
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().kind, QStringLiteral("ask"));
         QCOMPARE(dialogs.last().text, QStringLiteral("Zmeniť cenu dávky aj všetkým odberateľom býka ? "));
@@ -253,13 +230,13 @@ private slots:
         toBull(QStringLiteral(" HF"), QStringLiteral("001"));
         action(1);
         dialogs.answers << true;
-        type(z->DBEditCenaDav, QStringLiteral("70"));
+        test::typeAndLeave(z->DBEditCenaDav, QStringLiteral("70"));
         press(Button::Post);
         exec(QStringLiteral("UPDATE tbykodb SET cena_davka = 1"));
         dialogs.clear();
 
         action(1);
-        type(z->DBEditMeno, QStringLiteral("BOBO"));
+        test::typeAndLeave(z->DBEditMeno, QStringLiteral("BOBO"));
         press(Button::Post);
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(rows(QStringLiteral("SELECT byk_meno FROM tbyci WHERE byk_lin = ' HF' AND byk_reg = '001'")),
@@ -341,9 +318,9 @@ private slots:
 
     void searchBoxesTakeTheirForm()
     {
-        type(z->EditBykL, QStringLiteral("hf"));
+        test::typeAndLeave(z->EditBykL, QStringLiteral("hf"));
         QCOMPARE(z->EditBykL->text(), QStringLiteral(" HF"));
-        type(z->EditBykR, QStringLiteral("4"));
+        test::typeAndLeave(z->EditBykR, QStringLiteral("4"));
         QCOMPARE(z->EditBykR->text(), QStringLiteral("004"));
     }
 

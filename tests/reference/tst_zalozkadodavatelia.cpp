@@ -6,16 +6,15 @@
 #include "reference/upravazoznamu.h"
 #include "reference/zalozkadodavatelia.h"
 #include "reports/reportproject.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/radiogroup.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,13 +45,7 @@ class TestZalozkaDodavatelia : public QObject {
     }
     int centres() { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tdodav")).toInt(); }
     QList<Button> buttons() const { return z->DBNavigatorDod->visibleButtons(); }
-    void press(Button b) { z->DBNavigatorDod->button(b)->click(); }
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
+    void press(Button b) { test::press(z->DBNavigatorDod, b); }
     // A new centre of a new company, typed box after box up to `stop` (which is
     // left untouched); the numbers and the postcode as given.
     void typeNewCentre(const QString &spol, const QString &stred, const QString &psc, QLineEdit *stop = nullptr)
@@ -77,7 +70,7 @@ class TestZalozkaDodavatelia : public QObject {
         for (const auto &[box, text] : boxes) {
             if (box == stop)
                 return;
-            type(box, text);
+            test::typeAndLeave(box, text);
         }
     }
 
@@ -98,9 +91,7 @@ private slots:
             "('03', '002', 'INSEMA', 'ZÁVOD JUH', 'DLHÁ 3', 'NITRA', '94901', '', '', '', 'STRED DVA', '', "
             "'LEVICE', '93401')"));
         z = std::make_unique<ZalozkaDodavatelia>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
         dialogs.answers.clear();
@@ -108,14 +99,9 @@ private slots:
 
     void opensInBrowsing()
     {
-        QHeaderView *h = z->DBGridDod->horizontalHeader();
-        QStringList titles;
-        for (int v = 0; v < h->count(); ++v) {
-            if (!h->isSectionHidden(h->logicalIndex(v)))
-                titles << h->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
-        }
-        QCOMPARE(titles, (QStringList{QStringLiteral("spol"), QStringLiteral("stred"),
-                                      QStringLiteral("  názov spoločnosti"), QStringLiteral("  stredisko")}));
+        QCOMPARE(test::visibleTitles(z->DBGridDod),
+                 (QStringList{QStringLiteral("spol"), QStringLiteral("stred"), QStringLiteral("  názov spoločnosti"),
+                              QStringLiteral("  stredisko")}));
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QVERIFY(!z->DBEditSpol->isEnabled() && !z->DBEditStrS->isEnabled());
         QCOMPARE(z->DBEditSpolN->text(), QStringLiteral("PLEMKO"));
@@ -148,7 +134,7 @@ private slots:
     {
         QFETCH(QString, typed);
         z->RadioGroupDodA->button(0)->click();
-        type(z->DBEditSpol, typed);
+        test::typeAndLeave(z->DBEditSpol, typed);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedené číslo spoločnosti !")});
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
@@ -174,7 +160,7 @@ private slots:
         typeNewCentre(QStringLiteral("9"), QStringLiteral("1"), QString(), edit);
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(QApplication::focusWidget(), edit);
-        type(edit, QStringLiteral("  "));
+        test::typeAndLeave(edit, QStringLiteral("  "));
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(QApplication::focusWidget(), edit);
@@ -184,7 +170,7 @@ private slots:
     void furtherCentreTakesTheCompanyData()
     {
         z->RadioGroupDodA->button(0)->click();
-        type(z->DBEditSpol, QStringLiteral("1"));
+        test::typeAndLeave(z->DBEditSpol, QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditStr);
         const QList<QPair<QLineEdit *, QString>> copied{
             {z->DBEditSpolN, QStringLiteral("PLEMKO")},     {z->DBEditSpolZN, QStringLiteral("ZÁVOD SEVER")},
@@ -196,14 +182,14 @@ private slots:
         QVERIFY(z->DBEditStrN->text().isEmpty());
 
         // The pair already kept is refused, another centre number is taken.
-        type(z->DBEditStr, QStringLiteral("1"));
+        test::typeAndLeave(z->DBEditStr, QStringLiteral("1"));
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené stredisko je už v menovke !")});
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(QApplication::focusWidget(), z->DBEditStr);
-        type(z->DBEditStr, QStringLiteral("4"));
+        test::typeAndLeave(z->DBEditStr, QStringLiteral("4"));
         QCOMPARE(dialogs.entries.size(), 1);
-        type(z->DBEditStrN, QStringLiteral("STRED TRI"));
-        type(z->DBEditStrS, QStringLiteral("PIEŠŤANY"));
+        test::typeAndLeave(z->DBEditStrN, QStringLiteral("STRED TRI"));
+        test::typeAndLeave(z->DBEditStrS, QStringLiteral("PIEŠŤANY"));
         press(Button::Post);
         QCOMPARE(stored(QStringLiteral("spol_nazZavod"), QStringLiteral("01"), QStringLiteral("004")),
                  QStringLiteral("ZÁVOD SEVER"));
@@ -219,7 +205,7 @@ private slots:
                                           {QStringLiteral("03"), QStringLiteral("002")}, Qt::CaseSensitive));
         z->RadioGroupDodA->button(1)->click();
         QVERIFY(!z->DBEditSpol->isEnabled() && !z->DBEditStr->isEnabled());
-        type(z->DBEditStrPSC, QStringLiteral("1234"));
+        test::typeAndLeave(z->DBEditStrPSC, QStringLiteral("1234"));
         QCOMPARE(z->DBEditStrPSC->text(), QStringLiteral("1234"));
         press(Button::Post);
         QVERIFY(dialogs.entries.isEmpty());
@@ -233,7 +219,7 @@ private slots:
     {
         const QString name = QStringLiteral("O'Brien \\ \"Agro\"");
         z->RadioGroupDodA->button(1)->click();
-        type(z->DBEditStrN, name);
+        test::typeAndLeave(z->DBEditStrN, name);
         press(Button::Post);
         QCOMPARE(stored(QStringLiteral("stred_nazov"), QStringLiteral("01"), QStringLiteral("001")), name);
         QCOMPARE(z->DBEditStrN->text(), name);
@@ -243,7 +229,7 @@ private slots:
     {
         z->RadioGroupDodA->button(1)->click();
         const QString tooLong(101, QLatin1Char('x'));
-        type(z->DBEditSpolN, tooLong);
+        test::typeAndLeave(z->DBEditSpolN, tooLong);
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().caption, Caption);
@@ -277,24 +263,16 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, report);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("dodavatelia.pdf"));
-        reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf);
-        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        test::PrintCapture print(QStringLiteral("dodavatelia.pdf"));
         z->RadioGroupDodS->button(1)->click();
         z->RadioGroupDodR->button(item)->click();
         QCOMPARE(dialogs.entries.size(), 0);
-        QCOMPARE(ran.size(), 1);
-        QCOMPARE(ran.first().first().toString(), report);
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(print.reportsRun(), QStringList{report});
+        QVERIFY(print.pdfWritten());
         // Choosing a print clears the sort group, and the other way round.
         QCOMPARE(z->RadioGroupDodS->itemIndex(), -1);
-        QStringList texts;
-        for (const auto &page : reports::project().lastReport().pages)
-            for (const auto &i : page.items)
-                texts << i.text;
         // The centre's postcode comes as the print statement gives it.
-        QVERIFY(texts.join(QLatin1Char('|')).contains(QStringLiteral("934 01")));
+        QVERIFY(print.texts().join(QLatin1Char('|')).contains(QStringLiteral("934 01")));
         z->RadioGroupDodS->button(0)->click();
         QCOMPARE(z->RadioGroupDodR->itemIndex(), -1);
     }

@@ -6,6 +6,7 @@
 #include "db/tdmbovidat.h"
 #include "reference/upravazoznamu.h"
 #include "reference/zalozkalinie.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
@@ -38,34 +39,16 @@ class TestZalozkaLinie : public QObject {
     void exec(const QString &statement) { test::exec(dm, statement); }
     QString lines()
     {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(QStringLiteral("SELECT lin, nazlin FROM tlinia ORDER BY lin"));
-        q.open();
-        QStringList out;
-        for (; !q.eof(); q.next())
-            out << q.asString(QStringLiteral("lin")) + QLatin1Char('=') + q.asString(QStringLiteral("nazlin"));
-        q.close();
-        return out.join(QLatin1Char('|'));
+        return test::rowsText(dm, QStringLiteral("SELECT lin, nazlin FROM tlinia ORDER BY lin"), QLatin1Char('='),
+                              QLatin1Char('|'));
     }
     QString gridColumn(int visual)
     {
         QTableView *g = z->DBGridLinie;
-        const int c = g->horizontalHeader()->logicalIndex(visual);
-        QStringList out;
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            out << g->model()->index(r, c).data().toString();
-        return out.join(QLatin1Char('|'));
+        return test::columnValues(g, g->horizontalHeader()->logicalIndex(visual)).join(QLatin1Char('|'));
     }
     QList<Button> buttons() const { return z->DBNavigatorLinie1->visibleButtons(); }
-    void press(Button b) { z->DBNavigatorLinie1->button(b)->click(); }
-    // Types into a box and leaves it with Enter, as the user does.
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
+    void press(Button b) { test::press(z->DBNavigatorLinie1, b); }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, DbName); }
@@ -81,9 +64,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN'), ('  A', 'ANGUS'), "
                             "(' SI', 'SIMENTAL')"));
         z = std::make_unique<ZalozkaLinie>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
         dialogs.answers.clear();
@@ -112,12 +93,12 @@ private slots:
         QVERIFY(z->DBEditKod->isEnabled() && z->DBEditKod->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), z->DBEditKod);
 
-        type(z->DBEditKod, QStringLiteral("bs"));
+        test::typeAndLeave(z->DBEditKod, QStringLiteral("bs"));
         QCOMPARE(z->DBEditKod->text(), QStringLiteral(" BS"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditNaz);
         // Post comes only once the name is left filled.
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
-        type(z->DBEditNaz, QStringLiteral("hnedý švajčiarsky"));
+        test::typeAndLeave(z->DBEditNaz, QStringLiteral("hnedý švajčiarsky"));
         QCOMPARE(z->DBEditNaz->text(), QStringLiteral("HNEDÝ ŠVAJČIARSKY"));
         QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1);
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
@@ -147,7 +128,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         z->RadioGroupLinieA->button(0)->click();
-        type(z->DBEditKod, typed);
+        test::typeAndLeave(z->DBEditKod, typed);
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
         QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
@@ -157,7 +138,7 @@ private slots:
     void cancelLeavesTheListAlone()
     {
         z->RadioGroupLinieA->button(0)->click();
-        type(z->DBEditKod, QStringLiteral("x"));
+        test::typeAndLeave(z->DBEditKod, QStringLiteral("x"));
         press(Button::Cancel);
         QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
@@ -172,7 +153,7 @@ private slots:
         QVERIFY(!z->DBEditKod->isEnabled());
         QVERIFY(z->DBEditNaz->isEnabled());
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
-        type(z->DBEditNaz, QStringLiteral("simmental o'brien \\ 2"));
+        test::typeAndLeave(z->DBEditNaz, QStringLiteral("simmental o'brien \\ 2"));
         press(Button::Post);
         QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMMENTAL O'BRIEN \\ 2"));
         QCOMPARE(z->DBEditNaz->text(), QStringLiteral("SIMMENTAL O'BRIEN \\ 2"));
@@ -182,7 +163,7 @@ private slots:
     {
         z->RadioGroupLinieA->button(1)->click();
         const QString tooLong(61, QLatin1Char('x'));
-        type(z->DBEditNaz, tooLong);
+        test::typeAndLeave(z->DBEditNaz, tooLong);
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);

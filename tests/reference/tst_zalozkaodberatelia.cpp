@@ -6,17 +6,16 @@
 #include "reference/upravazoznamu.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reports/reportproject.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,43 +37,12 @@ class TestZalozkaOdberatelia : public QObject {
     std::unique_ptr<ZalozkaOdberatelia> z;
 
     void exec(const QString &statement) { test::exec(dm, statement); }
-    QString rows(const QString &statement)
-    {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(statement);
-        q.open();
-        QStringList out;
-        for (; !q.eof(); q.next()) {
-            QStringList row;
-            for (const QString &c : q.columnNames())
-                row << q.asString(c);
-            out << row.join(QLatin1Char(' '));
-        }
-        q.close();
-        return out.join(QLatin1Char('|'));
-    }
+    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char(' '), QLatin1Char('|')); }
     QString herds(const QString &krok, const QString &podn)
     {
         return rows(QStringLiteral("SELECT chma, chov_nazov, mstvk, mstvj FROM todb_chv WHERE krok = '%1' AND podn = "
                                    "'%2' ORDER BY chma")
                         .arg(krok, podn));
-    }
-    static QStringList titles(QTableView *grid)
-    {
-        QHeaderView *h = grid->horizontalHeader();
-        QStringList out;
-        for (int v = 0; v < h->count(); ++v) {
-            if (!h->isSectionHidden(h->logicalIndex(v)))
-                out << h->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
-        }
-        return out;
-    }
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
     }
     // Types "box=text" steps in order.
     void typeSteps(const QStringList &steps)
@@ -83,7 +51,7 @@ class TestZalozkaOdberatelia : public QObject {
             const int eq = step.indexOf(QLatin1Char('='));
             auto *box = z->findChild<QLineEdit *>(step.left(eq));
             QVERIFY2(box, qPrintable(step));
-            type(box, step.mid(eq + 1));
+            test::typeAndLeave(box, step.mid(eq + 1));
         }
     }
     // A new company typed box after box, up to the price.
@@ -125,9 +93,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO todb_chv VALUES ('101', '001', '001', 'CHOV JEDEN', 100, 20), "
                             "('101', '001', '002', 'CHOV DVA', 50, 10), ('102', '002', '001', 'CHOV B', 5, 1)"));
         z = std::make_unique<ZalozkaOdberatelia>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
         dialogs.answers.clear();
@@ -135,9 +101,11 @@ private slots:
 
     void showsTheHerdsOfTheCurrentCompany()
     {
-        QCOMPARE(titles(z->DBGridOdbP), (QStringList{QStringLiteral("krOk"), QStringLiteral("pod"),
-                                                     QStringLiteral("  názov podniku"), QStringLiteral("  sídlo")}));
-        QCOMPARE(titles(z->DBGridOdbCH), (QStringList{QStringLiteral("chov"), QStringLiteral("  názov chovu")}));
+        QCOMPARE(test::visibleTitles(z->DBGridOdbP),
+                 (QStringList{QStringLiteral("krOk"), QStringLiteral("pod"), QStringLiteral("  názov podniku"),
+                              QStringLiteral("  sídlo")}));
+        QCOMPARE(test::visibleTitles(z->DBGridOdbCH),
+                 (QStringList{QStringLiteral("chov"), QStringLiteral("  názov chovu")}));
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), ui::DBNavigator::movingButtons());
         QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), ui::DBNavigator::movingButtons());
         QCOMPARE(z->DBEditCena->text(), QStringLiteral("12,50"));
@@ -157,7 +125,7 @@ private slots:
         QVERIFY(!z->RadioGroupOdbACH->isVisible() && !z->DBNavigatorCHMa->isVisible());
         QVERIFY(!z->RadioGroupOdbS->isVisible() && !z->RadioGroupOdbR->isVisible());
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), QList<Button>{Button::Cancel});
-        type(z->DBEditCena, QStringLiteral("150.5"));
+        test::typeAndLeave(z->DBEditCena, QStringLiteral("150.5"));
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(z->DBEditCena->text(), QStringLiteral("150,50"));
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
@@ -237,7 +205,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, stored);
         typeNewCompany(QStringLiteral("201"), QStringLiteral("1"), QString());
-        type(z->DBEditCena, typed);
+        test::typeAndLeave(z->DBEditCena, typed);
         if (!accepted) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedená cena úkonu !")});
             QCOMPARE(QApplication::focusWidget(), z->DBEditCena);
@@ -270,8 +238,8 @@ private slots:
         const QString name = QStringLiteral("O'Brien \\ \"Agro\"");
         z->RadioGroupOdbA->button(1)->click();
         QVERIFY(!z->DBEditKrOk->isEnabled() && !z->DBEditPodn->isEnabled() && z->DBEditPodON->isEnabled());
-        type(z->DBEditPodON, name);
-        type(z->DBEditPodOPSC, QStringLiteral("1234"));
+        test::typeAndLeave(z->DBEditPodON, name);
+        test::typeAndLeave(z->DBEditPodOPSC, QStringLiteral("1234"));
         z->DBNavigatorPodn->button(Button::Post)->click();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(rows(QStringLiteral("SELECT podn_nazov, podn_PSC, Cena_ukon FROM todb_pod WHERE krok = '101'")),
@@ -284,7 +252,7 @@ private slots:
         z->RadioGroupOdbACH->button(1)->click();
         QVERIFY(!z->DBEditCHMa->isEnabled());
         const QString tooLong(36, QLatin1Char('x'));
-        type(z->DBEditCHMaN, tooLong);
+        test::typeAndLeave(z->DBEditCHMaN, tooLong);
         z->DBNavigatorCHMa->button(Button::Post)->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Chyba pri zadávaní záznamu")});
         QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
@@ -307,22 +275,14 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, report);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("odberatelia.pdf"));
-        reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf);
-        QSignalSpy ran(&reports::project(), &reports::ReportProject::reportExecuted);
+        test::PrintCapture print(QStringLiteral("odberatelia.pdf"));
         z->RadioGroupOdbS->button(1)->click();
         z->RadioGroupOdbR->button(item)->click();
         QCOMPARE(dialogs.entries.size(), 0);
-        QCOMPARE(ran.size(), 1);
-        QCOMPARE(ran.first().first().toString(), report);
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(print.reportsRun(), QStringList{report});
+        QVERIFY(print.pdfWritten());
         QCOMPARE(z->RadioGroupOdbS->itemIndex(), -1);
-        QStringList texts;
-        for (const auto &page : reports::project().lastReport().pages)
-            for (const auto &i : page.items)
-                texts << i.text;
-        QVERIFY(texts.join(QLatin1Char('|')).contains(QStringLiteral("FARMA B")));
+        QVERIFY(print.texts().join(QLatin1Char('|')).contains(QStringLiteral("FARMA B")));
         z->RadioGroupOdbS->button(0)->click();
         QCOMPARE(z->RadioGroupOdbR->itemIndex(), -1);
     }

@@ -3,6 +3,7 @@
 #include "db/tdmbovidat.h"
 #include "reference/editovatelnyzoznam.h"
 #include "reference/zalozkaresponder.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
@@ -35,39 +36,14 @@ class TestZalozkaResponder : public QObject {
     QTableView *grid() const { return z->DBGridResp; }
     QString shown(const char *name)
     {
-        const int c = z->zoznam->stlpec(QString::fromLatin1(name));
-        QStringList out;
-        for (int r = 0; r < grid()->model()->rowCount(); ++r)
-            out << grid()->model()->index(r, c).data().toString();
-        return out.join(QLatin1Char('|'));
+        return test::columnValues(grid(), z->zoznam->stlpec(QString::fromLatin1(name))).join(QLatin1Char('|'));
     }
     QString current(const char *name)
     {
         return grid()->model()->index(grid()->currentIndex().row(), z->zoznam->stlpec(QString::fromLatin1(name))).data().toString();
     }
-    void typeAndLeave(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    void typeCell(const QString &text)
-    {
-        if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            grid()->edit(grid()->currentIndex());
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        editor->insert(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    void press(Button b)
-    {
-        z->DBNavigatorResp->button(b)->click();
-        QCoreApplication::processEvents();
-    }
+    void typeCell(const QString &text) { test::typeCell(grid(), text); }
+    void press(Button b) { test::press(z->DBNavigatorResp, b); }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, DbName); }
@@ -84,9 +60,7 @@ private slots:
                             "('501', '508', '002', 'SK000000000777', 3, '3'), "
                             "('602', '101', '001', 'CZ000000000555', 12, '12')"));
         z = std::make_unique<ZalozkaResponder>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
     }
@@ -104,7 +78,7 @@ private slots:
 
     void findsTheResponderOfACow()
     {
-        typeAndLeave(z->EditCisPlem, QStringLiteral("1234"));
+        test::typeAndLeave(z->EditCisPlem, QStringLiteral("1234"));
         QCOMPARE(z->EditCisPlem->text(), QStringLiteral("SK000000001234"));
         QCOMPARE(QApplication::focusWidget(), z->ButtonHladajResponder);
         z->ButtonHladajResponder->click();
@@ -115,7 +89,7 @@ private slots:
                  (QStringList{"501", "508", "001", "12"}));
 
         // Text that is not a number stays as typed; the search is a prefix of the number, case kept.
-        typeAndLeave(z->EditCisPlem, QStringLiteral("cz"));
+        test::typeAndLeave(z->EditCisPlem, QStringLiteral("cz"));
         QCOMPARE(z->EditCisPlem->text(), QStringLiteral("cz"));
         z->ButtonHladajResponder->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo plemennice nemožno nájsť v zozname !")});
@@ -135,11 +109,11 @@ private slots:
     {
         QFETCH(QStringList, boxes);
         QFETCH(QString, cow);
-        typeAndLeave(z->EditRespKrok, boxes.at(0));
+        test::typeAndLeave(z->EditRespKrok, boxes.at(0));
         QCOMPARE(QApplication::focusWidget(), z->EditRespPodn);
-        typeAndLeave(z->EditRespPodn, boxes.at(1));
-        typeAndLeave(z->EditRespChov, boxes.at(2));
-        typeAndLeave(z->EditCisResp, boxes.at(3));
+        test::typeAndLeave(z->EditRespPodn, boxes.at(1));
+        test::typeAndLeave(z->EditRespChov, boxes.at(2));
+        test::typeAndLeave(z->EditCisResp, boxes.at(3));
         QCOMPARE(QApplication::focusWidget(), z->ButtonHladajPlemennicu);
         z->ButtonHladajPlemennicu->click();
         if (cow.isEmpty()) {

@@ -5,18 +5,16 @@
 #include "reference/editovatelnyzoznam.h"
 #include "reference/zalozkatechnici.h"
 #include "reports/reportproject.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/radiogroup.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,52 +33,20 @@ class TestZalozkaTechnici : public QObject {
     db::TDMBovidat dm;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<ZalozkaTechnici> z;
-    QTemporaryDir dir;
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     QString stored()
     {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(QStringLiteral("SELECT kokr, stok, technik, meno, pris FROM ttechnik ORDER BY kokr, technik"));
-        q.open();
-        QStringList out;
-        for (; !q.eof(); q.next()) {
-            QStringList row;
-            for (const char *c : {"kokr", "stok", "technik", "meno", "pris"})
-                row << q.asString(QString::fromLatin1(c));
-            out << row.join(QLatin1Char(','));
-        }
-        q.close();
-        return out.join(QLatin1Char('|'));
+        return test::rowsText(dm,
+                              QStringLiteral("SELECT kokr, stok, technik, meno, pris FROM ttechnik "
+                                             "ORDER BY kokr, technik"),
+                              QLatin1Char(','), QLatin1Char('|'));
     }
     QTableView *grid() const { return z->DBGridTechnik; }
     int column(const char *name) const { return z->zoznam->stlpec(QString::fromLatin1(name)); }
-    QString shown(const char *name)
-    {
-        QStringList out;
-        for (int r = 0; r < grid()->model()->rowCount(); ++r)
-            out << grid()->model()->index(r, column(name)).data().toString();
-        return out.join(QLatin1Char('|'));
-    }
-    void press(Button b)
-    {
-        z->DBNavigatorTechnik->button(b)->click();
-        QCoreApplication::processEvents();
-    }
-    // Types into the current cell and presses Enter, as the user does.
-    void typeCell(const QString &text)
-    {
-        if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            grid()->edit(grid()->currentIndex());
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        editor->insert(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    QString shown(const char *name) { return test::columnValues(grid(), column(name)).join(QLatin1Char('|')); }
+    void press(Button b) { test::press(z->DBNavigatorTechnik, b); }
+    void typeCell(const QString &text) { test::typeCell(grid(), text); }
     void typeRow(const QStringList &cells)
     {
         for (const QString &cell : cells)
@@ -88,11 +54,7 @@ class TestZalozkaTechnici : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        test::openFreshDatabase(dm, DbName);
-    }
+    void initTestCase() { test::openFreshDatabase(dm, DbName); }
     void cleanupTestCase()
     {
         z.reset();
@@ -105,9 +67,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO ttechnik VALUES ('101', '001', '000007', 'Zeman Ján', '1'), "
                             "('101', '001', '000003', 'Adamec Peter', '0'), ('205', '002', '000001', 'Čierny Ivan', '2')"));
         z = std::make_unique<ZalozkaTechnici>(dm);
-        z->show();
-        QApplication::setActiveWindow(z.get());
-        QVERIFY(QTest::qWaitForWindowActive(z.get()));
+        QVERIFY(test::showActive(*z));
         z->otvor();
         dialogs.clear();
         dialogs.answers.clear();
@@ -118,13 +78,7 @@ private slots:
         QCOMPARE(z->DBNavigatorTechnik->visibleButtons(),
                  (QList<Button>{Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
                                 Button::Delete, Button::Edit, Button::Post, Button::Cancel}));
-        QStringList titles;
-        for (int v = 0; v < grid()->horizontalHeader()->count(); ++v) {
-            const int c = grid()->horizontalHeader()->logicalIndex(v);
-            if (!grid()->isColumnHidden(c))
-                titles << grid()->model()->headerData(c, Qt::Horizontal).toString();
-        }
-        QCOMPARE(titles, (QStringList{"krOk", "stredisko", "technik", "meno", "príslušnosť"}));
+        QCOMPARE(test::visibleTitles(grid()), (QStringList{"krOk", "stredisko", "technik", "meno", "príslušnosť"}));
         QCOMPARE(grid()->model()->rowCount(), 3);
         z->zatvor();
         QVERIFY(!grid()->isVisible() && !z->DBNavigatorTechnik->isVisible());
@@ -265,17 +219,15 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, title);
-        reports::ReportProject &rp = reports::project();
-        rp.setOutput(reports::ReportProject::Output::Pdf, dir.filePath(QStringLiteral("technici.pdf")));
-        QSignalSpy ran(&rp, &reports::ReportProject::reportExecuted);
+        test::PrintCapture print(QStringLiteral("technici.pdf"));
+        QVERIFY(print.isValid());
         z->RadioGroupTechnik->setItemIndex(1);
         z->RadioGroupRTechnik->button(item)->click();
-        QCOMPARE(ran.count(), 1);
-        QCOMPARE(ran.first().at(0).toString(), QStringLiteral("ReportTechID"));
-        QCOMPARE(rp.param(QStringLiteral("NazRep")), title);
+        QCOMPARE(print.reportsRun(), QStringList{QStringLiteral("ReportTechID")});
+        QCOMPARE(reports::project().param(QStringLiteral("NazRep")), title);
         QCOMPARE(z->RadioGroupTechnik->itemIndex(), -1);
         QVERIFY(dialogs.entries.isEmpty());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("technici.pdf"))).size() > 0);
+        QVERIFY(print.pdfWritten());
     }
 };
 

@@ -116,4 +116,22 @@ QVariant scalar(db::TDMBovidat &dm, const QString &statement)
     return q.eof() || columns.isEmpty() ? QVariant() : q.value(columns.first());
 }
 
+QString rowsText(db::TDMBovidat &dm, const QString &statement, QChar columnSeparator, QChar rowSeparator)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(statement);
+    q.open();
+    const QStringList columns = q.columnNames();
+    QStringList out;
+    for (; !q.eof(); q.next()) {
+        QStringList row;
+        for (const QString &c : columns)
+            row << q.asString(c);
+        out << row.join(columnSeparator);
+    }
+    q.close();
+    return out.join(rowSeparator);
+}
+
 } // namespace bovitrak::test

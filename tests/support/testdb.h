@@ -36,4 +36,8 @@ void exec(db::TDMBovidat &dm, const QString &statement);
 // One value of a one-row, one-column statement.
 QVariant scalar(db::TDMBovidat &dm, const QString &statement);
 
+// The rows of a statement as text: the values of a row joined by
+// `columnSeparator`, the rows by `rowSeparator`.
+QString rowsText(db::TDMBovidat &dm, const QString &statement, QChar columnSeparator, QChar rowSeparator);
+
 } // namespace bovitrak::test
