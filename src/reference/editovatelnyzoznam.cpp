@@ -72,6 +72,10 @@ EditovatelnyZoznam::EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui:
 
 void EditovatelnyZoznam::otvor()
 {
+    // Rows typed and not yet stored are stored before the list is read again;
+    // a refused one stays in the grid with the reason shown.
+    if (m_otvoreny && jeZmeneny() && !uloz())
+        return;
     m_data->setTable(m_tabulka);
     const int stlpecPoradia = m_poradieCitania.isEmpty() ? -1 : m_data->record().indexOf(m_poradieCitania);
     if (stlpecPoradia >= 0)

@@ -42,6 +42,7 @@ public:
     void nastavPoradieCitania(const QString &stlpec) { m_poradieCitania = stlpec; }
 
     // Reads the table (again) and stands on the first row; DbError when refused.
+    // Changed rows are stored first; when that is refused the list stays as it is.
     void otvor();
     void zatvor();
     bool jeOtvoreny() const { return m_otvoreny; }

@@ -158,6 +158,23 @@ private slots:
         QVERIFY(!z->zoznam->jeZmeneny());
     }
 
+    void openingAgainKeepsATypedRow()
+    {
+        // The user types a row, goes to another list and comes back.
+        press(Button::Insert);
+        typeRow({"404", "001", "5", "Nový Nikola", "0"});
+        z->otvor();
+        QVERIFY(dialogs.entries.isEmpty());
+        QVERIFY(stored().contains(QStringLiteral("404,001,000005,Nový Nikola,0")));
+        // A typed row the server refuses stays in the grid, unstored.
+        press(Button::Insert);
+        typeRow({"101", "001", "7", "Dvojník", "0"});
+        z->otvor();
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY(shown("meno").contains(QStringLiteral("Dvojník")));
+        QVERIFY(z->zoznam->jeZmeneny());
+    }
+
     void refusedStoreKeepsTheRow()
     {
         // The key of a technician already in the list.
