@@ -1,5 +1,6 @@
 #include "upravazoznamu.h"
 
+#include "formatcisel.h"
 #include "lokalizacia.h"
 #include "usporiadanie.h"
 
@@ -15,12 +16,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace bovitrak::reference {
@@ -28,47 +27,6 @@ namespace bovitrak::reference {
 namespace {
 
 const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
-
-QString desatinne(const QVariant &v)
-{
-    if (v.isNull() || v.toString().isEmpty())
-        return {};
-    QLocale sk(QLocale::Slovak, QLocale::Slovakia);
-    sk.setNumberOptions(QLocale::OmitGroupSeparator);
-    return sk.toString(v.toDouble(), 'f', 2);
-}
-
-// Shows the decimal columns (prices, counts) with two places, in the grid and in
-// the edit boxes.
-class DesatinnyDelegat : public QStyledItemDelegate {
-public:
-    explicit DesatinnyDelegat(QObject *parent) : QStyledItemDelegate(parent) {}
-
-    QString displayText(const QVariant &value, const QLocale &locale) const override
-    {
-        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-            return desatinne(value);
-        return QStyledItemDelegate::displayText(value, locale);
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        auto *box = qobject_cast<QLineEdit *>(editor);
-        const QVariant v = index.data(Qt::EditRole);
-        if (box && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)) {
-            box->setText(desatinne(v));
-            return;
-        }
-        if (box) {
-            box->setText(v.toString());
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    // The boxes are never written back through the mapper: the work area stores.
-    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
-};
 
 } // namespace
 
@@ -80,14 +38,18 @@ UpravaZoznamu::UpravaZoznamu(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigat
     m_model = new UsporiadanyModel(this);
     m_model->setSourceModel(m_data);
     m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new DesatinnyDelegat(m_grid));
+    m_format = new FormatCisel(this);
+    m_grid->setItemDelegate(m_format);
     m_navigator->setView(m_grid);
     m_navigator->setFocusPolicy(Qt::TabFocus);
 
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    m_mapper->setItemDelegate(new DesatinnyDelegat(m_mapper));
+    // The boxes have a delegate of their own: the grid's would report their
+    // editing to the grid.
+    m_formatBoxov = new FormatCisel(this);
+    m_mapper->setItemDelegate(m_formatBoxov);
 
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -113,6 +75,12 @@ UpravaZoznamu::UpravaZoznamu(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigat
         }
     });
     zobrazStav();
+}
+
+void UpravaZoznamu::nastavFormat(const QString &stlpec, const QString &format)
+{
+    m_format->nastavFormat(stlpec, format);
+    m_formatBoxov->nastavFormat(stlpec, format);
 }
 
 void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc)

@@ -27,6 +27,7 @@ class RadioGroup;
 
 namespace bovitrak::reference {
 
+class FormatCisel;
 class UsporiadanyModel;
 
 // One list of the name lists bound to its controls: the data set shown in a
@@ -44,8 +45,11 @@ public:
                   QObject *parent = nullptr);
 
     // An edit box showing the column `stlpec`, in the Enter order. Key boxes are
-    // enabled only while a record is added. Real columns show two places.
+    // enabled only while a record is added.
     void pridajPole(QLineEdit *box, const QString &stlpec, bool kluc = false);
+    // The display format of a real column in the grid and its box ("###.##");
+    // other real columns show their shortest form.
+    void nastavFormat(const QString &stlpec, const QString &format);
     // The columns the grid shows, in order, with their titles; the others hide.
     void nastavStlpceGridu(const QList<QPair<QString, QString>> &stlpce) { m_stlpceGridu = stlpce; }
     // The statement of the data set (run by otvor()).
@@ -127,6 +131,8 @@ private:
     QSqlQueryModel *m_data;
     UsporiadanyModel *m_model;
     QDataWidgetMapper *m_mapper;
+    FormatCisel *m_format;
+    FormatCisel *m_formatBoxov;
     QList<QLineEdit *> m_polia;
     QList<bool> m_kluceBoxov;
     QString m_dotaz;

@@ -1,5 +1,6 @@
 #include "zalozkabykodberatel.h"
 
+#include "formatcisel.h"
 #include "kodlinie.h"
 #include "upravazoznamu.h"
 #include "usporiadanie.h"
@@ -168,17 +169,24 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     m_byci = new UsporiadanyModel(this);
     m_byci->setSourceModel(ADOTableByci);
     DBGridByk->setModel(m_byci);
+    auto *formatByci = new FormatCisel(DBGridByk);
+    formatByci->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("###.##"));
+    DBGridByk->setItemDelegate(formatByci);
     ADOTableOdber = new QSqlQueryModel(this);
     ADOTableOdber->setObjectName(QStringLiteral("ADOTableOdber"));
     m_odberatelia = new UsporiadanyModel(this);
     m_odberatelia->setSourceModel(ADOTableOdber);
     DBGridOdber->setModel(m_odberatelia);
+    auto *formatOdberatelov = new FormatCisel(DBGridOdber);
+    formatOdberatelov->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
+    DBGridOdber->setItemDelegate(formatOdberatelov);
 
     zoznam = new UpravaZoznamu(dm, DBGridBykOdber, DBNavigatorBykOdber, RadioGroupABykOdber, this);
     zoznam->setObjectName(QStringLiteral("ADOTableBykOdb"));
     zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb"));
     zoznam->nastavKluc(
         {QStringLiteral("byk_lin"), QStringLiteral("byk_reg"), QStringLiteral("krok"), QStringLiteral("podn")});
+    zoznam->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("#####.##"));
     zoznam->nastavStlpceGridu({{QStringLiteral("byk_lin"), QStringLiteral("línia")},
                                {QStringLiteral("byk_reg"), QStringLiteral("register")},
                                {QStringLiteral("krok"), QStringLiteral("krOk")},

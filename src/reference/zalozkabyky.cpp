@@ -124,6 +124,7 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
     zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
                                        "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci"));
     zoznam->nastavKluc({QStringLiteral("byk_lin"), QStringLiteral("byk_reg")});
+    zoznam->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("###.##"));
     zoznam->nastavStlpceGridu({{QStringLiteral("byk_lin"), QStringLiteral("línia")},
                                {QStringLiteral("byk_reg"), QStringLiteral("reg.")},
                                {QStringLiteral("byk_meno"), QStringLiteral("  meno")},

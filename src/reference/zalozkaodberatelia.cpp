@@ -9,6 +9,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "kodlinie.h"
+#include "reports/displayformat.h"
 #include "reports/reportproject.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,12 +30,11 @@ namespace t = textyMenovky;
 
 namespace {
 
-// A price or count as the boxes show it: two places, a decimal comma.
-QString dveMiesta(double hodnota)
+// A price or count as a box shows it once it is taken: its shortest form with a
+// decimal comma ("12,5", "0").
+QString akoCislo(double hodnota)
 {
-    QLocale sk(QLocale::Slovak, QLocale::Slovakia);
-    sk.setNumberOptions(QLocale::OmitGroupSeparator);
-    return sk.toString(hodnota, 'f', 2);
+    return reports::format::value(hodnota, QString());
 }
 
 // The value of a price or count box for the store; a value the box check would
@@ -135,6 +134,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     podniky->nastavDotaz(QStringLiteral("SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, "
                                         "DICO, ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn"));
     podniky->nastavKluc({QStringLiteral("krok"), QStringLiteral("podn")});
+    podniky->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
     podniky->nastavStlpceGridu({{QStringLiteral("krok"), QStringLiteral("krOk")},
                                 {QStringLiteral("podn"), QStringLiteral("pod")},
                                 {QStringLiteral("podn_nazov"), QStringLiteral("  názov podniku")},
@@ -362,7 +362,7 @@ bool ZalozkaOdberatelia::skontrolujHodnotu(const UpravaZoznamu *zoznam, QLineEdi
         odmietni(box, chyba);
         return false;
     }
-    box->setText(dveMiesta(hodnota));
+    box->setText(akoCislo(hodnota));
     return true;
 }
 

@@ -108,7 +108,7 @@ private slots:
                  (QStringList{QStringLiteral("chov"), QStringLiteral("  názov chovu")}));
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), ui::DBNavigator::movingButtons());
         QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), ui::DBNavigator::movingButtons());
-        QCOMPARE(z->DBEditCena->text(), QStringLiteral("12,50"));
+        QCOMPARE(z->DBEditCena->text(), QStringLiteral("12,5"));
         QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 2);
         QCOMPARE(z->DBEditCHMaN->text(), QStringLiteral("CHOV JEDEN"));
         z->DBNavigatorPodn->button(Button::Next)->click();
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), QList<Button>{Button::Cancel});
         test::typeAndLeave(z->DBEditCena, QStringLiteral("150.5"));
         QVERIFY(dialogs.entries.isEmpty());
-        QCOMPARE(z->DBEditCena->text(), QStringLiteral("150,50"));
+        QCOMPARE(z->DBEditCena->text(), QStringLiteral("150,5"));
         QCOMPARE(z->DBNavigatorPodn->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
         z->DBNavigatorPodn->button(Button::Post)->click();
         QVERIFY(dialogs.entries.isEmpty());
