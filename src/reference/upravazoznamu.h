@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
