@@ -8,50 +8,16 @@
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
 #include "app/prehladinseminacii.h"
-#include "db/dberror.h"
-#include "db/demodata.h"
-#include "db/managedserver.h"
-#include "db/migrations.h"
-#include "db/scratchquery.h"
-#include "db/tdmbovidat.h"
+#include "benchsupport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <sys/resource.h>
 
 using namespace bovitrak;
-
-namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-long peakRssKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-qint64 count(db::TDMBovidat &dm, const QString &table)
-{
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table);
-    q.open();
-    return q.asInteger(QStringLiteral("n"));
-}
-
-} // namespace
+using bench::count;
+using bench::median;
+using bench::peakRssKiB;
 
 int main(int argc, char *argv[])
 {
@@ -68,27 +34,10 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    qputenv("BOVITRAK_DB_BUFFER_POOL", qgetenv("BOVITRAK_DB_BUFFER_POOL").isEmpty() ? "1G" : qgetenv("BOVITRAK_DB_BUFFER_POOL"));
-
     db::ManagedServer server(home);
     db::TDMBovidat dm;
-    try {
-        server.start();
-        dm.open(server.connectionSettings(QStringLiteral("bovidat_bench")));
-        db::Migrations::apply(dm.connection());
-        if (db::DemoData::isEmpty(dm)) {
-            QElapsedTimer t;
-            t.start();
-            db::DemoData::generate(dm, db::DemoOptions{1, cows, QDate(2024, 3, 15)});
-            std::printf("data set: %d cows generated in %.1f s\n", cows, t.elapsed() / 1000.0);
-        }
-    } catch (const db::ServerError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+    if (!bench::openDataSet(server, dm, cows))
         return 1;
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n", count(dm, QStringLiteral("tplem_zu")),
                 count(dm, QStringLiteral("tplem_in")), count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("tplem_et")));
 
@@ -108,24 +57,7 @@ int main(int argc, char *argv[])
                      QStringLiteral("FROM tplem_ot AS o\nLEFT JOIN tplem_in AS i ON (i.cis_plem = o.cis_plem)\n"));
         duplicateSearching += text.toUtf8() + ";\n";
     }
-    auto runClient = [&](const QByteArray &sql) {
-        QProcess mariadb;
-        mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + server.layout().socket,
-                                                   QStringLiteral("--user=") + db::ManagedServer::osUserName(),
-                                                   QStringLiteral("bovidat_bench")});
-        mariadb.waitForStarted();
-        QElapsedTimer t;
-        t.start();
-        mariadb.write(sql);
-        mariadb.closeWriteChannel();
-        mariadb.waitForFinished(-1);
-        const double seconds = t.elapsed() / 1000.0;
-        if (mariadb.exitCode() != 0) {
-            std::fprintf(stderr, "mariadb: %s\n", mariadb.readAllStandardError().constData());
-            std::exit(1);
-        }
-        return seconds;
-    };
+    auto runClient = [&](const QByteArray &sql) { return bench::runClient(server, sql); };
 
     QList<double> program, client, firstForm;
     qint64 programRows = 0, clientRows = 0;
