@@ -19,16 +19,21 @@
 #include "exchange/tframedata.h"
 #include "herd/cisloplemennice.h"
 #include "herd/tframehdplemennice.h"
+#include "reference/byky.h"
+#include "reference/cenybykodb.h"
+#include "reference/menovky.h"
+#include "reference/respondery.h"
+#include "reference/technici.h"
 #include "reference/tframeciselniky.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
-#include "reference/zalozkaresponder.h"
 #include "reference/zalozkabykodberatel.h"
-#include "reference/zalozkatechnici.h"
-#include "reference/zalozkaodberatelia.h"
+#include "reference/zalozkabyky.h"
 #include "reference/zalozkadodavatelia.h"
 #include "reference/zalozkalinie.h"
-#include "reference/zalozkabyky.h"
+#include "reference/zalozkaodberatelia.h"
+#include "reference/zalozkaresponder.h"
+#include "reference/zalozkatechnici.h"
 #include "reports/tframereporty.h"
 #include "ui/editevents.h"
 #include "ui/pagecontrol.h"
@@ -753,18 +758,18 @@ bool TFormHlavny::showNameList(const QString &heading, QWidget *area, QTabWidget
 void TFormHlavny::UdajeobykochClick()
 {
     reference::TFrameHDByky *f = FrameHDByky;
-    showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
-                 QStringLiteral("Aktualizácia údajov o býkoch "), QStringLiteral("tByci"),
-                 QStringLiteral("Nie je vytvorená menovka býkov !"), QStringLiteral("Býky"),
+    showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
+                 reference::textyByky::SkupinaByky, QStringLiteral("tByci"),
+                 reference::textyByky::MenovkaBykovPrazdna, reference::textyByky::Titulok,
                  [f] { f->Byky->otvor(); }, [f] { f->Byky->zatvor(); });
 }
 
 void TFormHlavny::Liniebykov1Click()
 {
     reference::TFrameHDByky *f = FrameHDByky;
-    showNameList(QStringLiteral("Býky"), f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
-                 QStringLiteral("Línie býkov "), QStringLiteral("tLinia"),
-                 QStringLiteral("Nie je vytvorená menovka línii býkov !"), QStringLiteral("Býky"),
+    showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
+                 reference::textyByky::SkupinaLinie, QStringLiteral("tLinia"),
+                 reference::textyByky::MenovkaLiniiPrazdna, reference::textyByky::Titulok,
                  [f] { f->Linie->otvor(); }, [f] { f->Linie->zatvor(); });
 }
 
@@ -774,7 +779,7 @@ void TFormHlavny::Zoznamresponderov1Click()
 {
     reference::TFrameMenovky *f = FrameMenovky;
     showSheet(QString(), f, f->PageControlMenovky, f->TabSheetResponder, f->GroupBoxResponder,
-              QStringLiteral("Čísla responderov  "));
+              reference::textyRespondery::Skupina);
     try {
         f->Responder->otvor();
     } catch (const db::DbError &e) {
@@ -785,36 +790,36 @@ void TFormHlavny::Zoznamresponderov1Click()
 void TFormHlavny::DodavateliaClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
-                 QStringLiteral("Inseminačná spoločnosť - strediská "), QStringLiteral("tDodav"),
-                 QStringLiteral("Nie je vytvorená menovka dodávateľov !"), QStringLiteral("Menovka"),
+    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
+                 reference::textyMenovky::SkupinaDodavatelia, QStringLiteral("tDodav"),
+                 reference::textyMenovky::MenovkaDodavatelovPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->Dodavatelia->otvor(); }, [f] { f->Dodavatelia->zatvor(); });
 }
 
 void TFormHlavny::OdberateliaClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
-                 QStringLiteral("Odberatelia inseminačných služieb "), QStringLiteral("tOdb_pod"),
-                 QStringLiteral("Nie je vytvorená menovka Odberateľov !"), QStringLiteral("Menovka"),
+    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
+                 reference::textyMenovky::SkupinaOdberatelia, QStringLiteral("tOdb_pod"),
+                 reference::textyMenovky::MenovkaOdberatelovPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->Odberatelia->otvor(); }, [f] { f->Odberatelia->zatvor(); });
 }
 
 void TFormHlavny::BykOdberatelClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
-                 QStringLiteral("Ceny dávok býk - odberateľ "), QStringLiteral("tBykOdb"),
-                 QStringLiteral("Nie je vytvorená menovka Býk-Odberateľ !"), QStringLiteral("Menovka"),
+    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
+                 reference::textyCenyBykOdb::Skupina, QStringLiteral("tBykOdb"),
+                 reference::textyCenyBykOdb::MenovkaPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->BykOdberatel->otvor(); }, [f] { f->BykOdberatel->zatvor(); });
 }
 
 void TFormHlavny::TechniciClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(QStringLiteral("Menovky"), f, f->PageControlMenovky, f->TabSheetTechnici, f->GroupBoxTechnici,
-                 QStringLiteral("Inseminační technici "), QStringLiteral("ttechnik"),
-                 QStringLiteral("Nie je vytvorená menovka technikov !"), QStringLiteral("Menovka"),
+    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetTechnici, f->GroupBoxTechnici,
+                 reference::textyTechnici::Skupina, QStringLiteral("ttechnik"),
+                 reference::textyTechnici::MenovkaPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->Technici->otvor(); }, [f] { f->Technici->zatvor(); });
 }
 
