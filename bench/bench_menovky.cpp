@@ -8,9 +8,9 @@
 // Builds the data set with the demo generator in a private server under a
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "benchsupport.h"
-#include "reference/editovatelnyzoznam.h"
+#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkabyky.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reference/zalozkaresponder.h"
@@ -28,7 +28,7 @@ using namespace bovitrak;
 namespace {
 
 // A search that finds nothing must not wait for a click.
-class SilentDialogs : public Dialogs {
+class SilentDialogs : public ui::Dialogs {
 public:
     int messages = 0;
     void message(const QString &, const QString &, Icon) override { ++messages; }
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     if (!bench::openDataSet(server, dm, cows))
         return 1;
     SilentDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
+    ui::Dialogs::setInstance(&dialogs);
 
     std::printf("t_resp %lld, tbyci %lld, todb_pod %lld, todb_chv %lld rows\n", bench::count(dm, QStringLiteral("t_resp")),
                 bench::count(dm, QStringLiteral("tbyci")), bench::count(dm, QStringLiteral("todb_pod")),
@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
     if (dialogs.messages > 0)
         std::printf("  %d message box(es) were shown: a search failed\n", dialogs.messages);
 
-    Dialogs::setInstance(nullptr);
+    ui::Dialogs::setInstance(nullptr);
     respondery.zatvor();
     byky.zatvor();
     odberatelia.zatvor();

@@ -5,7 +5,7 @@
 // run on the same server for comparison.
 
 #include "db/dberror.h"
-#include "db/demodata.h"
+#include "demo/demodata.h"
 #include "db/managedserver.h"
 #include "db/migrations.h"
 #include "db/scratchquery.h"
@@ -53,10 +53,10 @@ inline bool openDataSet(db::ManagedServer &server, db::TDMBovidat &dm, int cows)
         server.start();
         dm.open(server.connectionSettings(QStringLiteral("bovidat_bench")));
         db::Migrations::apply(dm.connection());
-        if (db::DemoData::isEmpty(dm)) {
+        if (demo::DemoData::isEmpty(dm)) {
             QElapsedTimer t;
             t.start();
-            db::DemoData::generate(dm, db::DemoOptions{1, cows, QDate(2024, 3, 15)});
+            demo::DemoData::generate(dm, demo::DemoOptions{1, cows, QDate(2024, 3, 15)});
             std::printf("data set: %d cows generated in %.1f s\n", cows, t.elapsed() / 1000.0);
         }
     } catch (const db::ServerError &e) {

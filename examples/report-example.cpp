@@ -20,10 +20,10 @@
 //   report-example --socket /tmp/bvt/mysqld.sock --database Bovidat --pdf linie.pdf
 //       "SELECT lin, nazlin FROM tlinia ORDER BY lin" --title "Línie býkov"
 
-#include "analysis/spreadsheet.h"
+#include "analysis/spreadsheet/spreadsheet.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 
 #include <QLibraryInfo>
@@ -46,13 +46,13 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const db::DbError &e) {
         if (!m_showingError) {
             m_showingError = true;
-            dialogs().error(e.message(), QStringLiteral("Bovitrak"));
+            ui::dialogs().error(e.message(), QStringLiteral("Bovitrak"));
             m_showingError = false;
         }
     } catch (const std::exception &e) {
         if (!m_showingError) {
             m_showingError = true;
-            dialogs().error(QString::fromUtf8(e.what()), QStringLiteral("Bovitrak"));
+            ui::dialogs().error(QString::fromUtf8(e.what()), QStringLiteral("Bovitrak"));
             m_showingError = false;
         }
     }

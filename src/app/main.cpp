@@ -1,10 +1,11 @@
 #include "application.h"
-#include "dialogs.h"
+#include "ui/waitcursor.h"
+#include "ui/dialogs.h"
 #include "startupstate.h"
 #include "tformhlavny.h"
 #include "tformuvodny.h"
-#include "analysis/templates.h"
-#include "db/demodata.h"
+#include "analysis/spreadsheet/templates.h"
+#include "demo/demodata.h"
 #include "db/dberror.h"
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
@@ -50,7 +51,7 @@ Options parseOptions(const QStringList &arguments)
 int fail(const QString &text)
 {
     qCritical("%s", qPrintable(text));
-    dialogs().error(text, QStringLiteral("Bovitrak"));
+    ui::dialogs().error(text, QStringLiteral("Bovitrak"));
     return 1;
 }
 
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
 
     if (options.setPassword) {
         bool ok = false;
-        const QString password = dialogs().password(QStringLiteral("Nové heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
+        const QString password = ui::dialogs().password(QStringLiteral("Nové heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
         if (!ok)
             return 1;
         const QString error = settings.storePassword(settingsFile, password);
@@ -91,21 +92,19 @@ int main(int argc, char *argv[])
         } else {
             dm.open(settings.externalConnection([](QString &password) {
                 bool ok = false;
-                password = dialogs().password(QStringLiteral("Heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
+                password = ui::dialogs().password(QStringLiteral("Heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
                 return ok;
             }));
         }
         db::Migrations::apply(dm.connection());
         // The demo set goes only into a new managed database, never over a centre's data.
-        if (options.demo && server && db::DemoData::isEmpty(dm)) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            db::DemoData::generate(dm, db::DemoOptions{});
-            QApplication::restoreOverrideCursor();
+        if (options.demo && server && demo::DemoData::isEmpty(dm)) {
+            ui::WaitCursor wait;
+            demo::DemoData::generate(dm, demo::DemoOptions{});
         }
     } catch (const db::ServerError &e) {
         return fail(e.text());
     } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
         return fail(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message());
     }
 

@@ -1,6 +1,7 @@
 #include "tformhlavny.h"
+#include "ui/waitcursor.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 #include "edition.h"
 #include "navigacia.h"
 #include "pictures.h"
@@ -17,7 +18,7 @@
 #include "events/tframeouhlasinsem.h"
 #include "events/tframeouopravinsem.h"
 #include "exchange/tframedata.h"
-#include "herd/cisloplemennice.h"
+#include "common/cisloplemennice.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
 #include "reference/cenybykodb.h"
@@ -64,15 +65,6 @@ namespace bovitrak::app {
 namespace {
 
 const QString Caption = QStringLiteral("Bovitrak");
-
-// Hourglass for the duration of a long step, reset however the step ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QFont arial(int pixels, bool bold)
 {
@@ -475,13 +467,13 @@ void TFormHlavny::FormCreate()
         }
         ObnovPrehladInseminacii();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
 }
 
 void TFormHlavny::ObnovPrehladInseminacii()
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     PrehladInseminacii::obnov(m_dm);
 }
 
@@ -497,7 +489,7 @@ void TFormHlavny::FormShow()
     if (const auto version = StartupState::readVersion())
         FrameInfo->Label4->setText(StartupState::versionCaption(*version));
     else
-        dialogs().error(StartupState::chybaKonfiguracie(), Caption);
+        ui::dialogs().error(StartupState::chybaKonfiguracie(), Caption);
 
     const EditionLook look = editionLook(TypAplikacie);
     if (!look.known)
@@ -546,7 +538,7 @@ void TFormHlavny::KoniecClick()
     try {
         StartupState::dropReportViews(m_dm);
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
         return;
     }
     m_dm.close();
@@ -578,7 +570,7 @@ bool TFormHlavny::podnikVybrany()
 {
     if (Navigacia::jePodnikVybrany(AktFarma))
         return true;
-    dialogs().error(QStringLiteral("Nebol vybraný aktuálny podnik !"), QStringLiteral("Výber podniku"));
+    ui::dialogs().error(QStringLiteral("Nebol vybraný aktuálny podnik !"), QStringLiteral("Výber podniku"));
     return false;
 }
 
@@ -631,7 +623,7 @@ void TFormHlavny::ToolButtonOpravyClick()
         oznacAkcie();
         return;
     }
-    WaitCursor wait;
+    ui::WaitCursor wait;
     setStatusPanel(0, QString());
     setStatusPanel(1, QString());
     m_zvierataChecked = true;
@@ -654,7 +646,7 @@ void TFormHlavny::vstupHlasenieOprava(const QString &entry)
     try {
         name = Navigacia::nazovPodniku(m_dm, AktKrok, AktPodn);
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
     LabelNadpis->setText(entry + QStringLiteral("  podnik: ") + name);
     VybranyUzol = entry;
@@ -748,10 +740,10 @@ bool TFormHlavny::showNameList(const QString &heading, QWidget *area, QTabWidget
         }
         close();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
         return false;
     }
-    dialogs().error(emptyText, emptyCaption);
+    ui::dialogs().error(emptyText, emptyCaption);
     return false;
 }
 
@@ -783,7 +775,7 @@ void TFormHlavny::Zoznamresponderov1Click()
     try {
         f->Responder->otvor();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
 }
 
@@ -829,7 +821,7 @@ void TFormHlavny::Ciselniky1Click()
     try {
         FrameCiselniky->otvor();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
     FrameCiselniky->show();
 }
@@ -881,7 +873,7 @@ void TFormHlavny::NaplnStromZvierat()
     try {
         podniky = StromZvierat::nacitaj(m_dm, AktFarma);
     } catch (const db::DbError &e) {
-        dialogs().error(QStringLiteral("Chyba: ") + e.message(), QStringLiteral("Chyba"));
+        ui::dialogs().error(QStringLiteral("Chyba: ") + e.message(), QStringLiteral("Chyba"));
         return;
     }
     const auto node = [this](const QString &text, int picture) {
@@ -922,7 +914,7 @@ void TFormHlavny::TreeViewZvierataChange()
     try {
         name = Navigacia::nazovPodniku(m_dm, AktParametre.param_krok, AktParametre.param_podn);
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
     // The name read now is the current company's also after a restart, before
     // any company has been confirmed again.
@@ -939,9 +931,9 @@ void TFormHlavny::TreeViewZvierataChange()
 
 void TFormHlavny::EditHladajExit()
 {
-    const std::optional<QString> number = herd::normalizujCisloPlemennice(EditHladaj->text());
+    const std::optional<QString> number = common::normalizujCisloPlemennice(EditHladaj->text());
     if (!number) {
-        dialogs().error(herd::NeuvedeneCislo(), QStringLiteral("Hľadaj"));
+        ui::dialogs().error(common::NeuvedeneCislo(), QStringLiteral("Hľadaj"));
         return;
     }
     EditHladaj->clear();

@@ -1,6 +1,6 @@
 #include "tformuvodny.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 #include "edition.h"
 #include "pictures.h"
 #include "startupstate.h"
@@ -61,7 +61,7 @@ void TFormUvodny::FormShow()
     if (const auto version = StartupState::readVersion())
         Label7->setText(StartupState::versionCaption(*version));
     else
-        dialogs().error(StartupState::chybaKonfiguracie(), QStringLiteral("Bovitrak"));
+        ui::dialogs().error(StartupState::chybaKonfiguracie(), QStringLiteral("Bovitrak"));
 
     // The connection was opened by the data module before the splash is shown.
     TypAplikacie = StartupState::readTypAplikacie(m_dm);

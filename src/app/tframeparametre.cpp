@@ -1,6 +1,6 @@
 #include "tframeparametre.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
@@ -243,7 +243,7 @@ void TFrameParametre::zobraz()
 
 void TFrameParametre::chybaDatabazy(const QString &message)
 {
-    dialogs().error(message, Caption);
+    ui::dialogs().error(message, Caption);
 }
 
 void TFrameParametre::TabSheetVytvorenieShow()
@@ -299,7 +299,7 @@ void TFrameParametre::vyberStredisko()
 {
     PanelVyberPod->hide();
     if (!m_logika.maDodavatelov()) {
-        dialogs().error(QStringLiteral("Nie je vytvorená menovka dodávateľov !"), Caption);
+        ui::dialogs().error(QStringLiteral("Nie je vytvorená menovka dodávateľov !"), Caption);
         return;
     }
     m_logika.zrusUlozene();
@@ -356,13 +356,13 @@ void TFrameParametre::vyberPodnik()
     ComboBoxVyberStr->hide();
     GroupBoxVybrane->show();
     if (!m_logika.jeUlozene()) {
-        dialogs().error(QStringLiteral("Nie je vybrané stredisko !"), Caption);
+        ui::dialogs().error(QStringLiteral("Nie je vybrané stredisko !"), Caption);
         RadioGroupVytvor->clear();
         return;
     }
     PanelVyberPod->show();
     if (!m_logika.maOdberatelov()) {
-        dialogs().error(QStringLiteral("Nie je vytvorená menovka Odberateľov - podniky !"), Caption);
+        ui::dialogs().error(QStringLiteral("Nie je vytvorená menovka Odberateľov - podniky !"), Caption);
         return;
     }
     otvorVyberPodnikov(Parametre::Usporiadanie::Identifikacia);
@@ -389,7 +389,7 @@ void TFrameParametre::kontrolaKodu(QLineEdit *edit, const QString &chyba)
         edit->setText(*code);
         return;
     }
-    dialogs().error(chyba, CaptionKod);
+    ui::dialogs().error(chyba, CaptionKod);
     edit->setText(QStringLiteral("000"));
     edit->setFocus(Qt::OtherFocusReason);
 }
@@ -408,14 +408,14 @@ void TFrameParametre::BitBtnVyhladajClick()
 {
     const Parametre::Hladanie hladanie{EditKrok->text(), EditPodn->text(), EditNazov->text()};
     if (hladanie.isEmpty()) {
-        dialogs().error(QStringLiteral("Nie sú uvedené výberové podmienky !"), Caption);
+        ui::dialogs().error(QStringLiteral("Nie sú uvedené výberové podmienky !"), Caption);
     } else {
         const int row = Parametre::najdiPodnik(*ADOQueryVybPod, hladanie);
         if (row >= 0)
             ui::toRow(DBGridVybPod, row);
         else
-            dialogs().message(QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !"),
-                              QStringLiteral("Bovitrak"), Dialogs::Icon::None);
+            ui::dialogs().message(QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !"),
+                              QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
     }
     EditKrok->clear();
     EditPodn->clear();
@@ -460,7 +460,7 @@ void TFrameParametre::BitBtnVyberClick()
         return;
     }
     emit podnikPotvrdeny();
-    dialogs().information(QStringLiteral("Parametre sú navolené !"), CaptionKod);
+    ui::dialogs().information(QStringLiteral("Parametre sú navolené !"), CaptionKod);
 }
 
 } // namespace bovitrak::app

@@ -1,9 +1,8 @@
 #include "byky.h"
 
-#include "app/dialogs.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "kodlinie.h"
+#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -56,8 +55,8 @@ bool Byky::existujeByk(const QString &lin, const QString &reg)
 
 QString Byky::skontrolujLiniu(QString &lin)
 {
-    lin = tvarKoduLinie(lin);
-    if (!jeKodLinieSpravny(lin))
+    lin = common::tvarKoduLinie(lin);
+    if (!common::jeKodLinieSpravny(lin))
         return textyByky::NespravnyKodLinie;
     if (!existujeLinia(lin))
         return textyByky::LiniaNieJeVSubore;
@@ -66,7 +65,7 @@ QString Byky::skontrolujLiniu(QString &lin)
 
 QString Byky::skontrolujRegister(const QString &lin, QString &reg)
 {
-    const auto kod = ciselnyKod(reg, SirkaRegistra);
+    const auto kod = common::ciselnyKod(reg, common::SirkaRegistra);
     if (!kod)
         return textyByky::NespravnyRegister;
     reg = *kod;
@@ -77,10 +76,10 @@ QString Byky::skontrolujRegister(const QString &lin, QString &reg)
 
 QString Byky::skontrolujLiniuOtca(QString &lin)
 {
-    lin = tvarKoduLinie(lin);
+    lin = common::tvarKoduLinie(lin);
     if (lin.isEmpty())
         return {};
-    if (!jeKodLinieSpravny(lin) || !existujeLinia(lin)) {
+    if (!common::jeKodLinieSpravny(lin) || !existujeLinia(lin)) {
         lin.clear();
         return textyByky::LiniaNieJeVSubore;
     }
@@ -92,12 +91,12 @@ QString Byky::majitel(const QString &text)
     const QString kod = text.trimmed();
     if (kod.isEmpty())
         return QStringLiteral("00");
-    return doplnNulyAkJeCislo(kod, SirkaSpolocnosti);
+    return common::doplnNulyAkJeCislo(kod, common::SirkaSpolocnosti);
 }
 
 QString Byky::skontrolujCenu(const QString &text, double &cena)
 {
-    const auto hodnota = hodnotaDo100000(text);
+    const auto hodnota = common::hodnotaDo100000(text);
     if (!hodnota)
         return textyByky::NespravnaCena;
     cena = *hodnota;
@@ -165,29 +164,6 @@ qint64 Byky::zmazByka(const QString &lin, const QString &reg)
     return zmazane;
 }
 
-void Byky::varujPredZrusenim()
-{
-    dialogs().warning(textyByky::VarovanieZrusenia, textyByky::Titulok);
-}
-
-bool Byky::opytajSaNaCenyOdberatelov()
-{
-    return dialogs().ask(textyByky::OtazkaCienOdberatelov, textyByky::Titulok, Dialogs::Icon::Information);
-}
-
-void Byky::ulozOpravu(const Byk &byk, bool ajOdberatelom)
-{
-    opravByka(byk, ajOdberatelom);
-    if (ajOdberatelom)
-        dialogs().information(textyByky::CenyOdberatelovUpravene, textyByky::Titulok);
-}
-
-void Byky::zrusByka(const QString &lin, const QString &reg)
-{
-    zmazByka(lin, reg);
-    dialogs().information(textyByky::BykVymazanyZCien, textyByky::Titulok);
-}
-
 Byk Byky::nacitajByka(const QString &lin, const QString &reg)
 {
     auto &q = m_dm.ADOQueryMy();
@@ -216,11 +192,11 @@ Byk Byky::nacitajByka(const QString &lin, const QString &reg)
     return b;
 }
 
-Hladanie Byky::hladanieByka(const QString &lin, const QString &reg, const QString &meno)
+common::Hladanie Byky::hladanieByka(const QString &lin, const QString &reg, const QString &meno)
 {
-    Hladanie h;
-    const QString l = tvarKoduLinie(lin);
-    const QString r = doplnNulyAkJeCislo(reg.trimmed(), SirkaRegistra);
+    common::Hladanie h;
+    const QString l = common::tvarKoduLinie(lin);
+    const QString r = common::doplnNulyAkJeCislo(reg.trimmed(), common::SirkaRegistra);
     if (!l.isEmpty()) {
         h.stlpce << QStringLiteral("byk_lin");
         h.hodnoty << l;
@@ -239,8 +215,8 @@ Hladanie Byky::hladanieByka(const QString &lin, const QString &reg, const QStrin
 
 QString Byky::skontrolujNovyKodLinie(QString &kod)
 {
-    kod = tvarKoduLinie(kod);
-    if (!jeKodLinieSpravny(kod))
+    kod = common::tvarKoduLinie(kod);
+    if (!common::jeKodLinieSpravny(kod))
         return textyByky::NespravnyKodLinie;
     if (existujeLinia(kod))
         return textyByky::LiniaUzJe;

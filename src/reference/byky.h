@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lokalizacia.h"
+#include "common/hladanie.h"
 
 #include <QString>
 
@@ -91,22 +91,13 @@ public:
     // answers the number of customer prices deleted.
     qint64 zmazByka(const QString &lin, const QString &reg);
 
-    // The steps with their boxes, for the frame. "zruš" chosen: the warning.
-    static void varujPredZrusenim();
-    // A valid price left during "oprav": asks OtazkaCienOdberatelov; the answer
-    // decides the following store.
-    static bool opytajSaNaCenyOdberatelov();
-    // Stores the correction and, when the customer prices followed, says so.
-    void ulozOpravu(const Byk &byk, bool ajOdberatelom);
-    // Deletes the bull with its customer prices and says so.
-    void zrusByka(const QString &lin, const QString &reg);
     // The stored bull (tests and the frame's read-back); a missing one has an empty key.
     Byk nacitajByka(const QString &lin, const QString &reg);
 
     // The search group "Vyhľadať býka podľa:": the line in its form, the register
     // as typed (filled when it is a number), the name; case kept unless the name
     // takes part. Empty when all three boxes are empty (NieSuPodmienky).
-    static Hladanie hladanieByka(const QString &lin, const QString &reg, const QString &meno);
+    static common::Hladanie hladanieByka(const QString &lin, const QString &reg, const QString &meno);
 
     // "kód línie" of a new line: line code form, required, not yet in the list.
     QString skontrolujNovyKodLinie(QString &kod);

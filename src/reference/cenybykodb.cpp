@@ -2,7 +2,7 @@
 
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "kodlinie.h"
+#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -55,7 +55,7 @@ QString CenyBykOdb::skontrolujKombinaciu(const QString &lin, const QString &reg,
 
 QString CenyBykOdb::skontrolujCenu(const QString &text, double &cena)
 {
-    const auto hodnota = hodnotaDo100000(text);
+    const auto hodnota = common::hodnotaDo100000(text);
     if (!hodnota)
         return textyCenyBykOdb::NespravnaCena;
     cena = *hodnota;
@@ -92,11 +92,11 @@ void CenyBykOdb::zmazCenu(const QString &lin, const QString &reg, const QString 
     q.exec();
 }
 
-Hladanie CenyBykOdb::hladanieByka(const QString &lin, const QString &reg)
+common::Hladanie CenyBykOdb::hladanieByka(const QString &lin, const QString &reg)
 {
-    Hladanie h;
-    const QString l = tvarKoduLinie(lin);
-    const QString r = doplnNulyAkJeCislo(reg.trimmed(), SirkaRegistra);
+    common::Hladanie h;
+    const QString l = common::tvarKoduLinie(lin);
+    const QString r = common::doplnNulyAkJeCislo(reg.trimmed(), common::SirkaRegistra);
     if (!l.isEmpty()) {
         h.stlpce << QStringLiteral("byk_lin");
         h.hodnoty << l;
@@ -109,9 +109,9 @@ Hladanie CenyBykOdb::hladanieByka(const QString &lin, const QString &reg)
     return h;
 }
 
-Hladanie CenyBykOdb::hladanieOdberatela(const QString &krok, const QString &podn, const QString &nazov)
+common::Hladanie CenyBykOdb::hladanieOdberatela(const QString &krok, const QString &podn, const QString &nazov)
 {
-    Hladanie h;
+    common::Hladanie h;
     const QString k = krok.trimmed();
     const QString p = podn.trimmed();
     if (!k.isEmpty()) {

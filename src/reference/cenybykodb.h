@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lokalizacia.h"
+#include "common/hladanie.h"
 
 #include <QString>
 
@@ -54,8 +54,8 @@ public:
 
     // "Vyhľadať býka:" (case ignored but for the register alone) and
     // "Vyhľadať odberateľa:" (case ignored once the name takes part).
-    static Hladanie hladanieByka(const QString &lin, const QString &reg);
-    static Hladanie hladanieOdberatela(const QString &krok, const QString &podn, const QString &nazov);
+    static common::Hladanie hladanieByka(const QString &lin, const QString &reg);
+    static common::Hladanie hladanieOdberatela(const QString &krok, const QString &podn, const QString &nazov);
 
     // The data set "CenyBykOdb": the prices above 0 in the printed order.
     static QString dotazPreTlac(TlacCien poradie);

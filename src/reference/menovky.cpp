@@ -2,7 +2,7 @@
 
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "kodlinie.h"
+#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -35,7 +35,7 @@ bool Menovky::jeMenovkaOdberatelov()
 
 QString Menovky::skontrolujSpolocnost(QString &spolocnost)
 {
-    const auto kod = ciselnyKod(spolocnost, SirkaSpolocnosti);
+    const auto kod = common::ciselnyKod(spolocnost, common::SirkaSpolocnosti);
     if (!kod)
         return t::NespravnaSpolocnost;
     spolocnost = *kod;
@@ -69,7 +69,7 @@ std::optional<Dodavatel> Menovky::udajeSpolocnosti(const QString &spolocnost)
 
 QString Menovky::skontrolujStredisko(const QString &spolocnost, QString &stredisko)
 {
-    const auto kod = ciselnyKod(stredisko, SirkaStrediska);
+    const auto kod = common::ciselnyKod(stredisko, common::SirkaStrediska);
     if (!kod)
         return t::NespravneStredisko;
     stredisko = *kod;
@@ -86,12 +86,12 @@ QString Menovky::skontrolujNeprazdne(const QString &text, const QString &sprava)
 
 QString Menovky::doplnPSC(const QString &text)
 {
-    return doplnNulyAkJeCislo(text, SirkaPSC);
+    return common::doplnNulyAkJeCislo(text, common::SirkaPSC);
 }
 
 QString Menovky::doplnICO(const QString &text)
 {
-    return doplnNulyAkJeCislo(text, SirkaICO);
+    return common::doplnNulyAkJeCislo(text, common::SirkaICO);
 }
 
 void Menovky::pridajDodavatela(const Dodavatel &d)
@@ -136,7 +136,7 @@ void Menovky::zmazDodavatela(const QString &spolocnost, const QString &stredisko
 
 QString Menovky::skontrolujKrok(QString &krok)
 {
-    const auto kod = ciselnyKod(krok, SirkaKrok);
+    const auto kod = common::ciselnyKod(krok, common::SirkaKrok);
     if (!kod)
         return t::NespravnyKrok;
     krok = *kod;
@@ -145,7 +145,7 @@ QString Menovky::skontrolujKrok(QString &krok)
 
 QString Menovky::skontrolujPodnik(const QString &krok, QString &podn)
 {
-    const auto kod = ciselnyKod(podn, SirkaPodn);
+    const auto kod = common::ciselnyKod(podn, common::SirkaPodn);
     if (!kod)
         return t::NespravnyPodnik;
     podn = *kod;
@@ -156,7 +156,7 @@ QString Menovky::skontrolujPodnik(const QString &krok, QString &podn)
 
 QString Menovky::skontrolujCenuUkonu(const QString &text, double &cena)
 {
-    const auto hodnota = hodnotaDo100000(text);
+    const auto hodnota = common::hodnotaDo100000(text);
     if (!hodnota)
         return t::NespravnaCenaUkonu;
     cena = *hodnota;
@@ -165,7 +165,7 @@ QString Menovky::skontrolujCenuUkonu(const QString &text, double &cena)
 
 QString Menovky::skontrolujChov(const QString &krok, const QString &podn, QString &chma)
 {
-    const auto kod = ciselnyKod(chma, SirkaChovu);
+    const auto kod = common::ciselnyKod(chma, common::SirkaChovu);
     if (!kod)
         return t::NespravnyChov;
     chma = *kod;
@@ -177,7 +177,7 @@ QString Menovky::skontrolujChov(const QString &krok, const QString &podn, QStrin
 
 QString Menovky::skontrolujStavKrav(const QString &text, double &stav)
 {
-    const auto hodnota = hodnotaDo100000(text);
+    const auto hodnota = common::hodnotaDo100000(text);
     if (!hodnota)
         return t::NespravnyStavKrav;
     stav = *hodnota;
@@ -186,7 +186,7 @@ QString Menovky::skontrolujStavKrav(const QString &text, double &stav)
 
 QString Menovky::skontrolujStavJalovic(const QString &text, double &stav)
 {
-    const auto hodnota = hodnotaDo100000(text);
+    const auto hodnota = common::hodnotaDo100000(text);
     if (!hodnota)
         return t::NespravnyStavJalovic;
     stav = *hodnota;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lokalizacia.h"
+#include "ui/lokalizacia.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "respondery.h"
 
-#include "kodlinie.h"
+#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -16,14 +16,14 @@ QString Respondery::cisloPlemennice(const QString &text)
     const QString cislo = text.trimmed();
     if (cislo.isEmpty())
         return text;
-    if (const auto doplnene = ciselnyKod(cislo, SirkaCislaPlemennice))
+    if (const auto doplnene = common::ciselnyKod(cislo, common::SirkaCislaPlemennice))
         return QStringLiteral("SK") + *doplnene;
     return text;
 }
 
-Hladanie Respondery::hladanieRespondera(const QString &cisPlem)
+common::Hladanie Respondery::hladanieRespondera(const QString &cisPlem)
 {
-    Hladanie h;
+    common::Hladanie h;
     if (!cisPlem.isEmpty()) {
         h.stlpce << QStringLiteral("cis_plem");
         h.hodnoty << cisPlem;
@@ -31,10 +31,10 @@ Hladanie Respondery::hladanieRespondera(const QString &cisPlem)
     return h;
 }
 
-Hladanie Respondery::hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
+common::Hladanie Respondery::hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
                                         const QString &cisResp)
 {
-    Hladanie h;
+    common::Hladanie h;
     h.stlpce = {QStringLiteral("krok"), QStringLiteral("podn"), QStringLiteral("chom"), QStringLiteral("cis_resp")};
     h.hodnoty = {krok, podn, chom, cisResp};
     h.velkostPismen = Qt::CaseInsensitive;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lokalizacia.h"
+#include "common/hladanie.h"
 
 #include <QString>
 
@@ -31,9 +31,9 @@ public:
     static QString cisloPlemennice(const QString &text);
 
     // "Hľadaj responder": the cow number, case kept.
-    static Hladanie hladanieRespondera(const QString &cisPlem);
+    static common::Hladanie hladanieRespondera(const QString &cisPlem);
     // "Hľadaj plemennicu": herd and responder number, case ignored.
-    static Hladanie hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
+    static common::Hladanie hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
                                        const QString &cisResp);
 
     // The integer responder number kept beside its text: nothing for an empty

@@ -2,7 +2,7 @@
 
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "kodlinie.h"
+#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -20,12 +20,12 @@ bool Technici::jeMenovka()
 QString Technici::skontrolujTechnika(QString &technik)
 {
     const QString kod = technik.trimmed();
-    bool cislice = !kod.isEmpty() && kod.size() <= SirkaTechnika;
+    bool cislice = !kod.isEmpty() && kod.size() <= common::SirkaTechnika;
     for (const QChar c : kod)
         cislice = cislice && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!cislice)
         return textyTechnici::NespravnyTechnik;
-    technik = doplnNuly(kod, SirkaTechnika);
+    technik = common::doplnNuly(kod, common::SirkaTechnika);
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include "ciselniky.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
@@ -93,7 +93,7 @@ void TFrameCiselniky::TabSheetShow(int index)
     try {
         ADOQueries.at(index)->open();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), Caption);
+        ui::dialogs().error(e.message(), Caption);
     }
 }
 

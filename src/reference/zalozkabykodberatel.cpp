@@ -1,14 +1,15 @@
 #include "zalozkabykodberatel.h"
 
-#include "formatcisel.h"
-#include "kodlinie.h"
-#include "upravazoznamu.h"
-#include "usporiadanie.h"
+#include "ui/formatcisel.h"
+#include "ui/lokalizacia.h"
+#include "common/kodlinie.h"
+#include "ui/upravazoznamu.h"
+#include "ui/usporiadanie.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -59,9 +60,9 @@ QString hodnotaRiadku(const QTableView *grid, int stlpec)
 }
 
 // Puts a pick list's grid on the first row the search finds.
-bool najdi(QTableView *grid, const Hladanie &h)
+bool najdi(QTableView *grid, const common::Hladanie &h)
 {
-    const int riadok = lokalizujPodlaMien(*grid->model(), h);
+    const int riadok = ui::lokalizujPodlaMien(*grid->model(), h);
     if (riadok < 0)
         return false;
     ui::toRow(grid, riadok);
@@ -166,22 +167,22 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     // The pick lists: read-only, sorted on the client.
     ADOTableByci = new QSqlQueryModel(this);
     ADOTableByci->setObjectName(QStringLiteral("ADOTableByci"));
-    m_byci = new UsporiadanyModel(this);
+    m_byci = new ui::UsporiadanyModel(this);
     m_byci->setSourceModel(ADOTableByci);
     DBGridByk->setModel(m_byci);
-    auto *formatByci = new FormatCisel(DBGridByk);
+    auto *formatByci = new ui::FormatCisel(DBGridByk);
     formatByci->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("###.##"));
     DBGridByk->setItemDelegate(formatByci);
     ADOTableOdber = new QSqlQueryModel(this);
     ADOTableOdber->setObjectName(QStringLiteral("ADOTableOdber"));
-    m_odberatelia = new UsporiadanyModel(this);
+    m_odberatelia = new ui::UsporiadanyModel(this);
     m_odberatelia->setSourceModel(ADOTableOdber);
     DBGridOdber->setModel(m_odberatelia);
-    auto *formatOdberatelov = new FormatCisel(DBGridOdber);
+    auto *formatOdberatelov = new ui::FormatCisel(DBGridOdber);
     formatOdberatelov->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
     DBGridOdber->setItemDelegate(formatOdberatelov);
 
-    zoznam = new UpravaZoznamu(dm, DBGridBykOdber, DBNavigatorBykOdber, RadioGroupABykOdber, this);
+    zoznam = new ui::UpravaZoznamu(dm, DBGridBykOdber, DBNavigatorBykOdber, RadioGroupABykOdber, this);
     zoznam->setObjectName(QStringLiteral("ADOTableBykOdb"));
     zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb"));
     zoznam->nastavKluc(
@@ -203,8 +204,8 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
         m_ceny.zmazCenu(zoznam->hodnota(QStringLiteral("byk_lin")), zoznam->hodnota(QStringLiteral("byk_reg")),
                         zoznam->hodnota(QStringLiteral("krok")), zoznam->hodnota(QStringLiteral("podn")));
     };
-    connect(zoznam, &UpravaZoznamu::akciaZvolena, this, [this](Akcia akcia) { akciaZvolena(akcia); });
-    connect(zoznam, &UpravaZoznamu::akciaUkoncena, this, [this] { akciaUkoncena(); });
+    connect(zoznam, &ui::UpravaZoznamu::akciaZvolena, this, [this](ui::Akcia akcia) { akciaZvolena(akcia); });
+    connect(zoznam, &ui::UpravaZoznamu::akciaUkoncena, this, [this] { akciaUkoncena(); });
 
     connect(RadioGroupSBykOdber, &ui::RadioGroup::clicked, this, [this](int index) {
         RadioGroupRBykOdber->clear();
@@ -222,8 +223,8 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     connect(ButtonVyhladajOdberatela, &QPushButton::clicked, this, [this] { vyhladajOdberatela(); });
 
     ui::onExit(DBEditOCena, [this] { DBEditOCenaExit(); });
-    ui::onExit(EditKrok, [this] { EditKrok->setText(tvarKoduLinie(EditKrok->text())); });
-    ui::onExit(EditPodn, [this] { EditPodn->setText(doplnNulyAkJeCislo(EditPodn->text(), SirkaRegistra)); });
+    ui::onExit(EditKrok, [this] { EditKrok->setText(common::tvarKoduLinie(EditKrok->text())); });
+    ui::onExit(EditPodn, [this] { EditPodn->setText(common::doplnNulyAkJeCislo(EditPodn->text(), common::SirkaRegistra)); });
     ui::onEnter(EditKrok, [this] { EditPodn->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditPodn, [this] { ButtonVyhladajByk->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditOkrok, [this] { EditOPodn->setFocus(Qt::TabFocusReason); });
@@ -298,10 +299,10 @@ void ZalozkaBykOdberatel::resetHladaniaOdberatela()
     RadioGroupOdber->clear();
 }
 
-void ZalozkaBykOdberatel::akciaZvolena(Akcia akcia)
+void ZalozkaBykOdberatel::akciaZvolena(ui::Akcia akcia)
 {
     switch (akcia) {
-    case Akcia::Pridaj:
+    case ui::Akcia::Pridaj:
         EditKrok->clear();
         EditPodn->clear();
         RadioGroupSBykOdber->clear();
@@ -314,21 +315,21 @@ void ZalozkaBykOdberatel::akciaZvolena(Akcia akcia)
         try {
             otvorByci();
         } catch (const db::DbError &e) {
-            dialogs().error(e.message(), t::Titulok);
+            ui::dialogs().error(e.message(), t::Titulok);
         }
         PanelVyber->show();
         PanelByk->show();
         DBGridByk->setFocus(Qt::OtherFocusReason);
         break;
-    case Akcia::Oprav:
+    case ui::Akcia::Oprav:
         RadioGroupSBykOdber->show();
         RadioGroupRBykOdber->show();
         PanelVyber->hide();
         break;
-    case Akcia::Vymaz:
+    case ui::Akcia::Vymaz:
         PanelVyber->hide();
         break;
-    case Akcia::Ziadna:
+    case ui::Akcia::Ziadna:
         break;
     }
 }
@@ -363,12 +364,12 @@ void ZalozkaBykOdberatel::zavriKluce()
 
 void ZalozkaBykOdberatel::potvrdByka()
 {
-    if (zoznam->stav().akcia() != Akcia::Pridaj || ui::currentRow(DBGridByk) < 0)
+    if (zoznam->stav().akcia() != ui::Akcia::Pridaj || ui::currentRow(DBGridByk) < 0)
         return;
     try {
         otvorOdberatelov();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), t::Titulok);
+        ui::dialogs().error(e.message(), t::Titulok);
         return;
     }
     resetHladaniaOdberatela();
@@ -380,7 +381,7 @@ void ZalozkaBykOdberatel::potvrdByka()
 
 void ZalozkaBykOdberatel::potvrdOdberatela()
 {
-    if (zoznam->stav().akcia() != Akcia::Pridaj || ui::currentRow(DBGridOdber) < 0)
+    if (zoznam->stav().akcia() != ui::Akcia::Pridaj || ui::currentRow(DBGridOdber) < 0)
         return;
     DBEditOkrok->setText(hodnotaRiadku(DBGridOdber, 0));
     DBEditOpod->setText(hodnotaRiadku(DBGridOdber, 1));
@@ -388,7 +389,7 @@ void ZalozkaBykOdberatel::potvrdOdberatela()
         m_ceny.skontrolujKombinaciu(DBEditBlin->text(), DBEditBreg->text(), DBEditOkrok->text(), DBEditOpod->text());
     resetHladaniaOdberatela();
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         // The refused company is not kept: no price can be stored for it.
         DBEditOkrok->clear();
         DBEditOpod->clear();
@@ -403,13 +404,13 @@ void ZalozkaBykOdberatel::potvrdOdberatela()
 
 void ZalozkaBykOdberatel::DBEditOCenaExit()
 {
-    const Akcia akcia = zoznam->stav().akcia();
-    if (akcia != Akcia::Pridaj && akcia != Akcia::Oprav)
+    const ui::Akcia akcia = zoznam->stav().akcia();
+    if (akcia != ui::Akcia::Pridaj && akcia != ui::Akcia::Oprav)
         return;
     double cena = 0.0;
     const QString sprava = CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         zoznam->povinnePoleNespravne();
         zavriKluce();
         DBEditOCena->setFocus(Qt::OtherFocusReason);
@@ -420,7 +421,7 @@ void ZalozkaBykOdberatel::DBEditOCenaExit()
     // A new price is offered for storing once its bull and company are taken.
     const bool vybrane = !DBEditBlin->text().isEmpty() && !DBEditBreg->text().isEmpty()
         && !DBEditOkrok->text().isEmpty() && !DBEditOpod->text().isEmpty();
-    if (akcia == Akcia::Pridaj && vybrane) {
+    if (akcia == ui::Akcia::Pridaj && vybrane) {
         zoznam->poslednePovinnePoleSpravne();
         zavriKluce();
     }
@@ -433,7 +434,7 @@ void ZalozkaBykOdberatel::uloz()
     const QString sprava = CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena);
     if (!sprava.isEmpty())
         throw db::DbError(sprava);
-    if (zoznam->stav().akcia() == Akcia::Pridaj)
+    if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
         m_ceny.pridajCenu(DBEditBlin->text(), DBEditBreg->text(), DBEditOkrok->text(), DBEditOpod->text(), cena);
     else
         m_ceny.opravCenu(DBEditBlin->text(), DBEditBreg->text(), DBEditOkrok->text(), DBEditOpod->text(), cena);
@@ -442,13 +443,13 @@ void ZalozkaBykOdberatel::uloz()
 
 void ZalozkaBykOdberatel::vyhladajByka()
 {
-    const Hladanie h = CenyBykOdb::hladanieByka(EditKrok->text(), EditPodn->text());
+    const common::Hladanie h = CenyBykOdb::hladanieByka(EditKrok->text(), EditPodn->text());
     if (h.jePrazdne()) {
-        dialogs().error(t::NieSuPodmienky, t::Titulok);
+        ui::dialogs().error(t::NieSuPodmienky, t::Titulok);
         return;
     }
     if (!najdi(DBGridByk, h))
-        dialogs().message(t::BykNenajdeny, TitulokProgramu, Dialogs::Icon::None);
+        ui::dialogs().message(t::BykNenajdeny, TitulokProgramu, ui::Dialogs::Icon::None);
     EditKrok->clear();
     EditPodn->clear();
     DBGridByk->setFocus(Qt::OtherFocusReason);
@@ -457,13 +458,13 @@ void ZalozkaBykOdberatel::vyhladajByka()
 void ZalozkaBykOdberatel::vyhladajOdberatela()
 {
     RadioGroupOdber->clear();
-    const Hladanie h = CenyBykOdb::hladanieOdberatela(EditOkrok->text(), EditOPodn->text(), EditNazov->text());
+    const common::Hladanie h = CenyBykOdb::hladanieOdberatela(EditOkrok->text(), EditOPodn->text(), EditNazov->text());
     if (h.jePrazdne()) {
-        dialogs().error(t::NieSuPodmienky, t::Titulok);
+        ui::dialogs().error(t::NieSuPodmienky, t::Titulok);
         return;
     }
     if (!najdi(DBGridOdber, h))
-        dialogs().message(t::PodnikNenajdeny, TitulokProgramu, Dialogs::Icon::None);
+        ui::dialogs().message(t::PodnikNenajdeny, TitulokProgramu, ui::Dialogs::Icon::None);
     EditOkrok->clear();
     EditOPodn->clear();
     EditNazov->clear();
@@ -480,11 +481,11 @@ void ZalozkaBykOdberatel::tlac(int polozka)
     try {
         if (!CenyBykOdb::otvorPreTlac(*m_tlac, poradie)) {
             m_tlac->close();
-            dialogs().error(t::NieSuCeny, t::Titulok);
+            ui::dialogs().error(t::NieSuCeny, t::Titulok);
             return;
         }
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), t::Titulok);
+        ui::dialogs().error(e.message(), t::Titulok);
         return;
     }
     rp.setDataSet(t::DataSet, m_tlac.get());

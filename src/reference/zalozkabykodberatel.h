@@ -1,6 +1,6 @@
 #pragma once
 
-#include "akcie.h"
+#include "ui/stavzoznamu.h"
 #include "cenybykodb.h"
 
 #include <QWidget>
@@ -18,14 +18,13 @@ class TDMBovidat;
 class ScratchQuery;
 } // namespace bovitrak::db
 namespace bovitrak::ui {
+class UpravaZoznamu;
+class UsporiadanyModel;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class UpravaZoznamu;
-class UsporiadanyModel;
 
 // The tab sheet "Býk-Odberateľ": dose prices of a bull per customer (tbykodb).
 // A new price is picked in the upper panel: the bull from the bulls, then the
@@ -73,7 +72,7 @@ public:
     ui::RadioGroup *RadioGroupRBykOdber = nullptr;
     ui::RadioGroup *RadioGroupABykOdber = nullptr;
     ui::DBNavigator *DBNavigatorBykOdber = nullptr;
-    UpravaZoznamu *zoznam = nullptr;
+    ui::UpravaZoznamu *zoznam = nullptr;
 
     // The two pick lists (open only while a price is added).
     QSqlQueryModel *ADOTableByci = nullptr;
@@ -93,13 +92,13 @@ private:
     void vyhladajOdberatela();
     void tlac(int polozka);
     void uloz();
-    void akciaZvolena(Akcia akcia);
+    void akciaZvolena(ui::Akcia akcia);
     void akciaUkoncena();
 
     db::TDMBovidat &m_dm;
     CenyBykOdb m_ceny;
-    UsporiadanyModel *m_byci = nullptr;
-    UsporiadanyModel *m_odberatelia = nullptr;
+    ui::UsporiadanyModel *m_byci = nullptr;
+    ui::UsporiadanyModel *m_odberatelia = nullptr;
     // A Post succeeded: the list takes the bull order.
     bool m_ulozene = false;
     // The printed data set; it stays open for the report.

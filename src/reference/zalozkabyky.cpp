@@ -1,9 +1,9 @@
 #include "zalozkabyky.h"
 
-#include "kodlinie.h"
-#include "upravazoznamu.h"
+#include "common/kodlinie.h"
+#include "ui/upravazoznamu.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -119,7 +119,7 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
     dole->addWidget(DBGridByk);
     layout->addWidget(PanelBykyZoznam, 1);
 
-    zoznam = new UpravaZoznamu(dm, DBGridByk, DBNavigatorByk, RadioGroupBykA, this);
+    zoznam = new ui::UpravaZoznamu(dm, DBGridByk, DBNavigatorByk, RadioGroupBykA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableByky"));
     zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
                                        "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci"));
@@ -158,21 +158,25 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
     zoznam->pridajPole(DBEditCenaDav, QStringLiteral("cena_davka"));
     zoznam->titulokChyby = t::Titulok;
     zoznam->ulozenie = [this] { uloz(); };
-    zoznam->zmazanie = [this] { m_byky.zrusByka(m_zrusLin, m_zrusReg); };
+    zoznam->zmazanie = [this] {
+        // The bull goes with its customer prices, and the user is told so.
+        m_byky.zmazByka(m_zrusLin, m_zrusReg);
+        ui::dialogs().information(t::BykVymazanyZCien, t::Titulok);
+    };
 
-    connect(zoznam, &UpravaZoznamu::akciaZvolena, this, [this](Akcia akcia) {
+    connect(zoznam, &ui::UpravaZoznamu::akciaZvolena, this, [this](ui::Akcia akcia) {
         RadioGroupBykS->hide();
         GroupBoxByk->hide();
-        if (akcia == Akcia::Oprav) {
+        if (akcia == ui::Akcia::Oprav) {
             // No customer price follows before the question is answered.
             m_ajOdberatelom = false;
-        } else if (akcia == Akcia::Vymaz) {
+        } else if (akcia == ui::Akcia::Vymaz) {
             m_zrusLin = zoznam->hodnota(QStringLiteral("byk_lin"));
             m_zrusReg = zoznam->hodnota(QStringLiteral("byk_reg"));
-            Byky::varujPredZrusenim();
+            ui::dialogs().warning(t::VarovanieZrusenia, t::Titulok);
         }
     });
-    connect(zoznam, &UpravaZoznamu::akciaUkoncena, this, [this] {
+    connect(zoznam, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
         RadioGroupBykS->clear();
         RadioGroupBykS->show();
         GroupBoxByk->show();
@@ -191,8 +195,8 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
     ui::onEnter(EditBykL, [this] { EditBykR->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditBykR, [this] { EditMeno->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditMeno, [this] { ButtonVyhladajByk->setFocus(Qt::TabFocusReason); });
-    ui::onExit(EditBykL, [this] { EditBykL->setText(tvarKoduLinie(EditBykL->text())); });
-    ui::onExit(EditBykR, [this] { EditBykR->setText(doplnNulyAkJeCislo(EditBykR->text(), SirkaRegistra)); });
+    ui::onExit(EditBykL, [this] { EditBykL->setText(common::tvarKoduLinie(EditBykL->text())); });
+    ui::onExit(EditBykR, [this] { EditBykR->setText(common::doplnNulyAkJeCislo(EditBykR->text(), common::SirkaRegistra)); });
 }
 
 void ZalozkaByky::otvor()
@@ -219,31 +223,31 @@ void ZalozkaByky::zatvor()
 
 bool ZalozkaByky::upravuje() const
 {
-    return zoznam->stav().akcia() == Akcia::Pridaj || zoznam->stav().akcia() == Akcia::Oprav;
+    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
 }
 
 void ZalozkaByky::DBEditLiniaExit()
 {
-    if (zoznam->stav().akcia() != Akcia::Pridaj)
+    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
         return;
     QString lin = DBEditLinia->text();
     const QString sprava = m_byky.skontrolujLiniu(lin);
     DBEditLinia->setText(lin);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         DBEditLinia->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void ZalozkaByky::DBEditRegExit()
 {
-    if (zoznam->stav().akcia() != Akcia::Pridaj)
+    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
         return;
     QString reg = DBEditReg->text();
     const QString sprava = m_byky.skontrolujRegister(DBEditLinia->text(), reg);
     DBEditReg->setText(reg);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         DBEditReg->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -256,7 +260,7 @@ void ZalozkaByky::DBEditLiniaOExit()
     const QString sprava = m_byky.skontrolujLiniuOtca(lin);
     DBEditLiniaO->setText(lin);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::TitulokLinieOtca);
+        ui::dialogs().error(sprava, t::TitulokLinieOtca);
         DBEditLiniaO->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -274,17 +278,17 @@ void ZalozkaByky::DBEditCenaDavExit()
     double cena = 0.0;
     const QString sprava = Byky::skontrolujCenu(DBEditCenaDav->text(), cena);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         zoznam->povinnePoleNespravne();
         DBEditCenaDav->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (DBEditCenaDav->text().trimmed().isEmpty())
         DBEditCenaDav->setText(QStringLiteral("0"));
-    if (zoznam->stav().akcia() == Akcia::Pridaj)
+    if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
         zoznam->poslednePovinnePoleSpravne();
     else
-        m_ajOdberatelom = Byky::opytajSaNaCenyOdberatelov();
+        m_ajOdberatelom = ui::dialogs().ask(t::OtazkaCienOdberatelov, t::Titulok, ui::Dialogs::Icon::Information);
 }
 
 Byk ZalozkaByky::bykZBoxov() const
@@ -313,7 +317,7 @@ Byk ZalozkaByky::bykZBoxov() const
 void ZalozkaByky::uloz()
 {
     Byk b = bykZBoxov();
-    if (zoznam->stav().akcia() == Akcia::Pridaj) {
+    if (zoznam->stav().akcia() == ui::Akcia::Pridaj) {
         // The key boxes may have been passed over with the mouse.
         QString sprava = m_byky.skontrolujLiniu(b.lin);
         if (sprava.isEmpty())
@@ -322,20 +326,22 @@ void ZalozkaByky::uloz()
             throw db::DbError(sprava);
         m_byky.pridajByka(b);
     } else {
-        m_byky.ulozOpravu(b, m_ajOdberatelom);
+        m_byky.opravByka(b, m_ajOdberatelom);
+        if (m_ajOdberatelom)
+            ui::dialogs().information(t::CenyOdberatelovUpravene, t::Titulok);
     }
 }
 
 void ZalozkaByky::vyhladajByka()
 {
     RadioGroupBykS->clear();
-    const Hladanie h = Byky::hladanieByka(EditBykL->text(), EditBykR->text(), EditMeno->text());
+    const common::Hladanie h = Byky::hladanieByka(EditBykL->text(), EditBykR->text(), EditMeno->text());
     if (h.jePrazdne()) {
-        dialogs().error(t::NieSuPodmienky, t::Titulok);
+        ui::dialogs().error(t::NieSuPodmienky, t::Titulok);
         return;
     }
     if (!zoznam->nastavNaRiadok(h.stlpce, h.hodnoty, h.velkostPismen, true))
-        dialogs().message(t::BykNenajdeny, TitulokProgramu, Dialogs::Icon::None);
+        ui::dialogs().message(t::BykNenajdeny, TitulokProgramu, ui::Dialogs::Icon::None);
     EditBykL->clear();
     EditBykR->clear();
     EditMeno->clear();

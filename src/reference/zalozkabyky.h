@@ -13,13 +13,12 @@ namespace bovitrak::db {
 class TDMBovidat;
 }
 namespace bovitrak::ui {
+class UpravaZoznamu;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class UpravaZoznamu;
 
 // The tab sheet "&Aktualizácia": the bulls (tbyci).
 class ZalozkaByky : public QWidget {
@@ -61,7 +60,7 @@ public:
     QPushButton *ButtonVyhladajByk = nullptr;
     ui::RadioGroup *RadioGroupBykA = nullptr;
     ui::DBNavigator *DBNavigatorByk = nullptr;
-    UpravaZoznamu *zoznam = nullptr;
+    ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
     bool upravuje() const;

@@ -1,13 +1,13 @@
 #include "zalozkadodavatelia.h"
 
-#include "upravazoznamu.h"
-#include "usporiadanie.h"
+#include "ui/upravazoznamu.h"
+#include "ui/usporiadanie.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -82,7 +82,7 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
     dole->addWidget(DBGridDod);
     layout->addWidget(PanelDodZoznam, 1);
 
-    zoznam = new UpravaZoznamu(dm, DBGridDod, DBNavigatorDod, RadioGroupDodA, this);
+    zoznam = new ui::UpravaZoznamu(dm, DBGridDod, DBNavigatorDod, RadioGroupDodA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableDod"));
     zoznam->nastavDotaz(QStringLiteral(
         "SELECT spolocnost, stredisko, spol_nazov, spol_nazZavod, spol_UlicaCis, spol_PSC, spol_sidlo, ICO, DICO, "
@@ -119,13 +119,13 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
                                  zoznam->hodnota(QStringLiteral("stredisko")));
     };
 
-    connect(zoznam, &UpravaZoznamu::akciaZvolena, this, [this] {
+    connect(zoznam, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
         for (ui::RadioGroup *g : {RadioGroupDodS, RadioGroupDodR}) {
             g->clear();
             g->hide();
         }
     });
-    connect(zoznam, &UpravaZoznamu::akciaUkoncena, this, [this] {
+    connect(zoznam, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
         for (ui::RadioGroup *g : {RadioGroupDodS, RadioGroupDodR}) {
             g->clear();
             g->show();
@@ -180,17 +180,17 @@ void ZalozkaDodavatelia::zatvor()
 
 bool ZalozkaDodavatelia::pridava() const
 {
-    return zoznam->stav().akcia() == Akcia::Pridaj;
+    return zoznam->stav().akcia() == ui::Akcia::Pridaj;
 }
 
 bool ZalozkaDodavatelia::upravuje() const
 {
-    return zoznam->stav().akcia() == Akcia::Pridaj || zoznam->stav().akcia() == Akcia::Oprav;
+    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
 }
 
 void ZalozkaDodavatelia::odmietni(QLineEdit *box, const QString &sprava)
 {
-    dialogs().error(sprava, t::TitulokDodavatelia);
+    ui::dialogs().error(sprava, t::TitulokDodavatelia);
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -294,7 +294,7 @@ void ZalozkaDodavatelia::tlac(int polozka)
     try {
         Menovky::otvorPreTlac(*m_tlac, Menovky::dotazDodavateliaPreTlac());
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), t::TitulokMenovka);
+        ui::dialogs().error(e.message(), t::TitulokMenovka);
         return;
     }
     auto &rp = reports::project();

@@ -14,13 +14,12 @@ class TDMBovidat;
 class ScratchQuery;
 } // namespace bovitrak::db
 namespace bovitrak::ui {
+class UpravaZoznamu;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class UpravaZoznamu;
 
 // The tab sheet "Dodávatelia": supplier companies and their centres (tdodav).
 class ZalozkaDodavatelia : public QWidget {
@@ -56,7 +55,7 @@ public:
     ui::RadioGroup *RadioGroupDodA = nullptr;
     ui::RadioGroup *RadioGroupDodR = nullptr;
     ui::DBNavigator *DBNavigatorDod = nullptr;
-    UpravaZoznamu *zoznam = nullptr;
+    ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
     bool pridava() const;

@@ -1,8 +1,8 @@
 #include "zalozkalinie.h"
 
-#include "upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -52,7 +52,7 @@ ZalozkaLinie::ZalozkaLinie(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
     dole->addWidget(DBGridLinie);
     layout->addWidget(PanelLinieZoznam, 1);
 
-    zoznam = new UpravaZoznamu(dm, DBGridLinie, DBNavigatorLinie1, RadioGroupLinieA, this);
+    zoznam = new ui::UpravaZoznamu(dm, DBGridLinie, DBNavigatorLinie1, RadioGroupLinieA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableLinie"));
     zoznam->nastavDotaz(QStringLiteral("SELECT lin, nazlin FROM tlinia"));
     zoznam->nastavKluc({QStringLiteral("lin")});
@@ -62,18 +62,18 @@ ZalozkaLinie::ZalozkaLinie(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
     zoznam->pridajPole(DBEditNaz, QStringLiteral("nazlin"));
     zoznam->titulokChyby = t::Titulok;
     zoznam->ulozenie = [this] {
-        if (zoznam->stav().akcia() == Akcia::Pridaj)
+        if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
             m_byky.pridajLiniu(DBEditKod->text(), DBEditNaz->text());
         else
             m_byky.opravLiniu(DBEditKod->text(), DBEditNaz->text());
     };
     zoznam->zmazanie = [this] { m_byky.zmazLiniu(zoznam->hodnota(QStringLiteral("lin"))); };
 
-    connect(zoznam, &UpravaZoznamu::akciaZvolena, this, [this] {
+    connect(zoznam, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
         RadioGroupLinieS->clear();
         RadioGroupLinieS->hide();
     });
-    connect(zoznam, &UpravaZoznamu::akciaUkoncena, this, [this] {
+    connect(zoznam, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
         RadioGroupLinieS->clear();
         RadioGroupLinieS->show();
     });
@@ -104,23 +104,23 @@ void ZalozkaLinie::zatvor()
 
 void ZalozkaLinie::DBEditKodExit()
 {
-    if (zoznam->stav().akcia() != Akcia::Pridaj)
+    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
         return;
     QString kod = DBEditKod->text();
     const QString sprava = m_byky.skontrolujNovyKodLinie(kod);
     DBEditKod->setText(kod);
     if (!sprava.isEmpty()) {
-        dialogs().error(sprava, t::Titulok);
+        ui::dialogs().error(sprava, t::Titulok);
         DBEditKod->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void ZalozkaLinie::DBEditNazExit()
 {
-    if (zoznam->stav().akcia() == Akcia::Ziadna || zoznam->stav().akcia() == Akcia::Vymaz)
+    if (zoznam->stav().akcia() == ui::Akcia::Ziadna || zoznam->stav().akcia() == ui::Akcia::Vymaz)
         return;
     DBEditNaz->setText(Byky::nazovLinie(DBEditNaz->text()));
-    if (zoznam->stav().akcia() == Akcia::Pridaj && !DBEditNaz->text().trimmed().isEmpty())
+    if (zoznam->stav().akcia() == ui::Akcia::Pridaj && !DBEditNaz->text().trimmed().isEmpty())
         zoznam->poslednePovinnePoleSpravne();
 }
 

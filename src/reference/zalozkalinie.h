@@ -11,13 +11,12 @@ namespace bovitrak::db {
 class TDMBovidat;
 }
 namespace bovitrak::ui {
+class UpravaZoznamu;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class UpravaZoznamu;
 
 // The tab sheet "Línie býkov": the list of bull lines (tlinia).
 class ZalozkaLinie : public QWidget {
@@ -39,7 +38,7 @@ public:
     ui::RadioGroup *RadioGroupLinieS = nullptr;
     ui::RadioGroup *RadioGroupLinieA = nullptr;
     ui::DBNavigator *DBNavigatorLinie1 = nullptr;
-    UpravaZoznamu *zoznam = nullptr;
+    ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
     void DBEditKodExit();

@@ -1,16 +1,16 @@
 #include "zalozkaodberatelia.h"
 
-#include "upravazoznamu.h"
-#include "usporiadanie.h"
+#include "ui/upravazoznamu.h"
+#include "ui/usporiadanie.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "kodlinie.h"
-#include "reports/displayformat.h"
-#include "reports/reportproject.h"
+#include "common/kodlinie.h"
+#include "common/displayformat.h"
+#include "reports/engine/reportproject.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -34,7 +34,7 @@ namespace {
 // decimal comma ("12,5", "0").
 QString akoCislo(double hodnota)
 {
-    return reports::format::value(hodnota, QString());
+    return common::format::value(hodnota, QString());
 }
 
 // The value of a price or count box for the store; a value the box check would
@@ -129,7 +129,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     dole->addWidget(DBGridOdbCH, 2);
     layout->addWidget(PanelOdbZoznam, 1);
 
-    podniky = new UpravaZoznamu(dm, DBGridOdbP, DBNavigatorPodn, RadioGroupOdbA, this);
+    podniky = new ui::UpravaZoznamu(dm, DBGridOdbP, DBNavigatorPodn, RadioGroupOdbA, this);
     podniky->setObjectName(QStringLiteral("ADOTableOdbP"));
     podniky->nastavDotaz(QStringLiteral("SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, "
                                         "DICO, ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn"));
@@ -162,7 +162,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
         m_menovky.zmazOdberatela(podniky->hodnota(QStringLiteral("krok")), podniky->hodnota(QStringLiteral("podn")));
     };
 
-    chovy = new UpravaZoznamu(dm, DBGridOdbCH, DBNavigatorCHMa, RadioGroupOdbACH, this);
+    chovy = new ui::UpravaZoznamu(dm, DBGridOdbCH, DBNavigatorCHMa, RadioGroupOdbACH, this);
     chovy->setObjectName(QStringLiteral("ADOTableOdbCH"));
     // Within the rows of one company the herd number alone finds a herd again.
     chovy->nastavKluc({QStringLiteral("chma")});
@@ -180,7 +180,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
             m_menovky.opravChov(c);
     };
     chovy->chybaUlozenia = [](const db::DbError &) {
-        dialogs().message(t::ChybaZadavania, QStringLiteral("Bovitrak"), Dialogs::Icon::None);
+        ui::dialogs().message(t::ChybaZadavania, QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
     };
     chovy->zmazanie = [this] {
         m_menovky.zmazChov(chovy->hodnota(QStringLiteral("krok")), chovy->hodnota(QStringLiteral("podn")),
@@ -190,16 +190,16 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
 
     // While a company is added or corrected its herds step aside; while it is
     // deleted they stay in sight, without their action group and navigator.
-    connect(podniky, &UpravaZoznamu::akciaZvolena, this, [this](Akcia akcia) {
+    connect(podniky, &ui::UpravaZoznamu::akciaZvolena, this, [this](ui::Akcia akcia) {
         zobrazSkupiny(false);
         RadioGroupOdbACH->clear();
         RadioGroupOdbACH->hide();
         DBNavigatorCHMa->hide();
-        const bool upravuje = akcia == Akcia::Pridaj || akcia == Akcia::Oprav;
+        const bool upravuje = akcia == ui::Akcia::Pridaj || akcia == ui::Akcia::Oprav;
         PanelOdbChov->setVisible(!upravuje);
         DBGridOdbCH->setVisible(!upravuje);
     });
-    connect(podniky, &UpravaZoznamu::akciaUkoncena, this, [this] {
+    connect(podniky, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
         zobrazSkupiny(true);
         RadioGroupOdbACH->clear();
         RadioGroupOdbACH->show();
@@ -209,14 +209,14 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
         nacitajChovy();
     });
     // While a herd is edited the company stays where it is.
-    connect(chovy, &UpravaZoznamu::akciaZvolena, this, [this] {
+    connect(chovy, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
         zobrazSkupiny(false);
         RadioGroupOdbA->clear();
         RadioGroupOdbA->hide();
         DBNavigatorPodn->hide();
         DBGridOdbP->setEnabled(false);
     });
-    connect(chovy, &UpravaZoznamu::akciaUkoncena, this, [this] {
+    connect(chovy, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
         zobrazSkupiny(true);
         RadioGroupOdbA->clear();
         RadioGroupOdbA->show();
@@ -305,7 +305,7 @@ void ZalozkaOdberatelia::nacitajChovy()
     } catch (const db::DbError &e) {
         chovy->zatvor();
         RadioGroupOdbACH->setEnabled(false);
-        dialogs().error(e.message(), t::TitulokMenovka);
+        ui::dialogs().error(e.message(), t::TitulokMenovka);
         return;
     }
     RadioGroupOdbACH->setEnabled(true);
@@ -319,23 +319,23 @@ void ZalozkaOdberatelia::zobrazSkupiny(bool zobraz)
     }
 }
 
-bool ZalozkaOdberatelia::upravuje(const UpravaZoznamu *zoznam)
+bool ZalozkaOdberatelia::upravuje(const ui::UpravaZoznamu *zoznam)
 {
-    return zoznam->stav().akcia() == Akcia::Pridaj || zoznam->stav().akcia() == Akcia::Oprav;
+    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
 }
 
-bool ZalozkaOdberatelia::pridava(const UpravaZoznamu *zoznam)
+bool ZalozkaOdberatelia::pridava(const ui::UpravaZoznamu *zoznam)
 {
-    return zoznam->stav().akcia() == Akcia::Pridaj;
+    return zoznam->stav().akcia() == ui::Akcia::Pridaj;
 }
 
 void ZalozkaOdberatelia::odmietni(QLineEdit *box, const QString &sprava)
 {
-    dialogs().error(sprava, t::TitulokOdberatelia);
+    ui::dialogs().error(sprava, t::TitulokOdberatelia);
     box->setFocus(Qt::OtherFocusReason);
 }
 
-void ZalozkaOdberatelia::skontrolujNeprazdne(const UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava)
+void ZalozkaOdberatelia::skontrolujNeprazdne(const ui::UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava)
 {
     if (!upravuje(zoznam))
         return;
@@ -351,7 +351,7 @@ void ZalozkaOdberatelia::doplnKod(QLineEdit *box, QString (*doplnenie)(const QSt
         box->setText(doplnenie(box->text()));
 }
 
-bool ZalozkaOdberatelia::skontrolujHodnotu(const UpravaZoznamu *zoznam, QLineEdit *box,
+bool ZalozkaOdberatelia::skontrolujHodnotu(const ui::UpravaZoznamu *zoznam, QLineEdit *box,
                                            QString (*kontrola)(const QString &, double &))
 {
     if (!upravuje(zoznam))
@@ -467,7 +467,7 @@ void ZalozkaOdberatelia::tlac(int polozka)
     try {
         Menovky::otvorPreTlac(*m_tlac, Menovky::dotazOdberateliaPreTlac());
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), t::TitulokMenovka);
+        ui::dialogs().error(e.message(), t::TitulokMenovka);
         return;
     }
     auto &rp = reports::project();

@@ -14,13 +14,12 @@ class TDMBovidat;
 class ScratchQuery;
 } // namespace bovitrak::db
 namespace bovitrak::ui {
+class UpravaZoznamu;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class UpravaZoznamu;
 
 // The tab sheet "Odberatelia": customer companies (todb_pod) with their herds
 // (todb_chv); the herd list shows the herds of the current company.
@@ -62,17 +61,17 @@ public:
     ui::RadioGroup *RadioGroupOdbR = nullptr;
     ui::DBNavigator *DBNavigatorPodn = nullptr;
     ui::DBNavigator *DBNavigatorCHMa = nullptr;
-    UpravaZoznamu *podniky = nullptr;
-    UpravaZoznamu *chovy = nullptr;
+    ui::UpravaZoznamu *podniky = nullptr;
+    ui::UpravaZoznamu *chovy = nullptr;
 
 private:
-    static bool upravuje(const UpravaZoznamu *zoznam);
-    static bool pridava(const UpravaZoznamu *zoznam);
+    static bool upravuje(const ui::UpravaZoznamu *zoznam);
+    static bool pridava(const ui::UpravaZoznamu *zoznam);
     void odmietni(QLineEdit *box, const QString &sprava);
-    void skontrolujNeprazdne(const UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava);
+    void skontrolujNeprazdne(const ui::UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava);
     void doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &));
     // A price or count box: refused with its message, or shown with two places.
-    bool skontrolujHodnotu(const UpravaZoznamu *zoznam, QLineEdit *box,
+    bool skontrolujHodnotu(const ui::UpravaZoznamu *zoznam, QLineEdit *box,
                            QString (*kontrola)(const QString &, double &));
 
     // Reads the herds of the current company.

@@ -1,9 +1,9 @@
 #include "zalozkaresponder.h"
 
-#include "editovatelnyzoznam.h"
-#include "lokalizacia.h"
+#include "ui/editovatelnyzoznam.h"
+#include "ui/lokalizacia.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -69,7 +69,7 @@ ZalozkaResponder::ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent) : QWidge
     pravy->addStretch(1);
     layout->addLayout(pravy);
 
-    zoznam = new EditovatelnyZoznam(dm, DBGridResp, DBNavigatorResp, this);
+    zoznam = new ui::EditovatelnyZoznam(dm, DBGridResp, DBNavigatorResp, this);
     zoznam->setObjectName(QStringLiteral("ADOQueryResp"));
     zoznam->nastavTabulku(QStringLiteral("t_resp"));
     zoznam->nastavStlpce({{QStringLiteral("krok"), QStringLiteral("krok")},
@@ -79,7 +79,7 @@ ZalozkaResponder::ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent) : QWidge
                           {QStringLiteral("cis_resp_temp"), QStringLiteral("responder")}});
     zoznam->spravaChyby = t::ChybaZadavania;
     zoznam->titulokChyby = TitulokProgramu;
-    zoznam->ikonaChyby = Dialogs::Icon::None;
+    zoznam->ikonaChyby = ui::Dialogs::Icon::None;
     // The integer responder number follows the one typed as text.
     zoznam->predUlozenim = [this](int riadok) {
         const QString text = zoznam->hodnota(riadok, QStringLiteral("cis_resp_temp"));
@@ -124,15 +124,15 @@ void ZalozkaResponder::zotried(PoradieResponderov poradie)
     try {
         zoznam->otvor();
     } catch (const db::DbError &e) {
-        dialogs().error(e.message(), TitulokProgramu);
+        ui::dialogs().error(e.message(), TitulokProgramu);
     }
 }
 
-int ZalozkaResponder::najdi(const Hladanie &hladanie, const QString &spravaNeuspechu)
+int ZalozkaResponder::najdi(const common::Hladanie &hladanie, const QString &spravaNeuspechu)
 {
-    const int riadok = lokalizujPodlaMien(*DBGridResp->model(), hladanie);
+    const int riadok = ui::lokalizujPodlaMien(*DBGridResp->model(), hladanie);
     if (riadok < 0) {
-        dialogs().message(spravaNeuspechu, TitulokProgramu, Dialogs::Icon::None);
+        ui::dialogs().message(spravaNeuspechu, TitulokProgramu, ui::Dialogs::Icon::None);
         return -1;
     }
     ui::toRow(DBGridResp, riadok);

@@ -12,13 +12,12 @@ namespace bovitrak::db {
 class TDMBovidat;
 }
 namespace bovitrak::ui {
+class EditovatelnyZoznam;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class EditovatelnyZoznam;
 
 // The tab sheet "Zoznam responderov": cows and their responder numbers (t_resp),
 // edited in the grid, with the searches of a cow's responder and of a
@@ -43,14 +42,14 @@ public:
     QLineEdit *EditCisResp = nullptr;
     QPushButton *ButtonHladajPlemennicu = nullptr;
     ui::RadioGroup *RadioGroupZotried = nullptr;
-    EditovatelnyZoznam *zoznam = nullptr;
+    ui::EditovatelnyZoznam *zoznam = nullptr;
 
 private:
     void HladajResponderClick();
     void HladajPlemennicuClick();
     void zotried(PoradieResponderov poradie);
     // The row of the grid that the search found, or -1 with the plain message.
-    int najdi(const Hladanie &hladanie, const QString &spravaNeuspechu);
+    int najdi(const common::Hladanie &hladanie, const QString &spravaNeuspechu);
 };
 
 } // namespace bovitrak::reference

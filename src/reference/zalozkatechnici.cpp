@@ -1,11 +1,11 @@
 #include "zalozkatechnici.h"
 
-#include "editovatelnyzoznam.h"
+#include "ui/editovatelnyzoznam.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
@@ -47,7 +47,7 @@ ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(
     DBGridTechnik = ui::makeGrid(this, QStringLiteral("DBGridTechnik"));
     layout->addWidget(DBGridTechnik, 1);
 
-    zoznam = new EditovatelnyZoznam(dm, DBGridTechnik, DBNavigatorTechnik, this);
+    zoznam = new ui::EditovatelnyZoznam(dm, DBGridTechnik, DBNavigatorTechnik, this);
     zoznam->setObjectName(QStringLiteral("ADOTableTechnik"));
     zoznam->nastavTabulku(QStringLiteral("ttechnik"));
     zoznam->nastavStlpce({{QStringLiteral("kokr"), QStringLiteral("krOk")},
@@ -92,7 +92,7 @@ bool ZalozkaTechnici::skontrolujBunku(int riadok, const QString &stlpec)
         QString technik = zoznam->hodnota(riadok, stlpec);
         const QString sprava = Technici::skontrolujTechnika(technik);
         if (!sprava.isEmpty()) {
-            dialogs().error(sprava, t::TitulokTechnika);
+            ui::dialogs().error(sprava, t::TitulokTechnika);
             return false;
         }
         if (technik != zoznam->hodnota(riadok, stlpec))
@@ -100,7 +100,7 @@ bool ZalozkaTechnici::skontrolujBunku(int riadok, const QString &stlpec)
     } else if (stlpec == QLatin1String("pris")) {
         const QString sprava = Technici::skontrolujPrislusnost(zoznam->hodnota(riadok, stlpec));
         if (!sprava.isEmpty()) {
-            dialogs().error(sprava, t::TitulokPrislusnosti);
+            ui::dialogs().error(sprava, t::TitulokPrislusnosti);
             return false;
         }
     }
@@ -112,7 +112,7 @@ void ZalozkaTechnici::tlac(TlacTechnikov poradie)
     m_tlac = QSqlQuery(m_dm.connection());
     const QString dotaz = Technici::dotazPreTlac(poradie);
     if (!m_tlac.exec(dotaz)) {
-        dialogs().error(m_tlac.lastError().text(), t::TitulokPrislusnosti);
+        ui::dialogs().error(m_tlac.lastError().text(), t::TitulokPrislusnosti);
         return;
     }
     reports::ReportProject &rp = reports::project();

@@ -11,13 +11,12 @@ namespace bovitrak::db {
 class TDMBovidat;
 }
 namespace bovitrak::ui {
+class EditovatelnyZoznam;
 class DBNavigator;
 class RadioGroup;
 } // namespace bovitrak::ui
 
 namespace bovitrak::reference {
-
-class EditovatelnyZoznam;
 
 // The tab sheet "Technici": the insemination technicians (ttechnik), edited in
 // their grid.
@@ -36,7 +35,7 @@ public:
     ui::DBNavigator *DBNavigatorTechnik = nullptr;
     ui::RadioGroup *RadioGroupTechnik = nullptr;
     ui::RadioGroup *RadioGroupRTechnik = nullptr;
-    EditovatelnyZoznam *zoznam = nullptr;
+    ui::EditovatelnyZoznam *zoznam = nullptr;
 
 private:
     bool skontrolujBunku(int riadok, const QString &stlpec);

@@ -4,7 +4,7 @@
 //                 --seed N --cows N [--today yyyy-mm-dd]
 
 #include "db/dberror.h"
-#include "db/demodata.h"
+#include "demo/demodata.h"
 #include "db/migrations.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     // The password comes from the environment only, never from the command line.
     settings.password = qEnvironmentVariable("BOVITRAK_DB_PASSWORD");
 
-    db::DemoOptions options;
+    demo::DemoOptions options;
     qint64 number = 0;
     if (!readNumber(parser.value(port), 1, 65535, number))
         return fail(QStringLiteral("Nesprávne číslo portu."));
@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
         dm.open(settings);
         db::Migrations::apply(dm.connection());
         int shown = -1;
-        db::DemoData::generate(dm, options, [&shown](int percent) {
+        demo::DemoData::generate(dm, options, [&shown](int percent) {
             if (percent != shown) {
                 shown = percent;
                 err() << "\r  " << percent << " %" << Qt::flush;

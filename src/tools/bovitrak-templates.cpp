@@ -2,8 +2,8 @@
 // folder:  bovitrak-templates <folder>
 // Run by the build; the templates are installed into share/bovitrak/templates.
 
-#include "analysis/spreadsheeterror.h"
-#include "analysis/templates.h"
+#include "analysis/spreadsheet/spreadsheeterror.h"
+#include "analysis/spreadsheet/templates.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -180,7 +180,7 @@ private slots:
         } else {
             QCOMPARE(dialogs.texts(), QStringList{message});
             QCOMPARE(dialogs.last().caption, messageCaption);
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         }
         auto *list = w->findChild<QWidget *>(sheet)->findChild<QTableView *>(grid);
         QVERIFY(list);
@@ -317,7 +317,7 @@ private slots:
             action(command)->trigger();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nebol vybraný aktuálny podnik !")});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Výber podniku"));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         // Nothing changed.
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Info"));

@@ -284,7 +284,7 @@ private slots:
         QTest::keyClick(w->EditHladaj, Qt::Key_Tab);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Neuvedené číslo plemennice !")});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Hľadaj"));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(w->VybranyUzol, QStringLiteral("501 508"));
     }
 
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(dialogs.entries.size(), 1);
         QVERIFY2(dialogs.last().text.startsWith(QStringLiteral("Chyba: ")), qPrintable(dialogs.last().text));
         QVERIFY(dialogs.last().text.contains(QStringLiteral("tanimal"), Qt::CaseInsensitive));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(w->TreeViewZvierata->topLevelItemCount(), 0);
     }
 };

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(dialogs.entries.size(), 1);
         QVERIFY2(dialogs.last().text.contains(QStringLiteral("t_VprBykIns"), Qt::CaseInsensitive),
                  qPrintable(dialogs.last().text));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(w->AktFarma, QStringLiteral("101001"));
         QCOMPARE(w->statusPanel(2).isEmpty(), false);
     }
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().kind, QStringLiteral("message"));
         QCOMPARE(dialogs.last().text, QStringLiteral("Chyba pri nacitani konfiguracie."));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(w->FrameInfo->Label4->text(), designed);
     }
 

@@ -117,7 +117,7 @@ private slots:
         TFormUvodny splash(dm);
         splash.show();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Chyba pri nacitani konfiguracie.")});
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(splash.Label7->text(), QStringLiteral("verzia x"));
         QCOMPARE(TypAplikacie, 1);
     }

@@ -178,7 +178,7 @@ private slots:
         choose(QStringLiteral("RadioGroupVytvor"), 0);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie je vytvorená menovka dodávateľov !")});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Parametre"));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(storedRow(), QStringLiteral("501|508|07|015|1"));
         QCOMPARE(w->AktFarma, farmBefore);
     }
@@ -294,7 +294,7 @@ private slots:
 
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Parametre sú navolené !")});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Parametre "));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Information);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Information);
         QCOMPARE(storedRow(), QStringLiteral("501|508|07|015|") + flag);
         QCOMPARE(w->AktFarma, QStringLiteral("501508"));
         QCOMPARE(w->LabelAktParam->text(), QStringLiteral("07 - 015   >>   501  508"));
@@ -371,7 +371,7 @@ private slots:
             QCOMPARE(grid()->currentIndex().row(), row);
         } else {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
             QCOMPARE(grid()->currentIndex().row(), 0);
         }
         for (const char *name : {"EditKrok", "EditPodn", "EditNazov"})
@@ -385,7 +385,7 @@ private slots:
         find<QPushButton>(QStringLiteral("BitBtnVyhladaj"))->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie sú uvedené výberové podmienky !")});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Parametre"));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
     }
 
     void leavingACodeBox_data()
@@ -420,7 +420,7 @@ private slots:
         } else {
             QCOMPARE(dialogs.texts(), QStringList{message});
             QCOMPARE(dialogs.last().caption, QStringLiteral("Parametre "));
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
             // The focus is back in the box, and the box it was going to was not checked.
             QVERIFY(e->hasFocus());
         }

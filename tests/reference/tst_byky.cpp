@@ -1,6 +1,7 @@
 #include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
+#include "ui/lokalizacia.h"
 #include "reference/byky.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
@@ -207,47 +208,27 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbykodb WHERE byk_reg = '011'")).toDouble(), 3.0);
     }
 
-    void priceQuestionAnswered_data()
+    void customerPricesFollowTheCorrection_data()
     {
-        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("ajOdberatelom");
         QTest::addColumn<double>("customerPrice");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Yes") << true << 30.0
-                             << QStringList{textyByky::OtazkaCienOdberatelov, textyByky::CenyOdberatelovUpravene};
-        QTest::newRow("No") << false << 7.0 << QStringList{textyByky::OtazkaCienOdberatelov};
+        QTest::addColumn<qint64>("changed");
+        QTest::newRow("the customers follow") << true << 30.0 << qint64(1);
+        QTest::newRow("the customers stay") << false << 7.0 << qint64(0);
     }
-    void priceQuestionAnswered()
+    void customerPricesFollowTheCorrection()
     {
-        QFETCH(bool, yes);
+        QFETCH(bool, ajOdberatelom);
         QFETCH(double, customerPrice);
-        QFETCH(QStringList, shown);
-        test::ScriptedDialogs dialogs;
-        dialogs.answers.enqueue(yes);
+        QFETCH(qint64, changed);
         Byky byky(dm);
         byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010"), 7.0));
         exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7)"));
         Byk b = byky.nacitajByka(QStringLiteral(" HF"), QStringLiteral("010"));
         b.cena = 30.0;
-        byky.ulozOpravu(b, Byky::opytajSaNaCenyOdberatelov());
-        QCOMPARE(dialogs.texts(), shown);
-        QCOMPARE(dialogs.entries.first().kind, QStringLiteral("ask"));
-        QCOMPARE(dialogs.entries.first().caption, textyByky::Titulok);
+        QCOMPARE(byky.opravByka(b, ajOdberatelom), changed);
+        QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbyci")).toDouble(), 30.0);
         QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbykodb")).toDouble(), customerPrice);
-    }
-
-    void deletingBullSaysSo()
-    {
-        test::ScriptedDialogs dialogs;
-        Byky byky(dm);
-        byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010")));
-        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7)"));
-        Byky::varujPredZrusenim();
-        byky.zrusByka(QStringLiteral(" HF"), QStringLiteral("010"));
-        QCOMPARE(dialogs.texts(), (QStringList{textyByky::VarovanieZrusenia, textyByky::BykVymazanyZCien}));
-        QCOMPARE(dialogs.entries.at(0).icon, Dialogs::Icon::Warning);
-        QCOMPARE(dialogs.entries.at(1).icon, Dialogs::Icon::Information);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbykodb")).toInt(), 0);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbyci")).toInt(), 0);
     }
 
     void deletingBullDeletesItsPrices()
@@ -337,9 +318,9 @@ private slots:
                 items << new QStandardItem(v);
             model.appendRow(items);
         }
-        const Hladanie h = Byky::hladanieByka(lin, reg, meno);
+        const common::Hladanie h = Byky::hladanieByka(lin, reg, meno);
         QVERIFY(!h.jePrazdne());
-        QCOMPARE(lokalizujPodlaMien(model, h), row);
+        QCOMPARE(ui::lokalizujPodlaMien(model, h), row);
     }
 
     void searchWithoutConditions() { QVERIFY(Byky::hladanieByka({}, {}, {}).jePrazdne()); }

@@ -1,5 +1,6 @@
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
+#include "ui/lokalizacia.h"
 #include "reference/cenybykodb.h"
 #include "support/testdb.h"
 
@@ -152,12 +153,12 @@ private slots:
                          new QStandardItem(QStringLiteral("Agro"))});
         model.appendRow({new QStandardItem(QStringLiteral("102")), new QStandardItem(QStringLiteral("001")),
                          new QStandardItem(QStringLiteral("Druhý"))});
-        QCOMPARE(lokalizujPodlaMien(model, CenyBykOdb::hladanieOdberatela(krok, podn, nazov)), row);
+        QCOMPARE(ui::lokalizujPodlaMien(model, CenyBykOdb::hladanieOdberatela(krok, podn, nazov)), row);
     }
 
     void bullSearchIgnoresCaseOfLine()
     {
-        const Hladanie h = CenyBykOdb::hladanieByka(QStringLiteral("hf"), QStringLiteral("1"));
+        const common::Hladanie h = CenyBykOdb::hladanieByka(QStringLiteral("hf"), QStringLiteral("1"));
         QCOMPARE(h.stlpce, (QStringList{"byk_lin", "byk_reg"}));
         QCOMPARE(h.hodnoty, (QStringList{" HF", "001"}));
         QCOMPARE(h.velkostPismen, Qt::CaseInsensitive);

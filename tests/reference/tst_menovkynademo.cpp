@@ -6,12 +6,12 @@
 // printed.
 #include "app/tformhlavny.h"
 #include "app/typaplikacie.h"
-#include "db/demodata.h"
+#include "demo/demodata.h"
 #include "db/tdmbovidat.h"
-#include "reference/editovatelnyzoznam.h"
+#include "ui/editovatelnyzoznam.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkabykodberatel.h"
 #include "reference/zalozkabyky.h"
 #include "reference/zalozkadodavatelia.h"
@@ -68,7 +68,7 @@ private slots:
     void initTestCase()
     {
         test::openFreshDatabase(dm, DbName);
-        db::DemoData::generate(dm, db::DemoOptions{});
+        demo::DemoData::generate(dm, demo::DemoOptions{});
         TypAplikacie = 1;
         w = std::make_unique<app::TFormHlavny>(dm);
         QVERIFY(test::showActive(*w));

@@ -1,4 +1,5 @@
 #include "db/tdmbovidat.h"
+#include "ui/lokalizacia.h"
 #include "reference/respondery.h"
 #include "support/testdb.h"
 
@@ -104,7 +105,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, responder);
         openList(PoradieResponderov::PodlaPlemennice);
-        const int row = lokalizujPodlaMien(model, Respondery::hladanieRespondera(Respondery::cisloPlemennice(typed)));
+        const int row = ui::lokalizujPodlaMien(model, Respondery::hladanieRespondera(Respondery::cisloPlemennice(typed)));
         QCOMPARE(row >= 0, !responder.isEmpty());
         if (row >= 0)
             QCOMPARE(model.data(model.index(row, 5)).toString(), responder);
@@ -126,7 +127,7 @@ private slots:
         QFETCH(QString, responder);
         QFETCH(QString, cow);
         openList(PoradieResponderov::PodlaPlemennice);
-        const int row = lokalizujPodlaMien(model, Respondery::hladaniePlemennice(QStringLiteral("101"), podn,
+        const int row = ui::lokalizujPodlaMien(model, Respondery::hladaniePlemennice(QStringLiteral("101"), podn,
                                                                                QStringLiteral("001"), responder));
         QCOMPARE(row >= 0, !cow.isEmpty());
         if (row >= 0)

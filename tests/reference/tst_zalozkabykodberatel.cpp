@@ -2,9 +2,9 @@
 // company, then price; an existing pair refused; the price bounds; the pick
 // list searches; the printed lists.
 #include "db/tdmbovidat.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkabykodberatel.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
@@ -175,7 +175,7 @@ private slots:
         pickPair(QStringLiteral("hf"), QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("001"));
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedená kombinácia býk-odberateľ je už vytvorená !")});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QVERIFY(!z->PanelOdber->isVisible());
         QCOMPARE(QApplication::focusWidget(), z->DBGridByk);
 
@@ -229,7 +229,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO tbykodb VALUES ('  A', '002', '101', '002', 11)"));
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(z->RadioGroupABykOdber->itemIndex(), 0);
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
@@ -283,7 +283,7 @@ private slots:
         z->ButtonVyhladajByk->click();
         if (found.isEmpty()) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený býk nie je v databáze býkov !")});
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         } else {
             QVERIFY(dialogs.entries.isEmpty());
             QCOMPARE(current(z->DBGridByk), found);
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(z->RadioGroupOdber->itemIndex(), -1);
         if (found.isEmpty()) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         } else {
             QVERIFY(dialogs.entries.isEmpty());
             QCOMPARE(current(z->DBGridOdber), found);
@@ -370,7 +370,7 @@ private slots:
         z->RadioGroupRBykOdber->button(1)->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie sú stanovené ceny ins. dávok pre odberateľov !")});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(print.reportsRun(), QStringList());
     }
 

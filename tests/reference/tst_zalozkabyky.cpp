@@ -2,7 +2,7 @@
 // the checks of the boxes with their messages, the customer prices kept in step,
 // and the bull search.
 #include "db/tdmbovidat.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkabyky.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
@@ -182,7 +182,7 @@ private slots:
         }
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
     }
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(dialogs.last().kind, QStringLiteral("ask"));
         QCOMPARE(dialogs.last().text, QStringLiteral("Zmeniť cenu dávky aj všetkým odberateľom býka ? "));
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Information);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Information);
         dialogs.clear();
 
         press(Button::Post);
@@ -250,7 +250,7 @@ private slots:
         action(2);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Býk bude vymazaný zo súboru cien dávok Býk-Odberateľ !")});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Warning);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Warning);
         QCOMPARE(buttons(), QList<Button>{Button::Delete});
         QVERIFY(!z->DBEditMeno->isEnabled());
         QVERIFY(!groupsShown());
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(customerPrices(), QStringLiteral("  A|002|101|30"));
         QCOMPARE(dialogs.last().text, QStringLiteral("Býk vymazaný zo súboru cien dávok Býk-Odberateľ !"));
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Information);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Information);
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QVERIFY(groupsShown());
     }
@@ -297,7 +297,7 @@ private slots:
         z->ButtonVyhladajByk->click();
         if (found.isEmpty()) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený býk nie je v súbore býkov !")});
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
             QCOMPARE(currentBull(), before);
         } else {
             QVERIFY(dialogs.entries.isEmpty());
@@ -313,7 +313,7 @@ private slots:
         z->ButtonVyhladajByk->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie sú uvedené výberové podmienky !")});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
     }
 
     void searchBoxesTakeTheirForm()

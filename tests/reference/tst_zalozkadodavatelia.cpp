@@ -3,9 +3,9 @@
 // postcodes filled only in a new record, a refused store keeping what was typed,
 // and the two printed lists.
 #include "db/tdmbovidat.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkadodavatelia.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
@@ -137,7 +137,7 @@ private slots:
         test::typeAndLeave(z->DBEditSpol, typed);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedené číslo spoločnosti !")});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), z->DBEditSpol);
     }
 

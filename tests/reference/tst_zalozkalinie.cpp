@@ -4,7 +4,7 @@
 // refuses keeping the record in its edit state.
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkalinie.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
@@ -131,7 +131,7 @@ private slots:
         test::typeAndLeave(z->DBEditKod, typed);
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), z->DBEditKod);
     }
 
@@ -166,7 +166,7 @@ private slots:
         test::typeAndLeave(z->DBEditNaz, tooLong);
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
         QVERIFY(dialogs.last().text.contains(QStringLiteral("nazlin")));
         QCOMPARE(z->RadioGroupLinieA->itemIndex(), 1);

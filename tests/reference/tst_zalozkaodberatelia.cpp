@@ -3,9 +3,9 @@
 // messages, the service price bounds, a company deleted with its herds, a herd
 // the server refuses keeping what was typed, and the two printed lists.
 #include "db/tdmbovidat.h"
-#include "reference/upravazoznamu.h"
+#include "ui/upravazoznamu.h"
 #include "reference/zalozkaodberatelia.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
@@ -184,7 +184,7 @@ private slots:
         typeSteps(steps);
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, Caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), z->findChild<QLineEdit *>(steps.last().section(QLatin1Char('='), 0, 0)));
         QCOMPARE((herd ? z->DBNavigatorCHMa : z->DBNavigatorPodn)->visibleButtons(), QList<Button>{Button::Cancel});
     }
@@ -255,7 +255,7 @@ private slots:
         test::typeAndLeave(z->DBEditCHMaN, tooLong);
         z->DBNavigatorCHMa->button(Button::Post)->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Chyba pri zadávaní záznamu")});
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         QCOMPARE(z->RadioGroupOdbACH->itemIndex(), 1);
         QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
         QCOMPARE(z->DBEditCHMaN->text(), tooLong);

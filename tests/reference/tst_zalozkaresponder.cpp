@@ -1,7 +1,7 @@
 // The responder list: its order, the two searches, the cow number form, the
 // integer responder number kept beside the typed one, and a refused store.
 #include "db/tdmbovidat.h"
-#include "reference/editovatelnyzoznam.h"
+#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkaresponder.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(z->EditCisPlem->text(), QStringLiteral("cz"));
         z->ButtonHladajResponder->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo plemennice nemožno nájsť v zozname !")});
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
     }
 
     void findsTheCowOfAResponder_data()
@@ -118,7 +118,7 @@ private slots:
         z->ButtonHladajPlemennicu->click();
         if (cow.isEmpty()) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo respondera nemožno nájsť v zozname !")});
-            QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         } else {
             QVERIFY(dialogs.entries.isEmpty());
             QCOMPARE(z->EditCisPlem->text(), cow);
@@ -147,7 +147,7 @@ private slots:
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Chyba pri zadávaní záznamu !")));
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::None);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         QVERIFY(z->zoznam->jeZmeneny());
         QCOMPARE(grid()->model()->rowCount(), 4);
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_resp")).toInt(), 3);

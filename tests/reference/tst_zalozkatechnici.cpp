@@ -2,9 +2,9 @@
 // all its buttons, the checks of the technician number and the affiliation when
 // a cell is left, a refused store keeping the row, sorting and the printed list.
 #include "db/tdmbovidat.h"
-#include "reference/editovatelnyzoznam.h"
+#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkatechnici.h"
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
@@ -134,7 +134,7 @@ private slots:
         }
         QCOMPARE(dialogs.texts(), QStringList{message});
         QCOMPARE(dialogs.last().caption, caption);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         // The grid is back on the refused cell.
         const char *refused = technik.isEmpty() ? "technik" : "pris";
         QCOMPARE(grid()->currentIndex().column(), column(refused));
@@ -182,7 +182,7 @@ private slots:
         typeRow({"101", "001", "7", "Dvojník", "0"});
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
-        QCOMPARE(dialogs.last().icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QVERIFY(dialogs.last().text.contains(QStringLiteral("Duplicate"), Qt::CaseInsensitive));
         QVERIFY(z->zoznam->jeZmeneny());
         QVERIFY(shown("meno").contains(QStringLiteral("Dvojník")));

@@ -1,6 +1,6 @@
 #include "support/formular.h"
 
-#include "reports/reportproject.h"
+#include "reports/engine/reportproject.h"
 
 #include <QApplication>
 #include <QFileInfo>

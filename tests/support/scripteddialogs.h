@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QList>
 #include <QQueue>
@@ -11,7 +11,7 @@ namespace bovitrak::test {
 // Records every message and question and answers questions and file dialogs
 // from queues the test fills beforehand. An unexpected question answers "Nie"
 // and is recorded, so a test sees it.
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public ui::Dialogs {
 public:
     struct Entry {
         QString kind; // "message", "ask", "open", "save", "password"
@@ -20,8 +20,8 @@ public:
         Icon icon = Icon::None;
     };
 
-    ScriptedDialogs() { Dialogs::setInstance(this); }
-    ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
+    ScriptedDialogs() { ui::Dialogs::setInstance(this); }
+    ~ScriptedDialogs() override { ui::Dialogs::setInstance(nullptr); }
 
     QList<Entry> entries;
     QQueue<bool> answers;

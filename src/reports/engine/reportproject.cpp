@@ -1,0 +1,266 @@
+#include "reports/engine/reportproject.h"
+#include "ui/waitcursor.h"
+
+#include "ui/dialogs.h"
+#include "db/paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QToolBar>
+
+namespace bovitrak::reports {
+
+namespace {
+
+const char *const ProjectFileName = "bovitrak-reports.xml";
+const char *const PdfFilter = "Adobe Acrobat (PDF) (*.pdf)";
+
+QString native(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// Offers "Uložiť do PDF" on the preview's tool bar.
+void addPdfAction(QPrintPreviewDialog &dialog, const RenderedReport &report)
+{
+    auto *toolBar = dialog.findChild<QToolBar *>();
+    if (!toolBar)
+        return;
+    auto *save = new QAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
+                             QStringLiteral("Uložiť do PDF"), &dialog);
+    save->setObjectName(QStringLiteral("ActionUlozPdf"));
+    save->setToolTip(QStringLiteral("Uložiť zostavu do súboru PDF"));
+    toolBar->addSeparator();
+    toolBar->addAction(save);
+    QObject::connect(save, &QAction::triggered, &dialog, [&report] {
+        const QString suggested = QDir(Paths::output()).filePath(report.name + QStringLiteral(".pdf"));
+        QString file = ui::dialogs().saveFileName(QStringLiteral("Uložiť zostavu do PDF"), suggested,
+                                              QLatin1String(PdfFilter));
+        if (file.isEmpty())
+            return;
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
+        QString error;
+        if (!writePdf(report, file, &error))
+            ui::dialogs().error(error, ReportProject::caption());
+    });
+}
+
+} // namespace
+
+ReportProject::ReportProject(const QString &fileName, QObject *parent) : QObject(parent), m_fileName(fileName) {}
+
+ReportProject::~ReportProject() = default;
+
+QString ReportProject::defaultFileName()
+{
+    return QDir(Paths::dataDir()).filePath(QLatin1String(ProjectFileName));
+}
+
+QString ReportProject::caption() { return QStringLiteral("Tlač zostavy"); }
+
+void ReportProject::setFileName(const QString &fileName)
+{
+    close();
+    m_fileName = fileName;
+}
+
+bool ReportProject::open()
+{
+    if (m_open)
+        return true;
+    QFile file(m_fileName);
+    if (!file.exists()) {
+        ui::dialogs().error(QStringLiteral("Nenašiel sa súbor zostáv %1 !").arg(native(m_fileName)), caption());
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui::dialogs().error(QStringLiteral("Súbor zostáv %1 nemožno čítať: %2 !").arg(native(m_fileName), file.errorString()),
+                        caption());
+        return false;
+    }
+    QString error;
+    QList<ReportLayout> layouts = parseProject(file.readAll(), &error);
+    if (layouts.isEmpty()) {
+        ui::dialogs().error(QStringLiteral("Chybný súbor zostáv %1, %2 !").arg(native(m_fileName), error), caption());
+        return false;
+    }
+    m_layouts = std::move(layouts);
+    m_open = true;
+    return true;
+}
+
+void ReportProject::close()
+{
+    m_layouts.clear();
+    m_open = false;
+}
+
+void ReportProject::setParam(const QString &name, const QString &value) { m_parameters.insert(name, value); }
+
+void ReportProject::setDataSet(const QString &name, QSqlQuery *query) { m_dataSets.insert(name.toLower(), query); }
+
+void ReportProject::setDataSet(const QString &name, QSqlQueryModel *model)
+{
+    m_dataSets.insert(name.toLower(), QPointer<QSqlQueryModel>(model));
+}
+
+void ReportProject::setDataSet(const QString &name, db::ScratchQuery *query)
+{
+    m_dataSets.insert(name.toLower(), query);
+}
+
+void ReportProject::setDataSet(const QString &name, const DataTable &table) { m_dataSets.insert(name.toLower(), table); }
+
+void ReportProject::removeDataSet(const QString &name) { m_dataSets.remove(name.toLower()); }
+
+QStringList ReportProject::reportNames() const
+{
+    QStringList names;
+    for (const ReportLayout &l : m_layouts)
+        names << l.name;
+    return names;
+}
+
+const ReportLayout *ReportProject::layout(const QString &name) const
+{
+    for (const ReportLayout &l : m_layouts) {
+        if (l.name == name)
+            return &l;
+    }
+    return nullptr;
+}
+
+void ReportProject::setOutput(Output output, const QString &pdfFileName)
+{
+    m_output = output;
+    m_pdfFileName = pdfFileName;
+}
+
+bool ReportProject::snapshot(const ReportLayout &layout, DataTable *table)
+{
+    const auto found = m_dataSets.constFind(layout.dataSet.toLower());
+    bool present = found != m_dataSets.constEnd();
+    if (present) {
+        // A query is read when the report runs, so it prints its rows of now.
+        std::visit(
+            [&](auto &&source) {
+                using T = std::decay_t<decltype(source)>;
+                if constexpr (std::is_same_v<T, QSqlQuery *>)
+                    *table = DataTable::fromQuery(*source);
+                else if constexpr (std::is_same_v<T, QPointer<QSqlQueryModel>>) {
+                    if (source)
+                        *table = DataTable::fromModel(*source);
+                    else
+                        present = false; // the model is gone
+                }
+                else if constexpr (std::is_same_v<T, db::ScratchQuery *>)
+                    *table = DataTable::fromScratch(*source);
+                else
+                    *table = source;
+            },
+            m_dataSets[layout.dataSet.toLower()]);
+    }
+    if (!present) {
+        ui::dialogs().error(QStringLiteral("Zostava %1 nemá pripojené údaje %2 !").arg(layout.name, layout.dataSet), caption());
+        return false;
+    }
+    const QStringList missing = missingFields(layout, *table);
+    if (!missing.isEmpty()) {
+        ui::dialogs().error(QStringLiteral("V údajoch %1 zostavy %2 chýbajú polia %3 !")
+                            .arg(layout.dataSet, layout.name, missing.join(QStringLiteral(", "))),
+                        caption());
+        return false;
+    }
+    return true;
+}
+
+bool ReportProject::render(const QString &name, RenderedReport *out)
+{
+    if (!open())
+        return false;
+    const ReportLayout *found = layout(name);
+    if (!found)
+        return false;
+    DataTable table;
+    if (!snapshot(*found, &table))
+        return false;
+    *out = renderReport(*found, table, m_parameters, QDate::currentDate());
+    return true;
+}
+
+bool ReportProject::executeReport(const QString &name)
+{
+    RenderedReport report;
+    {
+        ui::WaitCursor wait;
+        if (!render(name, &report))
+            return false;
+    }
+    m_last = report;
+    switch (m_output) {
+    case Output::Preview:
+        preview(report, m_parentWidget);
+        break;
+    case Output::Pdf: {
+        QString error;
+        ui::WaitCursor wait;
+        if (!writePdf(report, m_pdfFileName, &error)) {
+            ui::dialogs().error(error, caption());
+            return false;
+        }
+        break;
+    }
+    case Output::Printer: {
+        QPrinter printer(QPrinter::HighResolution);
+        if (printer.printerName().isEmpty()) {
+            ui::dialogs().error(QStringLiteral("Nie je nainštalovaná žiadna tlačiareň !"), caption());
+            return false;
+        }
+        preparePrinter(printer, report);
+        ui::WaitCursor wait;
+        if (!paintReport(report, &printer)) {
+            ui::dialogs().error(QStringLiteral("Zostavu %1 nemožno vytlačiť !").arg(name), caption());
+            return false;
+        }
+        break;
+    }
+    }
+    emit reportExecuted(name, int(report.pages.size()));
+    return true;
+}
+
+void ReportProject::preview(const RenderedReport &report, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, report);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("NahladTlace"));
+    dialog.setWindowTitle(QStringLiteral("Náhľad tlače"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&report](QPrinter *target) { paintReport(report, target); });
+    addPdfAction(dialog, report);
+    if (auto *widget = dialog.findChild<QPrintPreviewWidget *>())
+        widget->setZoomFactor(1.0);
+    if (const QScreen *screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(area.width() * 4 / 5, area.height() * 9 / 10);
+    }
+    dialog.exec();
+}
+
+ReportProject &project()
+{
+    static ReportProject instance;
+    return instance;
+}
+
+} // namespace bovitrak::reports

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class QSqlTableModel;
+class QTableView;
+
+namespace bovitrak::db {
+class TDMBovidat;
+}
+namespace bovitrak::ui {
+
+class DBNavigator;
+class UsporiadanyModel;
+
+// A list edited right in its grid, with a navigator of all its buttons: Insert
+// appends a row, Edit opens the current cell, Post stores, Cancel drops the
+// changes, Delete removes the current row after a question. Leaving a changed
+// row stores it, as Post does. A store the server refuses shows why and keeps
+// the row with what was typed, still unstored. Enter moves to the next column,
+// from the last one back to the first.
+class EditovatelnyZoznam : public QObject {
+    Q_OBJECT
+public:
+    EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigator *navigator, QObject *parent = nullptr);
+
+    void nastavTabulku(const QString &tabulka) { m_tabulka = tabulka; }
+    // The columns the grid shows, in order, with their titles; the others hide.
+    void nastavStlpce(const QList<QPair<QString, QString>> &stlpce) { m_stlpce = stlpce; }
+    // The order the server reads the rows in (empty: the table's own).
+    void nastavPoradieCitania(const QString &stlpec) { m_poradieCitania = stlpec; }
+
+    // Reads the table (again) and stands on the first row; DbError when refused.
+    // Changed rows are stored first; when that is refused the list stays as it is.
+    void otvor();
+    void zatvor();
+    bool jeOtvoreny() const { return m_otvoreny; }
+
+    // The client-side order of the open rows ("kokr ASC, technik ASC").
+    void nastavPoradie(const QString &poradie);
+
+    // A cell of a changed row was left: answers false when its value is refused
+    // (the check has shown why); the grid goes back to the cell. The check may
+    // put the value into its kept form with nastavHodnotu().
+    std::function<bool(int riadok, const QString &stlpec)> kontrolaBunky;
+    // Just before a changed row is stored (the row as the grid shows it).
+    std::function<void(int riadok)> predUlozenim;
+    // The box that shows a refused store: its text (the server's reason follows
+    // on a new line unless `bezDovodu`), caption and icon.
+    QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
+    QString titulokChyby = QStringLiteral("Menovka");
+    Dialogs::Icon ikonaChyby = Dialogs::Icon::Error;
+
+    QString hodnota(int riadok, const QString &stlpec) const;
+    void nastavHodnotu(int riadok, const QString &stlpec, const QVariant &hodnota);
+    int stlpec(const QString &meno) const;
+
+    // The navigator's buttons.
+    void pridaj();
+    void oprav();
+    bool uloz();
+    void zrus();
+    bool zmaz();
+
+    // Whether rows are changed and not yet stored.
+    bool jeZmeneny() const;
+    bool riadokZmeneny(int riadok) const;
+
+    QSqlTableModel *data() const { return m_data; }
+    UsporiadanyModel *model() const { return m_model; }
+    QTableView *grid() const { return m_grid; }
+
+private:
+    void bunkaOpustena(const QModelIndex &aktualna, const QModelIndex &predchadzajuca);
+    void dalsiStlpec();
+    bool skontrolujZmeneneRiadky();
+    void zobrazStlpce();
+
+    db::TDMBovidat &m_dm;
+    QTableView *m_grid;
+    ui::DBNavigator *m_navigator;
+    QSqlTableModel *m_data;
+    UsporiadanyModel *m_model;
+    QString m_tabulka;
+    QString m_poradieCitania;
+    QList<QPair<QString, QString>> m_stlpce;
+    bool m_otvoreny = false;
+    bool m_vracia = false;
+};
+
+} // namespace bovitrak::ui

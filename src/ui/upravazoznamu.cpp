@@ -1,0 +1,363 @@
+#include "ui/upravazoznamu.h"
+
+#include "ui/formatcisel.h"
+#include "ui/lokalizacia.h"
+#include "ui/usporiadanie.h"
+
+#include "ui/dialogs.h"
+#include "db/dberror.h"
+#include "db/tdmbovidat.h"
+#include "ui/dbnavigator.h"
+#include "ui/editevents.h"
+#include "ui/grid.h"
+#include "ui/radiogroup.h"
+
+#include <QDataWidgetMapper>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+
+namespace bovitrak::ui {
+
+namespace {
+
+const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
+
+} // namespace
+
+UpravaZoznamu::UpravaZoznamu(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigator *navigator, ui::RadioGroup *akcie,
+                             QObject *parent)
+    : QObject(parent), m_dm(dm), m_grid(grid), m_navigator(navigator), m_akcie(akcie)
+{
+    m_data = new QSqlQueryModel(this);
+    m_model = new UsporiadanyModel(this);
+    m_model->setSourceModel(m_data);
+    m_grid->setModel(m_model);
+    m_format = new FormatCisel(this);
+    m_grid->setItemDelegate(m_format);
+    m_navigator->setView(m_grid);
+    m_navigator->setFocusPolicy(Qt::TabFocus);
+
+    m_mapper = new QDataWidgetMapper(this);
+    m_mapper->setModel(m_model);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    // The boxes have a delegate of their own: the grid's would report their
+    // editing to the grid.
+    m_formatBoxov = new FormatCisel(this);
+    m_mapper->setItemDelegate(m_formatBoxov);
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                // A record being added or corrected keeps what was typed.
+                if (m_stav.akcia() == Akcia::Pridaj || m_stav.akcia() == Akcia::Oprav)
+                    return;
+                m_mapper->setCurrentIndex(current.isValid() ? current.row() : -1);
+            });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (m_stav.prehliada())
+            m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+    });
+    if (m_akcie)
+        connect(m_akcie, &ui::RadioGroup::clicked, this, [this](int index) {
+            zvolAkciu(index < 0 || index > 2 ? Akcia::Ziadna : static_cast<Akcia>(index));
+        });
+    connect(m_navigator, &ui::DBNavigator::clicked, this, [this](ui::DBNavigator::Button button) {
+        switch (button) {
+        case ui::DBNavigator::Post: uloz(); break;
+        case ui::DBNavigator::Cancel: zrus(); break;
+        case ui::DBNavigator::Delete: zmaz(); break;
+        default: break;
+        }
+    });
+    zobrazStav();
+}
+
+void UpravaZoznamu::nastavFormat(const QString &stlpec, const QString &format)
+{
+    m_format->nastavFormat(stlpec, format);
+    m_formatBoxov->nastavFormat(stlpec, format);
+}
+
+void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc)
+{
+    box->setProperty("stlpec", stlpec);
+    m_polia << box;
+    m_kluceBoxov << kluc;
+    ui::onEnter(box, [this, box] { dalsiePole(box); });
+}
+
+void UpravaZoznamu::dalsiePole(QLineEdit *box)
+{
+    const int i = m_polia.indexOf(box);
+    for (int j = i + 1; j < m_polia.size(); ++j) {
+        QLineEdit *dalsi = m_polia.at(j);
+        if (dalsi->isEnabled() && dalsi->isVisible()) {
+            dalsi->setFocus(Qt::TabFocusReason);
+            dalsi->selectAll();
+            return;
+        }
+    }
+    m_navigator->setFocus(Qt::TabFocusReason);
+}
+
+void UpravaZoznamu::otvor()
+{
+    m_stav.ukonci();
+    nacitaj();
+
+    m_mapper->clearMapping();
+    for (QLineEdit *box : std::as_const(m_polia)) {
+        const int stlpec = m_data->record().indexOf(box->property("stlpec").toString());
+        if (stlpec >= 0)
+            m_mapper->addMapping(box, stlpec);
+    }
+    if (!m_stlpceGridu.isEmpty()) {
+        QHeaderView *header = m_grid->horizontalHeader();
+        for (int c = 0; c < m_data->columnCount(); ++c)
+            m_grid->setColumnHidden(c, true);
+        for (int i = 0; i < m_stlpceGridu.size(); ++i) {
+            const int c = m_data->record().indexOf(m_stlpceGridu.at(i).first);
+            if (c < 0)
+                continue;
+            m_data->setHeaderData(c, Qt::Horizontal, m_stlpceGridu.at(i).second);
+            m_grid->setColumnHidden(c, false);
+            header->moveSection(header->visualIndex(c), i);
+        }
+    }
+    m_grid->resizeColumnsToContents();
+    m_otvoreny = true;
+    ui::toFirstRow(m_grid);
+    m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+    if (ui::currentRow(m_grid) < 0) {
+        for (QLineEdit *box : std::as_const(m_polia))
+            box->clear();
+    }
+    zobrazStav();
+}
+
+void UpravaZoznamu::zatvor()
+{
+    m_stav.ukonci();
+    m_data->clear();
+    m_mapper->clearMapping();
+    for (QLineEdit *box : std::as_const(m_polia))
+        box->clear();
+    m_otvoreny = false;
+    zobrazStav();
+}
+
+void UpravaZoznamu::nacitaj()
+{
+    QSqlQuery query(m_dm.connection());
+    if (!query.exec(m_dotaz))
+        throw db::DbError(query.lastError().text(), m_dotaz, query.lastError().nativeErrorCode().toInt());
+    // The titles set on the model's header stay for a new query of the same columns.
+    QList<QVariant> tituly;
+    for (int c = 0; c < m_data->columnCount(); ++c)
+        tituly << m_data->headerData(c, Qt::Horizontal);
+    m_data->setQuery(std::move(query));
+    while (m_data->canFetchMore())
+        m_data->fetchMore();
+    for (int c = 0; c < tituly.size() && c < m_data->columnCount(); ++c)
+        m_data->setHeaderData(c, Qt::Horizontal, tituly.at(c));
+    m_model->nastavPoradie(m_model->poradie());
+}
+
+void UpravaZoznamu::obnov(const QStringList &kluc)
+{
+    const QStringList hladany = kluc.isEmpty() ? aktualnyKluc() : kluc;
+    nacitaj();
+    if (hladany.isEmpty() || m_kluc.isEmpty() || !nastavNaRiadok(m_kluc, hladany, Qt::CaseSensitive))
+        ui::toFirstRow(m_grid);
+    m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+}
+
+void UpravaZoznamu::nastavPoradie(const QString &poradie)
+{
+    const QStringList kluc = aktualnyKluc();
+    m_model->nastavPoradie(poradie);
+    if (kluc.isEmpty() || !nastavNaRiadok(m_kluc, kluc, Qt::CaseSensitive))
+        ui::toFirstRow(m_grid);
+}
+
+QString UpravaZoznamu::hodnota(const QString &stlpec) const
+{
+    const int riadok = ui::currentRow(m_grid);
+    const int c = m_data->record().indexOf(stlpec);
+    if (riadok < 0 || c < 0)
+        return {};
+    return m_model->index(riadok, c).data(Qt::EditRole).toString();
+}
+
+QStringList UpravaZoznamu::aktualnyKluc() const
+{
+    if (ui::currentRow(m_grid) < 0)
+        return {};
+    QStringList kluc;
+    for (const QString &stlpec : m_kluc)
+        kluc << hodnota(stlpec);
+    return kluc;
+}
+
+bool UpravaZoznamu::nastavNaRiadok(const QStringList &stlpce, const QStringList &hodnoty, Qt::CaseSensitivity velkost,
+                                   bool lenPredpona)
+{
+    common::Hladanie h{stlpce, hodnoty, velkost};
+    QList<int> indexy;
+    for (const QString &s : stlpce)
+        indexy << m_data->record().indexOf(s);
+    int riadok = -1;
+    if (lenPredpona) {
+        riadok = lokalizuj(*m_model, indexy, h);
+    } else {
+        // A whole key: every value must match whole.
+        for (int r = 0; r < m_model->rowCount() && riadok < 0; ++r) {
+            bool zhoda = true;
+            for (int i = 0; i < indexy.size() && zhoda; ++i)
+                zhoda = indexy.at(i) >= 0
+                    && m_model->index(r, indexy.at(i)).data(Qt::EditRole).toString().compare(hodnoty.value(i), velkost)
+                        == 0;
+            if (zhoda)
+                riadok = r;
+        }
+    }
+    if (riadok < 0)
+        return false;
+    ui::toRow(m_grid, riadok);
+    return true;
+}
+
+void UpravaZoznamu::zvolAkciu(Akcia akcia)
+{
+    if (akcia == Akcia::Ziadna) {
+        zrus();
+        return;
+    }
+    if (akcia == Akcia::Oprav && ui::currentRow(m_grid) < 0) {
+        // Nothing to correct in an empty list.
+        if (m_akcie)
+            m_akcie->clear();
+        return;
+    }
+    m_stav.zvolAkciu(akcia);
+    if (m_akcie)
+        m_akcie->setItemIndex(m_stav.polozkaAkcie());
+    if (akcia == Akcia::Pridaj) {
+        for (QLineEdit *box : std::as_const(m_polia))
+            box->clear();
+    } else {
+        m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+    }
+    zobrazStav();
+    emit akciaZvolena(akcia);
+    if (akcia == Akcia::Pridaj && !m_polia.isEmpty())
+        m_polia.first()->setFocus(Qt::OtherFocusReason);
+    else if (akcia == Akcia::Oprav) {
+        for (QLineEdit *box : std::as_const(m_polia)) {
+            if (box->isEnabled() && box->isVisible()) {
+                box->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void UpravaZoznamu::poslednePovinnePoleSpravne()
+{
+    m_stav.poslednePovinnePoleSpravne();
+    zobrazStav();
+}
+
+void UpravaZoznamu::povinnePoleNespravne()
+{
+    m_stav.povinnePoleNespravne();
+    zobrazStav();
+}
+
+bool UpravaZoznamu::uloz()
+{
+    if (m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav)
+        return false;
+    if (!ulozenie)
+        return false;
+    if (!m_stav.ponukaUlozenie())
+        return false;
+    QStringList kluc;
+    for (const QString &stlpec : std::as_const(m_kluc)) {
+        QString hodnota;
+        for (QLineEdit *box : std::as_const(m_polia)) {
+            if (box->property("stlpec").toString().compare(stlpec, Qt::CaseInsensitive) == 0)
+                hodnota = box->text();
+        }
+        kluc << hodnota;
+    }
+    if (chybaUlozenia) {
+        try {
+            ulozenie();
+        } catch (const db::DbError &e) {
+            chybaUlozenia(e);
+            return false;
+        }
+        m_stav.ukonci();
+    } else if (const auto chyba = m_stav.uloz(ulozenie)) {
+        dialogs().error(spravaChyby + QLatin1Char('\n') + *chyba, titulokChyby);
+        return false;
+    }
+    ukonci();
+    obnov(kluc);
+    return true;
+}
+
+void UpravaZoznamu::zrus()
+{
+    m_stav.ukonci();
+    ukonci();
+    m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+    m_navigator->setFocus(Qt::OtherFocusReason);
+}
+
+bool UpravaZoznamu::zmaz()
+{
+    if (m_stav.akcia() != Akcia::Vymaz || ui::currentRow(m_grid) < 0)
+        return false;
+    if (!dialogs().ask(OtazkaVymazania, QStringLiteral("Potvrdenie")))
+        return false;
+    const int riadok = ui::currentRow(m_grid);
+    try {
+        if (zmazanie)
+            zmazanie();
+    } catch (const db::DbError &e) {
+        dialogs().error(spravaChyby + QLatin1Char('\n') + e.message(), titulokChyby);
+        return false;
+    }
+    m_stav.ukonci();
+    ukonci();
+    nacitaj();
+    ui::toRow(m_grid, qMin(riadok, m_model->rowCount() - 1));
+    m_mapper->setCurrentIndex(ui::currentRow(m_grid));
+    return true;
+}
+
+void UpravaZoznamu::ukonci()
+{
+    if (m_akcie)
+        m_akcie->clear();
+    zobrazStav();
+    emit akciaUkoncena();
+}
+
+void UpravaZoznamu::zobrazStav()
+{
+    for (int i = 0; i < m_polia.size(); ++i)
+        m_polia.at(i)->setEnabled(m_kluceBoxov.at(i) ? m_stav.klucUpravitelny() : m_stav.ostatneUpravitelne());
+    m_navigator->setVisibleButtons(m_stav.tlacidla());
+    // A record being added or corrected stays the current one.
+    m_grid->setEnabled(m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav);
+}
+
+} // namespace bovitrak::ui
