@@ -4,6 +4,7 @@
 #include "db/tdmbovidat.h"
 
 #include "db/dberror.h"
+#include "db/loadmodel.h"
 
 #include <QAbstractItemModel>
 #include <QLocale>
@@ -217,13 +218,7 @@ VyberPodnikovModel::VyberPodnikovModel(const QSqlDatabase &db, QObject *parent) 
 void VyberPodnikovModel::open(Parametre::Usporiadanie poradie)
 {
     const QString statement = Parametre::vyberPodnikov(poradie);
-    QSqlQuery query(m_db);
-    if (!query.exec(statement)) {
-        const QSqlError error = query.lastError();
-        throw db::DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), statement,
-                          error.nativeErrorCode().toInt());
-    }
-    setQuery(std::move(query));
+    db::loadWholeModel(*this, statement, m_db);
 }
 
 QVariant VyberPodnikovModel::data(const QModelIndex &index, int role) const

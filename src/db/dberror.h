@@ -3,10 +3,13 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace bovitrak::db {
 
 // An error of a statement or of the connection, carrying the server's own message
 // so that a caller can show it behind its fixed prefix ("Chyba: " + message()).
+// An input check that refuses a value throws common::Odmietnutie instead.
 class DbError : public std::runtime_error {
 public:
     DbError(const QString &message, const QString &statement = {}, int nativeCode = 0)
@@ -14,6 +17,12 @@ public:
           m_nativeCode(nativeCode)
     {
     }
+
+    // The one way an error of the driver becomes a DbError: the server's own
+    // text where it gave one, else the driver's, with the server's error number.
+    static DbError fromSqlError(const QSqlError &error, const QString &statement = {});
+    // The message form of fromSqlError, for a caller that shows it at once.
+    static QString messageOf(const QSqlError &error);
 
     const QString &message() const { return m_message; }
     const QString &statement() const { return m_statement; }

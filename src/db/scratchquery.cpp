@@ -7,18 +7,6 @@
 
 namespace bovitrak::db {
 
-namespace {
-
-[[noreturn]] void throwFrom(const QSqlError &error, const QString &statement)
-{
-    QString message = error.databaseText();
-    if (message.isEmpty())
-        message = error.text();
-    throw DbError(message, statement, error.nativeErrorCode().toInt());
-}
-
-} // namespace
-
 ScratchQuery::ScratchQuery(const QSqlDatabase &db) : m_db(db), m_query(db) {}
 
 void ScratchQuery::clear()
@@ -40,7 +28,7 @@ void ScratchQuery::run(bool forRows)
     m_query.setForwardOnly(false);
     const QString statement = text();
     if (!m_query.exec(statement))
-        throwFrom(m_query.lastError(), statement);
+        throw DbError::fromSqlError(m_query.lastError(), statement);
     if (forRows) {
         m_open = true;
         m_query.first();
@@ -157,7 +145,7 @@ void execStatement(const QSqlDatabase &db, const QString &statement)
 {
     QSqlQuery q(db);
     if (!q.exec(statement))
-        throwFrom(q.lastError(), statement);
+        throw DbError::fromSqlError(q.lastError(), statement);
 }
 
 } // namespace bovitrak::db

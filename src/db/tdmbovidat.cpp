@@ -46,8 +46,7 @@ void TDMBovidat::open(const ConnectionSettings &s)
     m_db.setPassword(s.password);
 
     if (!m_db.open()) {
-        const QSqlError error = m_db.lastError();
-        const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        const QString message = DbError::messageOf(m_db.lastError());
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         throw DbError(message);

@@ -144,12 +144,15 @@ QString CenyBykOdb::nazovReportu(TlacCien poradie)
     return poradie == TlacCien::PodlaByka ? textyCenyBykOdb::ReportPodlaByka : textyCenyBykOdb::ReportPodlaOdberatela;
 }
 
-bool CenyBykOdb::otvorPreTlac(db::ScratchQuery &q, TlacCien poradie)
+bool CenyBykOdb::jeCenaNaTlac(db::TDMBovidat &dm)
 {
+    auto &q = dm.ADOQueryMy();
     q.clear();
-    q.add(dotazPreTlac(poradie));
+    q.add(QStringLiteral("SELECT 1 FROM tbykodb WHERE cena_davka > 0 LIMIT 1"));
     q.open();
-    return q.recordCount() > 0;
+    const bool je = q.recordCount() > 0;
+    q.close();
+    return je;
 }
 
 } // namespace bovitrak::reference

@@ -60,8 +60,8 @@ public:
     // The data set "CenyBykOdb": the prices above 0 in the printed order.
     static QString dotazPreTlac(TlacCien poradie);
     static QString nazovReportu(TlacCien poradie);
-    // Opens the data set on `q`; answers false (NieSuCeny) when it holds no row.
-    static bool otvorPreTlac(db::ScratchQuery &q, TlacCien poradie);
+    // Whether any price above 0 is there to print (else NieSuCeny).
+    static bool jeCenaNaTlac(db::TDMBovidat &dm);
 
 private:
     db::TDMBovidat &m_dm;

@@ -1,6 +1,7 @@
 #include "ciselniky.h"
 
 #include "db/dberror.h"
+#include "db/loadmodel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,16 +68,8 @@ void CiselnikModel::open()
 {
     if (m_open)
         return;
-    QSqlQuery query(m_db);
-    if (!query.exec(statement())) {
-        const QSqlError error = query.lastError();
-        throw db::DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), statement(),
-                          error.nativeErrorCode().toInt());
-    }
-    setQuery(std::move(query));
     // A code list is short; reading it whole keeps it as it was when opened.
-    while (canFetchMore())
-        fetchMore();
+    db::loadWholeModel(*this, statement(), m_db);
     m_open = true;
 }
 

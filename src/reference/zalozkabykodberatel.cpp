@@ -8,8 +8,9 @@
 
 #include "ui/dialogs.h"
 #include "db/dberror.h"
+#include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
-#include "reports/engine/reportproject.h"
+#include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -40,12 +41,7 @@ const QString TitulokProgramu = QStringLiteral("Bovitrak");
 // Reads a pick list in full and titles its columns.
 void nacitajZoznam(db::TDMBovidat &dm, QSqlQueryModel *model, const QString &dotaz, const QStringList &tituly)
 {
-    QSqlQuery query(dm.connection());
-    if (!query.exec(dotaz))
-        throw db::DbError(query.lastError().text(), dotaz, query.lastError().nativeErrorCode().toInt());
-    model->setQuery(std::move(query));
-    while (model->canFetchMore())
-        model->fetchMore();
+    db::loadWholeModel(*model, dotaz, dm.connection());
     for (int c = 0; c < tituly.size() && c < model->columnCount(); ++c)
         model->setHeaderData(c, Qt::Horizontal, tituly.at(c));
 }
@@ -230,11 +226,6 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     ui::onEnter(EditOkrok, [this] { EditOPodn->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditOPodn, [this] { EditNazov->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditNazov, [this] { ButtonVyhladajOdberatela->setFocus(Qt::TabFocusReason); });
-}
-
-ZalozkaBykOdberatel::~ZalozkaBykOdberatel()
-{
-    reports::project().removeDataSet(t::DataSet);
 }
 
 void ZalozkaBykOdberatel::otvor()
@@ -475,12 +466,8 @@ void ZalozkaBykOdberatel::tlac(int polozka)
 {
     RadioGroupSBykOdber->clear();
     const TlacCien poradie = polozka == 1 ? TlacCien::PodlaOdberatela : TlacCien::PodlaByka;
-    reports::ReportProject &rp = reports::project();
-    rp.removeDataSet(t::DataSet);
-    m_tlac = std::make_unique<db::ScratchQuery>(m_dm.connection());
     try {
-        if (!CenyBykOdb::otvorPreTlac(*m_tlac, poradie)) {
-            m_tlac->close();
+        if (!CenyBykOdb::jeCenaNaTlac(m_dm)) {
             ui::dialogs().error(t::NieSuCeny, t::Titulok);
             return;
         }
@@ -488,8 +475,12 @@ void ZalozkaBykOdberatel::tlac(int polozka)
         ui::dialogs().error(e.message(), t::Titulok);
         return;
     }
-    rp.setDataSet(t::DataSet, m_tlac.get());
-    rp.executeReport(CenyBykOdb::nazovReportu(poradie));
+    reports::ReportRun run;
+    run.report = CenyBykOdb::nazovReportu(poradie);
+    run.dataSet = t::DataSet;
+    run.statement = CenyBykOdb::dotazPreTlac(poradie);
+    run.caption = t::Titulok;
+    reports::printReport(m_dm, run);
 }
 
 } // namespace bovitrak::reference

@@ -33,7 +33,6 @@ class ZalozkaBykOdberatel : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent = nullptr);
-    ~ZalozkaBykOdberatel() override;
 
     // Opens the list in browsing (the list holds rows); a refused statement
     // arrives as DbError.
@@ -102,7 +101,6 @@ private:
     // A Post succeeded: the list takes the bull order.
     bool m_ulozene = false;
     // The printed data set; it stays open for the report.
-    std::unique_ptr<db::ScratchQuery> m_tlac;
 };
 
 } // namespace bovitrak::reference

@@ -7,7 +7,7 @@
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
-#include "reports/engine/reportproject.h"
+#include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -25,7 +25,7 @@ namespace bovitrak::reference {
 namespace t = textyMenovky;
 
 ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_menovky(dm), m_tlac(std::make_unique<db::ScratchQuery>(dm.connection()))
+    : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaDodavatelia"));
     auto *layout = new QVBoxLayout(this);
@@ -151,11 +151,6 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
     ui::onExit(DBEditStrN, [this] { skontrolujNeprazdne(DBEditStrN, t::NespravnyNazovStrediska); });
     ui::onExit(DBEditStrPSC, [this] { doplnKod(DBEditStrPSC, &Menovky::doplnPSC); });
     ui::onExit(DBEditStrS, [this] { DBEditStrSExit(); });
-}
-
-ZalozkaDodavatelia::~ZalozkaDodavatelia()
-{
-    reports::project().removeDataSet(t::DataSetDodavatelia);
 }
 
 void ZalozkaDodavatelia::otvor()
@@ -290,18 +285,12 @@ Dodavatel ZalozkaDodavatelia::zBoxov() const
 
 void ZalozkaDodavatelia::tlac(int polozka)
 {
-    const QString zostava = polozka == 0 ? t::ReportDodavateliaSkrateny : t::ReportDodavateliaUplny;
-    try {
-        Menovky::otvorPreTlac(*m_tlac, Menovky::dotazDodavateliaPreTlac());
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), t::TitulokMenovka);
-        return;
-    }
-    auto &rp = reports::project();
-    rp.setDataSet(t::DataSetDodavatelia, m_tlac.get());
-    rp.executeReport(zostava);
-    rp.removeDataSet(t::DataSetDodavatelia);
-    m_tlac->close();
+    reports::ReportRun run;
+    run.report = polozka == 0 ? t::ReportDodavateliaSkrateny : t::ReportDodavateliaUplny;
+    run.dataSet = t::DataSetDodavatelia;
+    run.statement = Menovky::dotazDodavateliaPreTlac();
+    run.caption = t::TitulokMenovka;
+    reports::printReport(m_dm, run);
 }
 
 } // namespace bovitrak::reference

@@ -26,7 +26,6 @@ class ZalozkaDodavatelia : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent = nullptr);
-    ~ZalozkaDodavatelia() override;
 
     // Opens the list in browsing (the list holds rows); a refused statement
     // arrives as DbError.
@@ -73,7 +72,6 @@ private:
 
     db::TDMBovidat &m_dm;
     Menovky m_menovky;
-    std::unique_ptr<db::ScratchQuery> m_tlac;
 };
 
 } // namespace bovitrak::reference

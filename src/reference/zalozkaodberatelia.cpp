@@ -10,7 +10,7 @@
 #include "db/tdmbovidat.h"
 #include "common/kodlinie.h"
 #include "common/displayformat.h"
-#include "reports/engine/reportproject.h"
+#include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -51,7 +51,7 @@ double hodnotaBoxu(const QLineEdit *box, QString (*kontrola)(const QString &, do
 } // namespace
 
 ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_menovky(dm), m_tlac(std::make_unique<db::ScratchQuery>(dm.connection()))
+    : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaOdberatelia"));
     auto *layout = new QVBoxLayout(this);
@@ -256,11 +256,6 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     ui::onExit(DBEditStJ, [this] { DBEditStJExit(); });
 }
 
-ZalozkaOdberatelia::~ZalozkaOdberatelia()
-{
-    reports::project().removeDataSet(t::DataSetOdberatelia);
-}
-
 void ZalozkaOdberatelia::otvor()
 {
     // A list opened again starts in the data set's own order, as its sort group shows.
@@ -463,18 +458,12 @@ Chov ZalozkaOdberatelia::chovZBoxov() const
 
 void ZalozkaOdberatelia::tlac(int polozka)
 {
-    const QString zostava = polozka == 0 ? t::ReportOdberateliaSkrateny : t::ReportOdberateliaUplny;
-    try {
-        Menovky::otvorPreTlac(*m_tlac, Menovky::dotazOdberateliaPreTlac());
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), t::TitulokMenovka);
-        return;
-    }
-    auto &rp = reports::project();
-    rp.setDataSet(t::DataSetOdberatelia, m_tlac.get());
-    rp.executeReport(zostava);
-    rp.removeDataSet(t::DataSetOdberatelia);
-    m_tlac->close();
+    reports::ReportRun run;
+    run.report = polozka == 0 ? t::ReportOdberateliaSkrateny : t::ReportOdberateliaUplny;
+    run.dataSet = t::DataSetOdberatelia;
+    run.statement = Menovky::dotazOdberateliaPreTlac();
+    run.caption = t::TitulokMenovka;
+    reports::printReport(m_dm, run);
 }
 
 } // namespace bovitrak::reference

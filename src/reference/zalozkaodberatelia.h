@@ -27,7 +27,6 @@ class ZalozkaOdberatelia : public QWidget {
     Q_OBJECT
 public:
     explicit ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent = nullptr);
-    ~ZalozkaOdberatelia() override;
 
     // Opens the list in browsing (the list holds rows); a refused statement
     // arrives as DbError.
@@ -89,7 +88,6 @@ private:
 
     db::TDMBovidat &m_dm;
     Menovky m_menovky;
-    std::unique_ptr<db::ScratchQuery> m_tlac;
 };
 
 } // namespace bovitrak::reference

@@ -5,7 +5,7 @@
 #include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
-#include "reports/engine/reportproject.h"
+#include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
@@ -109,16 +109,13 @@ bool ZalozkaTechnici::skontrolujBunku(int riadok, const QString &stlpec)
 
 void ZalozkaTechnici::tlac(TlacTechnikov poradie)
 {
-    m_tlac = QSqlQuery(m_dm.connection());
-    const QString dotaz = Technici::dotazPreTlac(poradie);
-    if (!m_tlac.exec(dotaz)) {
-        ui::dialogs().error(m_tlac.lastError().text(), t::TitulokPrislusnosti);
-        return;
-    }
-    reports::ReportProject &rp = reports::project();
-    rp.setDataSet(t::DataSet, &m_tlac);
-    rp.setParam(t::ParameterNazRep, Technici::nazovReportu(poradie));
-    rp.executeReport(t::Report);
+    reports::ReportRun run;
+    run.report = t::Report;
+    run.dataSet = t::DataSet;
+    run.statement = Technici::dotazPreTlac(poradie);
+    run.params = {{t::ParameterNazRep, Technici::nazovReportu(poradie)}};
+    run.caption = t::TitulokPrislusnosti;
+    reports::printReport(m_dm, run);
 }
 
 } // namespace bovitrak::reference

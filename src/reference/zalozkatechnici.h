@@ -43,7 +43,6 @@ private:
 
     db::TDMBovidat &m_dm;
     // The data set "Technici" of the printed list; it stays open for the report.
-    QSqlQuery m_tlac;
 };
 
 } // namespace bovitrak::reference

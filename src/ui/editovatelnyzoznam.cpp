@@ -3,6 +3,7 @@
 #include "ui/usporiadanie.h"
 
 #include "db/dberror.h"
+#include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -80,10 +81,7 @@ void EditovatelnyZoznam::otvor()
     const int stlpecPoradia = m_poradieCitania.isEmpty() ? -1 : m_data->record().indexOf(m_poradieCitania);
     if (stlpecPoradia >= 0)
         m_data->setSort(stlpecPoradia, Qt::AscendingOrder);
-    if (!m_data->select())
-        throw db::DbError(m_data->lastError().text(), m_data->query().lastQuery());
-    while (m_data->canFetchMore())
-        m_data->fetchMore();
+    db::loadWholeModel(*m_data);
     zobrazStlpce();
     m_model->nastavPoradie(m_model->poradie());
     m_otvoreny = true;
@@ -293,7 +291,7 @@ bool EditovatelnyZoznam::uloz()
     const int stlpecAktualny = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
     if (!m_data->submitAll()) {
         QString text = spravaChyby;
-        const QString dovod = m_data->lastError().text();
+        const QString dovod = db::DbError::messageOf(m_data->lastError());
         if (!dovod.trimmed().isEmpty())
             text += QLatin1Char('\n') + dovod;
         dialogs().message(text, titulokChyby, ikonaChyby);
@@ -349,8 +347,8 @@ bool EditovatelnyZoznam::zmaz()
         ok = m_data->submitAll();
         if (!ok) {
             QString text = spravaChyby;
-            if (!m_data->lastError().text().trimmed().isEmpty())
-                text += QLatin1Char('\n') + m_data->lastError().text();
+            if (!db::DbError::messageOf(m_data->lastError()).trimmed().isEmpty())
+                text += QLatin1Char('\n') + db::DbError::messageOf(m_data->lastError());
             dialogs().message(text, titulokChyby, ikonaChyby);
             m_data->revertAll();
         }

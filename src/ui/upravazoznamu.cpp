@@ -6,6 +6,7 @@
 
 #include "ui/dialogs.h"
 #include "db/dberror.h"
+#include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -153,16 +154,11 @@ void UpravaZoznamu::zatvor()
 
 void UpravaZoznamu::nacitaj()
 {
-    QSqlQuery query(m_dm.connection());
-    if (!query.exec(m_dotaz))
-        throw db::DbError(query.lastError().text(), m_dotaz, query.lastError().nativeErrorCode().toInt());
     // The titles set on the model's header stay for a new query of the same columns.
     QList<QVariant> tituly;
     for (int c = 0; c < m_data->columnCount(); ++c)
         tituly << m_data->headerData(c, Qt::Horizontal);
-    m_data->setQuery(std::move(query));
-    while (m_data->canFetchMore())
-        m_data->fetchMore();
+    db::loadWholeModel(*m_data, m_dotaz, m_dm.connection());
     for (int c = 0; c < tituly.size() && c < m_data->columnCount(); ++c)
         m_data->setHeaderData(c, Qt::Horizontal, tituly.at(c));
     m_model->nastavPoradie(m_model->poradie());

@@ -93,8 +93,10 @@ private slots:
         exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '001', '101', '001', 5.126), (' HF', '001', '102', '001', 4),"
                             " ('  H', '005', '102', '001', 3), ('SIM', '001', '101', '001', 0)"));
         QCOMPARE(CenyBykOdb::nazovReportu(order), report);
+        QVERIFY(CenyBykOdb::jeCenaNaTlac(dm));
         auto q = dm.newQuery();
-        QVERIFY(CenyBykOdb::otvorPreTlac(q, order));
+        q.add(CenyBykOdb::dotazPreTlac(order));
+        q.open();
         QStringList got;
         for (; !q.eof(); q.next()) {
             got << QStringList{q.asString(QStringLiteral("byk_lin")), q.asString(QStringLiteral("byk_reg")),
@@ -110,8 +112,7 @@ private slots:
     void noPricesToPrint()
     {
         exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '001', '101', '001', 0)"));
-        auto q = dm.newQuery();
-        QVERIFY(!CenyBykOdb::otvorPreTlac(q, TlacCien::PodlaByka));
+        QVERIFY(!CenyBykOdb::jeCenaNaTlac(dm));
     }
 
     void pickLists()

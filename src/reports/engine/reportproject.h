@@ -74,6 +74,7 @@ public:
     void setDataSet(const QString &name, db::ScratchQuery *query);
     void setDataSet(const QString &name, const DataTable &table);
     void removeDataSet(const QString &name);
+    bool hasDataSet(const QString &name) const { return m_dataSets.contains(name.toLower()); }
 
     // Opens the project if needed and runs the named report to the output. A
     // name that is not in the project does nothing. Answers true when the

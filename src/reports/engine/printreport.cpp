@@ -1,0 +1,52 @@
+#include "printreport.h"
+
+#include "reportproject.h"
+
+#include "db/dberror.h"
+#include "db/scratchquery.h"
+#include "db/tdmbovidat.h"
+#include "ui/dialogs.h"
+#include "ui/waitcursor.h"
+
+namespace bovitrak::reports {
+
+namespace {
+
+// Takes the data set out of the project however the run ends.
+class DataSetRegistration {
+public:
+    DataSetRegistration(ReportProject &project, const QString &name, db::ScratchQuery *query)
+        : m_project(project), m_name(name)
+    {
+        m_project.setDataSet(m_name, query);
+    }
+    ~DataSetRegistration() { m_project.removeDataSet(m_name); }
+    DataSetRegistration(const DataSetRegistration &) = delete;
+    DataSetRegistration &operator=(const DataSetRegistration &) = delete;
+
+private:
+    ReportProject &m_project;
+    QString m_name;
+};
+
+} // namespace
+
+bool printReport(db::TDMBovidat &dm, const ReportRun &run)
+{
+    db::ScratchQuery query(dm.connection());
+    try {
+        ui::WaitCursor wait;
+        query.add(run.statement);
+        query.open();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), run.caption);
+        return false;
+    }
+    ReportProject &project = reports::project();
+    for (auto it = run.params.cbegin(); it != run.params.cend(); ++it)
+        project.setParam(it.key(), it.value());
+    const DataSetRegistration registration(project, run.dataSet, &query);
+    return project.executeReport(run.report);
+}
+
+} // namespace bovitrak::reports
