@@ -14,6 +14,7 @@ PACKAGES=(
   mariadb-server mariadb-client
   poppler-utils python3-openpyxl xdg-utils
   fonts-dejavu-core fonts-liberation2
+  unrtf
 )
 
 install_missing_packages() {

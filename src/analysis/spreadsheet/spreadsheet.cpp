@@ -59,6 +59,11 @@ QString writeWorkbook(const ExportSpec &vystup, const SheetFill &fill)
 
 } // namespace
 
+QString excelMissingMessage(const QString &path)
+{
+    return ExcelMissingText + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
+
 QString outputPath(const QString &title, const QDateTime &when)
 {
     const QDir folder(Paths::output());
@@ -71,12 +76,6 @@ QString outputPath(const QString &title, const QDateTime &when)
 
 QString exportWorkbook(const ExportSpec &vystup, const SheetFill &fill)
 {
-    WorkbookOpener &opener = WorkbookOpener::instance();
-    if (!opener.available()) {
-        ui::dialogs().error(ExcelMissingText, vystup.caption);
-        return {};
-    }
-
     QString path;
     QString failure;
     {
@@ -95,8 +94,11 @@ QString exportWorkbook(const ExportSpec &vystup, const SheetFill &fill)
         ui::dialogs().error(vystup.errorPrefix + failure, vystup.caption);
         return {};
     }
-    if (!opener.open(path))
-        ui::dialogs().error(ExcelMissingText, vystup.caption);
+    // The workbook is in the output folder whatever happens next, so a desktop
+    // without a spreadsheet program loses no work: the user is told where it is.
+    WorkbookOpener &opener = WorkbookOpener::instance();
+    if (!opener.available() || !opener.open(path))
+        ui::dialogs().error(excelMissingMessage(path), vystup.caption);
     return path;
 }
 

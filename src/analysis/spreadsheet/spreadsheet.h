@@ -44,21 +44,26 @@ struct ExportSpec {
 using SheetFill = std::function<void(SheetCells &)>;
 
 // The export, in this order:
-//  1. no program opens workbooks: "MS Excel nie je nainštalovaný !" (error box,
-//     the caption given) and nothing else;
-//  2. with the hourglass cursor: `fill` fills the cells; the workbook is written
+//  1. with the hourglass cursor: `fill` fills the cells; the workbook is written
 //     into the output folder, either new with one sheet named by the title or as
 //     a filled copy of the template with its selected sheet shown;
-//  3. the workbook is handed to the spreadsheet program.
-// Any error in 2 shows errorPrefix + the error text (error box, the caption);
-// nothing is left in the output folder then. Answers the workbook's path, or an
-// empty text when none was written.
+//  2. the workbook is handed to the desktop's spreadsheet program; when no
+//     program opens workbooks or it cannot be started, an error box (the caption
+//     given) shows "MS Excel nie je nainštalovaný !" and on the next line the
+//     path of the saved workbook, which stays in the output folder.
+// Any error in 1 shows errorPrefix + the error text (error box, the caption);
+// nothing is left in the output folder then and the program is not asked.
+// Answers the workbook's path, or an empty text when none was written.
 QString exportWorkbook(const ExportSpec &vystup, const SheetFill &fill);
 
 // The usual data-set export: SheetCells::writeRecords (selection in row 1 when
 // given, field labels bold and red, then the records as the model holds them).
 QString exportRecords(const ExportSpec &vystup, QAbstractItemModel &model, const QList<ExportColumn> &columns = {},
                       const QVariantList &selection = {});
+
+// The message of a workbook that no program could open: "MS Excel nie je
+// nainštalovaný !", a line break and the workbook's path.
+QString excelMissingMessage(const QString &path);
 
 // The workbook's file: the title made safe for a file name, the time of the
 // export, ".xlsx", in the output folder; a number is added when that file exists.

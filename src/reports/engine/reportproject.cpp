@@ -1,4 +1,6 @@
 #include "reports/engine/reportproject.h"
+#include "reports/engine/printsetup.h"
+#include "reports/engine/rtfwriter.h"
 #include "ui/waitcursor.h"
 
 #include "ui/dialogs.h"
@@ -6,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,33 +27,74 @@ namespace {
 
 const char *const ProjectFileName = "bovitrak-reports.xml";
 const char *const PdfFilter = "Adobe Acrobat (PDF) (*.pdf)";
+const char *const RtfFilter = "Rich Text Format (RTF) (*.rtf)";
 
 QString native(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// Offers "Uložiť do PDF" on the preview's tool bar.
-void addPdfAction(QPrintPreviewDialog &dialog, const RenderedReport &report)
+// One way of saving the report into a file, offered on the preview's tool bar.
+struct SaveFormat {
+    const char *objectName;
+    const char *text;
+    const char *toolTip;
+    const char *caption;
+    const char *filter;
+    const char *suffix;
+    bool (*write)(const RenderedReport &, const QString &, QString *);
+};
+
+const SaveFormat SaveFormats[] = {
+    {"ActionUlozPdf", "Uložiť do PDF", "Uložiť zostavu do súboru PDF", "Uložiť zostavu do PDF", PdfFilter, ".pdf", writePdf},
+    {"ActionUlozRtf", "Uložiť do RTF", "Uložiť zostavu do súboru RTF", "Uložiť zostavu do RTF", RtfFilter, ".rtf", writeRtf},
+};
+
+// Offers "Uložiť do PDF" and "Uložiť do RTF" on the preview's tool bar; each
+// asks for a file name in the output folder with its own filter.
+void addSaveActions(QPrintPreviewDialog &dialog, QToolBar *toolBar, const RenderedReport &report)
 {
-    auto *toolBar = dialog.findChild<QToolBar *>();
-    if (!toolBar)
-        return;
-    auto *save = new QAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                             QStringLiteral("Uložiť do PDF"), &dialog);
-    save->setObjectName(QStringLiteral("ActionUlozPdf"));
-    save->setToolTip(QStringLiteral("Uložiť zostavu do súboru PDF"));
     toolBar->addSeparator();
-    toolBar->addAction(save);
-    QObject::connect(save, &QAction::triggered, &dialog, [&report] {
-        const QString suggested = QDir(Paths::output()).filePath(report.name + QStringLiteral(".pdf"));
-        QString file = ui::dialogs().saveFileName(QStringLiteral("Uložiť zostavu do PDF"), suggested,
-                                              QLatin1String(PdfFilter));
-        if (file.isEmpty())
-            return;
-        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            file += QStringLiteral(".pdf");
-        QString error;
-        if (!writePdf(report, file, &error))
-            ui::dialogs().error(error, ReportProject::caption());
-    });
+    for (const SaveFormat &format : SaveFormats) {
+        auto *save = new QAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                 QString::fromUtf8(format.text), &dialog);
+        save->setObjectName(QLatin1String(format.objectName));
+        save->setToolTip(QString::fromUtf8(format.toolTip));
+        toolBar->addAction(save);
+        QObject::connect(save, &QAction::triggered, &dialog, [&report, &format] {
+            const QString suffix = QLatin1String(format.suffix);
+            const QString suggested = QDir(Paths::output()).filePath(report.name + suffix);
+            QString file = ui::dialogs().saveFileName(QString::fromUtf8(format.caption), suggested,
+                                                      QLatin1String(format.filter));
+            if (file.isEmpty())
+                return;
+            if (!file.endsWith(suffix, Qt::CaseInsensitive))
+                file += suffix;
+            QString error;
+            ui::WaitCursor wait;
+            if (!format.write(report, file, &error))
+                ui::dialogs().error(error, ReportProject::caption());
+        });
+    }
+}
+
+// The preview's print button opens the set-up window "Nastavenia" and prints
+// with the status window; a print that ran closes the preview.
+void takeOverPrinting(QPrintPreviewDialog &dialog, QPrinter &printer, const RenderedReport &report)
+{
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() != printText)
+            continue;
+        action->setObjectName(QStringLiteral("ActionTlac"));
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printer, &report] {
+            if (!setUpPrinter(printer, int(report.pages.size()), &dialog))
+                return;
+            if (printPages(report, printer, &dialog))
+                dialog.accept();
+            else if (printer.printerState() != QPrinter::Aborted)
+                ui::dialogs().error(QStringLiteral("Zostavu %1 nemožno vytlačiť !").arg(report.name),
+                                    ReportProject::caption());
+        });
+    }
 }
 
 } // namespace
@@ -182,7 +226,7 @@ bool ReportProject::snapshot(const ReportLayout &layout, DataTable *table)
     return true;
 }
 
-bool ReportProject::render(const QString &name, RenderedReport *out)
+bool ReportProject::render(const QString &name, RenderedReport *out, const LayoutProgress &progress)
 {
     if (!open())
         return false;
@@ -192,7 +236,7 @@ bool ReportProject::render(const QString &name, RenderedReport *out)
     DataTable table;
     if (!snapshot(*found, &table))
         return false;
-    *out = renderReport(*found, table, m_parameters, QDate::currentDate());
+    *out = renderReport(*found, table, m_parameters, QDate::currentDate(), progress);
     return true;
 }
 
@@ -201,7 +245,9 @@ bool ReportProject::executeReport(const QString &name)
     RenderedReport report;
     {
         ui::WaitCursor wait;
-        if (!render(name, &report))
+        StatusWindow status(m_parentWidget);
+        const bool rendered = render(name, &report, [&status](int page, double done) { status.generating(page, done); });
+        if (!rendered || status.wasCanceled())
             return false;
     }
     m_last = report;
@@ -226,8 +272,9 @@ bool ReportProject::executeReport(const QString &name)
         }
         preparePrinter(printer, report);
         ui::WaitCursor wait;
-        if (!paintReport(report, &printer)) {
-            ui::dialogs().error(QStringLiteral("Zostavu %1 nemožno vytlačiť !").arg(name), caption());
+        if (!printPages(report, printer, m_parentWidget)) {
+            if (printer.printerState() != QPrinter::Aborted)
+                ui::dialogs().error(QStringLiteral("Zostavu %1 nemožno vytlačiť !").arg(name), caption());
             return false;
         }
         break;
@@ -239,15 +286,19 @@ bool ReportProject::executeReport(const QString &name)
 
 void ReportProject::preview(const RenderedReport &report, QWidget *parent)
 {
+    useSlovakQtTexts();
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("NahladTlace"));
-    dialog.setWindowTitle(QStringLiteral("Náhľad tlače"));
     dialog.setWindowModality(Qt::ApplicationModal);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter *target) { paintReport(report, target); });
-    addPdfAction(dialog, report);
+    takeOverPrinting(dialog, printer, report);
+    if (auto *toolBar = dialog.findChild<QToolBar *>())
+        addSaveActions(dialog, toolBar, report);
+    slovakTexts(&dialog);
+    dialog.setWindowTitle(QStringLiteral("Náhľad tlače"));
     if (auto *widget = dialog.findChild<QPrintPreviewWidget *>())
         widget->setZoomFactor(1.0);
     if (const QScreen *screen = QApplication::primaryScreen()) {

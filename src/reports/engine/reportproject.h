@@ -39,9 +39,9 @@ class ReportProject : public QObject {
 public:
     // Where a report goes.
     enum class Output {
-        Preview, // the modal preview "Náhľad tlače", which prints and saves PDF
+        Preview, // the modal preview "Náhľad tlače", which prints and saves PDF and RTF
         Pdf,     // straight into the PDF file given to setOutput
-        Printer, // straight to the default printer
+        Printer, // straight to the default printer, with the status window
     };
 
     explicit ReportProject(const QString &fileName = defaultFileName(), QObject *parent = nullptr);
@@ -76,7 +76,8 @@ public:
     void removeDataSet(const QString &name);
     bool hasDataSet(const QString &name) const { return m_dataSets.contains(name.toLower()); }
 
-    // Opens the project if needed and runs the named report to the output. A
+    // Opens the project if needed and runs the named report to the output, the
+    // status window "Stav" counting the pages of a long run. A
     // name that is not in the project does nothing. Answers true when the
     // report ran; an error (no project file, data set missing or without a
     // field the layout reads, PDF not written) is shown in an error box.
@@ -96,9 +97,13 @@ public:
 
     // Lays a report out without showing it: the project is opened if needed;
     // false (after an error box) as executeReport, or for an unknown name.
-    bool render(const QString &name, RenderedReport *out);
+    // `progress` is told each page as it is begun.
+    bool render(const QString &name, RenderedReport *out, const LayoutProgress &progress = {});
 
-    // Runs the modal preview of laid-out pages.
+    // Runs the modal preview "Náhľad tlače" of laid-out pages. Its tool bar
+    // prints through the set-up window "Nastavenia" and the status window
+    // "Stav", and saves the report as PDF ("Uložiť do PDF") or RTF ("Uložiť do
+    // RTF") into a file the user names.
     static void preview(const RenderedReport &report, QWidget *parent);
 
 signals:

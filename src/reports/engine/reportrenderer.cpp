@@ -94,8 +94,9 @@ struct Block {
 
 class Paginator {
 public:
-    Paginator(const ReportLayout &layout, const DataTable &data, const Parameters &parameters, const QDate &printDate)
-        : L(layout), D(data), P(parameters), m_printDate(printDate)
+    Paginator(const ReportLayout &layout, const DataTable &data, const Parameters &parameters, const QDate &printDate,
+              const LayoutProgress &progress)
+        : L(layout), D(data), P(parameters), m_printDate(printDate), m_progress(progress)
     {
         QSizeF paper = QPageSize(L.pageSize).size(QPageSize::Millimeter);
         if (L.orientation == QPageLayout::Landscape)
@@ -135,8 +136,11 @@ public:
 
         const QList<Block> blocks = buildBlocks();
         m_open.fill(std::nullopt, L.groups.size());
+        m_blocksDone = 0;
+        m_blockCount = int(blocks.size());
         startPage();
         for (int i = 0; i < blocks.size(); ++i) {
+            m_blocksDone = i;
             const Block &b = blocks.at(i);
             if (b.kind == BandKind::GroupHeader && L.groups.at(b.level).newPage && m_bodyOnPage)
                 startPage();
@@ -165,6 +169,9 @@ private:
     const DataTable &D;
     const Parameters &P;
     QDate m_printDate;
+    LayoutProgress m_progress;
+    int m_blocksDone = 0;
+    int m_blockCount = 0;
 
     double m_pageWidth = 0, m_pageHeight = 0, m_left = 0, m_width = 0;
     double m_y = 0, m_bodyBottom = 0;
@@ -609,6 +616,8 @@ private:
     {
         m_pages.append(RenderedPage());
         const int page = int(m_pages.size());
+        if (m_progress)
+            m_progress(page, m_blockCount > 0 ? double(m_blocksDone) / m_blockCount : 0.0);
         const Scope all{firstRow(), 0, D.rowCount() - 1};
         m_y = L.margins.top();
         emitBand(L.pageHeader, BandKind::PageHeader, all, 0, page);
@@ -642,6 +651,8 @@ private:
     }
 };
 
+} // namespace
+
 QFont fontOf(const PageItem &item)
 {
     QFont font;
@@ -653,12 +664,16 @@ QFont fontOf(const PageItem &item)
     return font;
 }
 
-} // namespace
+QString fittedText(const PageItem &item, const QFontMetricsF &metrics, double width)
+{
+    return metrics.horizontalAdvance(item.text) <= width ? item.text
+                                                         : metrics.elidedText(item.text, Qt::ElideRight, width);
+}
 
 RenderedReport renderReport(const ReportLayout &layout, const DataTable &data, const Parameters &parameters,
-                            const QDate &printDate)
+                            const QDate &printDate, const LayoutProgress &progress)
 {
-    return Paginator(layout, data, parameters, printDate).run();
+    return Paginator(layout, data, parameters, printDate, progress).run();
 }
 
 QStringList missingFields(const ReportLayout &layout, const DataTable &data)
@@ -696,10 +711,7 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
             const QFont font = fontOf(item);
             painter.setFont(font);
             painter.setPen(item.color);
-            const QFontMetricsF metrics(font, painter.device());
-            const QString text = metrics.horizontalAdvance(item.text) <= r.width()
-                                     ? item.text
-                                     : metrics.elidedText(item.text, Qt::ElideRight, r.width());
+            const QString text = fittedText(item, QFontMetricsF(font, painter.device()), r.width());
             painter.drawText(r, int(item.align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
             break;
         }
@@ -708,16 +720,41 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
     painter.restore();
 }
 
-bool paintReport(const RenderedReport &report, QPagedPaintDevice *device)
+bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const PaintProgress &progress,
+                 const QList<int> &pages)
 {
+    QList<int> order = pages;
+    if (order.isEmpty()) {
+        for (int i = 1; i <= report.pages.size(); ++i)
+            order << i;
+    }
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    const double dotsPerMm = device->logicalDpiX() / 25.4;
-    for (int i = 0; i < report.pages.size(); ++i) {
-        if (i > 0)
+    // The report's paper onto the device's: the same paper gives scale 1.
+    const QSizeF paper = report.pageLayout.fullRect(QPageLayout::Millimeter).size();
+    const QSizeF target = device->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    double scale = 1.0;
+    if (!paper.isEmpty() && !target.isEmpty()) {
+        scale = std::min(target.width() / paper.width(), target.height() / paper.height());
+        if (std::abs(scale - 1.0) < 0.005)
+            scale = 1.0;
+    }
+    const double dotsPerMm = device->logicalDpiX() / 25.4 * scale;
+    bool first = true;
+    for (const int number : std::as_const(order)) {
+        if (number < 1 || number > report.pages.size())
+            continue;
+        if (progress && !progress(number)) {
+            if (auto *printer = dynamic_cast<QPrinter *>(device))
+                printer->abort();
+            painter.end();
+            return false;
+        }
+        if (!first)
             device->newPage();
-        paintPage(painter, report.pages.at(i), dotsPerMm);
+        first = false;
+        paintPage(painter, report.pages.at(number - 1), dotsPerMm);
     }
     return painter.end();
 }

@@ -11,6 +11,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
+class QFont;
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -54,19 +58,34 @@ struct RenderedReport {
 // Rows print in the order given; a group starts wherever one of its fields
 // changes. Lines have fixed heights, so the result does not depend on the
 // device; text too wide for its cell is cut with "…" when painted.
+// `progress`, when given, is told the number of each page as it is begun and
+// how far the run is (0 to 1).
+using LayoutProgress = std::function<void(int page, double done)>;
 RenderedReport renderReport(const ReportLayout &layout, const DataTable &data, const Parameters &parameters,
-                            const QDate &printDate);
+                            const QDate &printDate, const LayoutProgress &progress = {});
 
 // The fields the layout reads that the data set does not have.
 QStringList missingFields(const ReportLayout &layout, const DataTable &data);
 
+// The font a text item is printed in.
+QFont fontOf(const PageItem &item);
+// The item's text as it fits `width` (in the metrics' units): cut with "…" when
+// it is too wide.
+QString fittedText(const PageItem &item, const QFontMetricsF &metrics, double width);
+
 // Paints one page with the painter's device origin at the paper's corner.
 void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
 
-// Paints every page on a device whose origin is the paper's corner (a PDF
+// Paints the pages on a device whose origin is the paper's corner (a PDF
 // writer without margins, a printer with full-page on); false when the device
-// cannot be painted on.
-bool paintReport(const RenderedReport &report, QPagedPaintDevice *device);
+// cannot be painted on or `progress` stopped the run. A paper of another size
+// or orientation than the report's gets the pages shrunk or grown to fit.
+// `progress`, when given, is told each page's number (from 1) before it is
+// painted and answers false to stop; `pages`, when not empty, chooses the
+// pages (numbers from 1) in the order they are painted.
+using PaintProgress = std::function<bool(int page)>;
+bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const PaintProgress &progress = {},
+                 const QList<int> &pages = {});
 
 // Sets up a printer for the report: paper, orientation, full page, job name.
 void preparePrinter(QPrinter &printer, const RenderedReport &report);

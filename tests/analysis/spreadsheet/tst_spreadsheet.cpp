@@ -208,39 +208,48 @@ private slots:
         QCOMPARE(home.workbooksIn(Paths::output()), QStringList());
     }
 
-    void missingProgramIsReported_data()
+    // The workbook is written before the desktop is asked for a program, so a
+    // desktop without one loses no work: the message names the saved file.
+    void missingProgramIsReportedWithTheSavedFile_data()
     {
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("no program for workbooks") << false << false;
-        QTest::newRow("program does not start") << true << true;
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("no program for workbooks") << QStringLiteral("none registered");
+        QTest::newRow("program does not start") << QStringLiteral("does not start");
+        QTest::newRow("desktop without xdg-open") << QStringLiteral("desktop");
     }
-    void missingProgramIsReported()
+    void missingProgramIsReportedWithTheSavedFile()
     {
-        QFETCH(bool, installed);
-        QFETCH(bool, written);
+        QFETCH(QString, opener);
         test::TemporaryHome home;
-        test::FakeOpener opener;
-        opener.installed = installed;
-        opener.starts = false;
+        test::FakeOpener fake;
+        fake.installed = opener != QLatin1String("none registered");
+        fake.starts = false;
+        analysis::DesktopOpener desktop;
+        QTemporaryDir emptyBin;
+        const QByteArray savedPath = qgetenv("PATH");
+        if (opener == QLatin1String("desktop")) {
+            analysis::WorkbookOpener::setInstance(&desktop);
+            qputenv("PATH", emptyBin.path().toUtf8());
+        }
         test::ScriptedDialogs dialogs;
         analysis::ExportSpec vystup;
         vystup.title = QStringLiteral("Inseminacie");
         vystup.caption = QStringLiteral("Transformácia inseminácií - Excel");
-        bool filled = false;
 
-        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
-            filled = true;
-            cells.writeRecords(records);
-        });
+        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) { cells.writeRecords(records); });
 
+        qputenv("PATH", savedPath);
+        QCOMPARE(home.workbooksIn(Paths::output()).size(), 1);
+        QCOMPARE(QFileInfo(path).fileName(), home.workbooksIn(Paths::output()).constFirst());
         QCOMPARE(dialogs.entries.size(), 1);
-        QCOMPARE(dialogs.last().text, QStringLiteral("MS Excel nie je nainštalovaný !"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("MS Excel nie je nainštalovaný !\n") + QDir::toNativeSeparators(path));
         QCOMPARE(dialogs.last().caption, QStringLiteral("Transformácia inseminácií - Excel"));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
-        QCOMPARE(filled, written);
-        QCOMPARE(home.workbooksIn(Paths::output()).size(), written ? 1 : 0);
-        QCOMPARE(path.isEmpty(), !written);
+        // The saved workbook is complete.
+        const test::WorkbookDump book = test::WorkbookDump::read(path);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.value(vystup.title, QStringLiteral("C1")).toString(), QStringLiteral("cis_plem"));
+        QCOMPARE(book.value(vystup.title, QStringLiteral("C2")).toString(), Cow1);
     }
 
     void fileNameIsTitleAndTime_data()

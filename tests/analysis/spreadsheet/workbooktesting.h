@@ -93,7 +93,7 @@ public:
     static WorkbookDump read(const QString &path)
     {
         WorkbookDump dump;
-        const QString script = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("readworkbook.py"));
+        const QString script = besideThisFile(QStringLiteral("readworkbook.py"));
         // The distribution's Python, which python3-openpyxl extends, before any other on PATH.
         const QString distributionPython = QStringLiteral("/usr/bin/python3");
         QProcess python;
@@ -110,6 +110,30 @@ public:
     }
 
 private:
+    // A file in this folder. A relative __FILE__ is relative to the folder the
+    // compiler ran in, the build tree or one of its folders (ninja runs in the
+    // tree's top, make in each folder), so the folders above both are tried.
+    static QString besideThisFile(const QString &name)
+    {
+        const QString here = QFileInfo(QStringLiteral(__FILE__)).path();
+        if (QDir::isAbsolutePath(here))
+            return QDir(here).filePath(name);
+        QStringList bases{QDir::currentPath()};
+#ifdef QT_TESTCASE_BUILDDIR
+        bases << QStringLiteral(QT_TESTCASE_BUILDDIR);
+#endif
+        for (const QString &base : std::as_const(bases)) {
+            for (QDir dir(base);;) {
+                const QString candidate = QDir(dir.filePath(here)).filePath(name);
+                if (QFileInfo::exists(candidate))
+                    return QFileInfo(candidate).absoluteFilePath();
+                if (!dir.cdUp())
+                    break;
+            }
+        }
+        return name;
+    }
+
     static QStringList strings(const QJsonArray &array)
     {
         QStringList out;

@@ -1,0 +1,437 @@
+#include "db/tdmbovidat.h"
+#include "reports/engine/printsetup.h"
+#include "reports/engine/reportproject.h"
+#include "reports/engine/rtfwriter.h"
+#include "support/pdftext.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtTest>
+
+using namespace bovitrak;
+using namespace bovitrak::reports;
+
+namespace {
+
+constexpr int Technicians = 130;
+const QString LongName = QString(60, QChar(0x160)); // "ŠŠŠ…", far wider than its column
+
+QByteArray listProject()
+{
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<reports version="1" font="Liberation Sans, DejaVu Sans" size="9">
+  <report name="Zoznam" dataset="Technici" title="Technici {param:NazRep}">
+    <pageHeader><line><cell>{title}</cell><cell align="right" width="40">{date}</cell></line></pageHeader>
+    <columns>
+      <column field="technik" title="technik" width="20"/>
+      <column field="meno" title="meno technika" width="60"/>
+      <column field="pris" title="príslušnosť" width="20" align="right"/>
+    </columns>
+    <detail stripe="#f2f2f2"/>
+    <summary>Počet technikov: {count}</summary>
+    <pageFooter><line><cell align="right">strana {page} / {pages}</cell></line></pageFooter>
+  </report>
+</reports>
+)");
+}
+
+bool writeFile(const QString &file, const QByteArray &content)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// The text of an RTF document as unrtf reads it: its HTML output read back by
+// Qt's HTML reader, one printed line a text line, blanks made one.
+QStringList rtfLines(const QString &file)
+{
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), file});
+    if (!unrtf.waitForFinished(60000) || unrtf.exitStatus() != QProcess::NormalExit || unrtf.exitCode() != 0) {
+        qWarning("unrtf failed: %s", unrtf.readAllStandardError().constData());
+        return {};
+    }
+    QTextDocument html;
+    html.setHtml(QString::fromUtf8(unrtf.readAllStandardOutput()));
+    QStringList lines;
+    for (const QString &line : html.toPlainText().split(QLatin1Char('\n'))) {
+        const QString s = line.simplified();
+        if (!s.isEmpty())
+            lines << s;
+    }
+    return lines;
+}
+
+// unrtf's HTML, for a look at the fonts.
+QString rtfHtml(const QString &file)
+{
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), file});
+    unrtf.waitForFinished(60000);
+    return QString::fromUtf8(unrtf.readAllStandardOutput());
+}
+
+// English words of Qt's print dialogs and preview; none may be left on a
+// button or an action.
+const QSet<QString> &englishWords()
+{
+    static const QSet<QString> words = {
+        QStringLiteral("print"),    QStringLiteral("close"),     QStringLiteral("cancel"),    QStringLiteral("page"),
+        QStringLiteral("pages"),    QStringLiteral("setup"),     QStringLiteral("zoom"),      QStringLiteral("fit"),
+        QStringLiteral("width"),    QStringLiteral("first"),     QStringLiteral("previous"),  QStringLiteral("next"),
+        QStringLiteral("last"),     QStringLiteral("portrait"),  QStringLiteral("landscape"), QStringLiteral("show"),
+        QStringLiteral("single"),   QStringLiteral("facing"),    QStringLiteral("overview"),  QStringLiteral("all"),
+        QStringLiteral("properties"), QStringLiteral("options"), QStringLiteral("collate"),   QStringLiteral("reverse"),
+        QStringLiteral("copies"),   QStringLiteral("range"),     QStringLiteral("from"),      QStringLiteral("current"),
+        QStringLiteral("selection"), QStringLiteral("printer"),  QStringLiteral("file"),      QStringLiteral("save"),
+        QStringLiteral("apply"),    QStringLiteral("help"),      QStringLiteral("color"),     QStringLiteral("grayscale"),
+        QStringLiteral("duplex"),   QStringLiteral("none"),      QStringLiteral("side"),      QStringLiteral("preview"),
+        QStringLiteral("browse"),   QStringLiteral("output"),    QStringLiteral("location"),  QStringLiteral("type"),
+        QStringLiteral("name"),     QStringLiteral("paper"),     QStringLiteral("source"),    QStringLiteral("advanced"),
+    };
+    return words;
+}
+
+// The button, action and window texts of a dialog that hold an English word.
+QStringList englishTexts(QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        texts << b->text() << b->toolTip();
+    for (QAction *a : dialog->findChildren<QAction *>())
+        texts << a->text() << a->toolTip();
+    QStringList english;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (const QString &text : std::as_const(texts)) {
+        auto it = word.globalMatch(QString(text).remove(QLatin1Char('&')));
+        while (it.hasNext()) {
+            if (englishWords().contains(it.next().captured().toLower())) {
+                english << text;
+                break;
+            }
+        }
+    }
+    return english;
+}
+
+// Collects the texts the status window shows while a run goes on: a timer
+// that fires whenever the window lets events through.
+class StatusWatch : public QObject {
+public:
+    StatusWatch()
+    {
+        StatusWindow::setShowAfter(0);
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *status = qobject_cast<QProgressDialog *>(w);
+                if (!status || !status->isVisible() || status->objectName() != QLatin1String("Stav"))
+                    continue;
+                titles.insert(status->windowTitle());
+                if (texts.isEmpty() || texts.constLast() != status->labelText())
+                    texts << status->labelText();
+            }
+        });
+        m_timer.start();
+    }
+    ~StatusWatch() override { StatusWindow::setShowAfter(700); }
+
+    QStringList texts;
+    QSet<QString> titles;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    QTemporaryDir dir;
+    QString projectFile;
+
+    QSqlQuery technicians()
+    {
+        QSqlQuery q(dm.connection());
+        if (!q.exec(QStringLiteral("SELECT technik, meno, pris FROM ttechnik ORDER BY technik")))
+            qWarning("%s", qPrintable(q.lastError().text()));
+        return q;
+    }
+
+    // The list laid out by a project that reads the technicians.
+    RenderedReport laidOut(ReportProject &rp, QSqlQuery &q)
+    {
+        rp.setDataSet(QStringLiteral("Technici"), &q);
+        rp.setParam(QStringLiteral("NazRep"), QStringLiteral("podľa čísla"));
+        RenderedReport report;
+        if (!rp.render(QStringLiteral("Zoznam"), &report))
+            qWarning("the list was not laid out");
+        return report;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::openFreshDatabase(dm, QStringLiteral("tst_reportoutput"));
+        QStringList rows;
+        for (int i = 1; i <= Technicians; ++i) {
+            const QString name = i == 7 ? LongName : QStringLiteral("Ľubomír Šťastný %1").arg(i);
+            rows << QStringLiteral("('205','003','%1','%2','%3')").arg(200000 + i).arg(name).arg(i % 3);
+        }
+        db::execStatement(dm.connection(),
+                          QStringLiteral("INSERT INTO ttechnik (kokr,stok,technik,meno,pris) VALUES ") + rows.join(QLatin1Char(',')));
+        projectFile = dir.filePath(QStringLiteral("projekt.xml"));
+        QVERIFY(writeFile(projectFile, listProject()));
+    }
+    void cleanupTestCase() { test::dropDatabase(dm, QStringLiteral("tst_reportoutput")); }
+
+    // The RTF file holds every printed line of every page, each page after a
+    // page break, in the report's fonts.
+    void rtfHoldsThePrintedLines()
+    {
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        const RenderedReport report = laidOut(rp, q);
+        QVERIFY(report.pages.size() >= 3);
+        const QString file = dir.filePath(QStringLiteral("zoznam.rtf"));
+        QString error;
+        QVERIFY2(writeRtf(report, file, &error), qPrintable(error));
+
+        const QStringList lines = rtfLines(file);
+        QVERIFY(!lines.isEmpty());
+        const QString pages = QString::number(report.pages.size());
+        QVERIFY2(lines.contains(QStringLiteral("Technici podľa čísla ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+                 qPrintable(lines.mid(0, 5).join(QLatin1Char('|'))));
+        QCOMPARE(lines.count(QStringLiteral("technik meno technika príslušnosť")), int(report.pages.size()));
+        for (int i = 1; i <= Technicians; ++i) {
+            if (i != 7)
+                QVERIFY2(lines.contains(QStringLiteral("%1 Ľubomír Šťastný %2 %3").arg(200000 + i).arg(i).arg(i % 3)),
+                         qPrintable(QString::number(i)));
+        }
+        // The long name is cut as on paper.
+        const QString cut = lines.filter(QStringLiteral("200007")).value(0);
+        QVERIFY2(cut.contains(QStringLiteral("ŠŠŠ…")) && !cut.contains(LongName), qPrintable(cut));
+        QVERIFY(lines.contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
+        for (int p = 1; p <= report.pages.size(); ++p)
+            QVERIFY(lines.contains(QStringLiteral("strana %1 / %2").arg(p).arg(pages)));
+
+        // Each page is a section that starts a new page and holds that page's lines.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray rtf = f.readAll();
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("\\paperw11906\\paperh16838"));
+        const QStringList sections = QString::fromLatin1(rtf).split(QRegularExpression(QStringLiteral("\\\\sect(?![a-z])")));
+        QCOMPARE(sections.size(), int(report.pages.size()));
+        for (int p = 1; p <= report.pages.size(); ++p) {
+            for (int s = 0; s < sections.size(); ++s)
+                QCOMPARE(sections.at(s).contains(QStringLiteral("strana %1 / %2").arg(p).arg(pages)), s == p - 1);
+        }
+        // Fonts: the report's family, the column headers bold, the page footer a point smaller.
+        QVERIFY(rtf.contains("Liberation Sans"));
+        const QString html = rtfHtml(file);
+        static const QRegularExpression boldHeader(QStringLiteral("<b>(<[^>]*>)*technik<"));
+        QVERIFY2(html.contains(boldHeader), qPrintable(html.left(2000)));
+        static const QRegularExpression footer(QStringLiteral("\\{\\\\f0\\\\fs16\\\\cf\\d+ strana 1 / "));
+        QVERIFY(QString::fromLatin1(rtf).contains(footer));
+    }
+
+    void unwritableRtfIsReported()
+    {
+        RenderedReport report;
+        report.pages.append(RenderedPage());
+        QString error;
+        const QString file = dir.filePath(QStringLiteral("chyba/nie/je/zoznam.rtf"));
+        QVERIFY(!writeRtf(report, file, &error));
+        QCOMPARE(error, QStringLiteral("Súbor %1 nemožno zapísať !").arg(file));
+    }
+
+    // The preview saves the report in either format into the file the user names.
+    void previewSavesPdfAndRtf_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("PDF") << QStringLiteral("ActionUlozPdf") << QStringLiteral(".pdf");
+        QTest::newRow("RTF") << QStringLiteral("ActionUlozRtf") << QStringLiteral(".rtf");
+    }
+    void previewSavesPdfAndRtf()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, suffix);
+        test::ScriptedDialogs dialogs;
+        const QString saved = dir.filePath(QStringLiteral("z-nahladu-") + action);
+        dialogs.fileNames.enqueue(saved);
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        const RenderedReport report = laidOut(rp, q);
+
+        bool offered = false;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+                if (!preview || !preview->isVisible())
+                    continue;
+                if (auto *save = preview->findChild<QAction *>(action)) {
+                    offered = true;
+                    save->trigger();
+                }
+                preview->reject();
+            }
+        });
+        ReportProject::preview(report, nullptr);
+
+        QVERIFY(offered);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().kind, QStringLiteral("save"));
+        QVERIFY(dialogs.last().caption.endsWith(suffix.mid(1).toUpper()));
+        const QString file = saved + suffix;
+        QVERIFY(QFileInfo::exists(file));
+        const QStringList text = suffix == QLatin1String(".pdf") ? test::simplifiedLines(test::pdfPages(file).join(QString()))
+                                                                 : rtfLines(file);
+        QVERIFY(text.contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
+    }
+
+    // A run shows "Generating page n" for every page it lays out.
+    void statusCountsTheGeneratedPages()
+    {
+        test::ScriptedDialogs dialogs;
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        rp.setDataSet(QStringLiteral("Technici"), &q);
+        rp.setOutput(ReportProject::Output::Pdf, dir.filePath(QStringLiteral("stav.pdf")));
+        StatusWatch watch;
+
+        QVERIFY(rp.executeReport(QStringLiteral("Zoznam")));
+
+        QVERIFY(dialogs.entries.isEmpty());
+        const int pages = int(rp.lastReport().pages.size());
+        QVERIFY(pages >= 3);
+        QStringList expected;
+        for (int p = 1; p <= pages; ++p)
+            expected << QStringLiteral("Generating page %1").arg(p);
+        QCOMPARE(watch.texts, expected);
+        QCOMPARE(watch.titles, QSet<QString>{QStringLiteral("Stav")});
+    }
+
+    // Printing shows "Printing page n" for each page it prints, in the range,
+    // order and copies the set-up asked for.
+    void statusCountsThePrintedPages_data()
+    {
+        QTest::addColumn<QList<int>>("range");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("lastFirst");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("all pages") << QList<int>{} << 1 << true << false << QList<int>{1, 2, 3};
+        QTest::newRow("pages 2 to 3") << QList<int>{2, 3} << 1 << true << false << QList<int>{2, 3};
+        QTest::newRow("two collated copies") << QList<int>{2, 3} << 2 << true << false << QList<int>{2, 3, 2, 3};
+        QTest::newRow("two copies of each page") << QList<int>{2, 3} << 2 << false << false << QList<int>{2, 2, 3, 3};
+        QTest::newRow("last page first") << QList<int>{} << 1 << true << true << QList<int>{3, 2, 1};
+    }
+    void statusCountsThePrintedPages()
+    {
+        QFETCH(QList<int>, range);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, lastFirst);
+        QFETCH(QList<int>, printed);
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        const RenderedReport report = laidOut(rp, q);
+        QCOMPARE(report.pages.size(), 3);
+        QPrinter printer(QPrinter::HighResolution);
+        preparePrinter(printer, report);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = dir.filePath(QStringLiteral("tlac-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        printer.setOutputFileName(file);
+        if (!range.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(range.first(), range.last());
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        StatusWatch watch;
+
+        QVERIFY(printPages(report, printer, nullptr));
+
+        // The window shows a text until the next page changes it.
+        QStringList expected;
+        for (const int p : printed) {
+            const QString text = QStringLiteral("Printing page %1").arg(p);
+            if (expected.isEmpty() || expected.constLast() != text)
+                expected << text;
+        }
+        QCOMPARE(watch.texts, expected);
+        QCOMPARE(watch.titles, QSet<QString>{QStringLiteral("Stav")});
+        const QStringList pdf = test::pdfPages(file);
+        QCOMPARE(pdf.size(), printed.size());
+        for (int i = 0; i < printed.size(); ++i)
+            QVERIFY2(pdf.at(i).contains(QStringLiteral("strana %1 / 3").arg(printed.at(i))), qPrintable(QString::number(i)));
+    }
+
+    // The preview and its set-up window speak Slovak; its print button opens
+    // "Nastavenia" before anything is printed.
+    void previewAndSetUpHaveNoEnglishTexts()
+    {
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        const RenderedReport report = laidOut(rp, q);
+
+        QStringList previewEnglish{QStringLiteral("no preview")};
+        QStringList setUpEnglish{QStringLiteral("no set-up")};
+        QString setUpTitle;
+        int setUpLastPage = 0;
+        bool previewStillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+                if (!preview || !preview->isVisible())
+                    continue;
+                previewEnglish = englishTexts(preview);
+                auto *print = preview->findChild<QAction *>(QStringLiteral("ActionTlac"));
+                if (!print)
+                    break;
+                QTimer::singleShot(0, this, [&] {
+                    for (QWidget *d : QApplication::topLevelWidgets()) {
+                        auto *setUp = qobject_cast<QPrintDialog *>(d);
+                        if (!setUp || !setUp->isVisible())
+                            continue;
+                        setUpTitle = setUp->windowTitle() + QLatin1Char('/') + setUp->objectName();
+                        setUpLastPage = setUp->maxPage();
+                        setUpEnglish = englishTexts(setUp);
+                        setUp->reject();
+                    }
+                });
+                print->trigger();
+                previewStillOpen = preview->isVisible();
+                preview->reject();
+            }
+        });
+        ReportProject::preview(report, nullptr);
+
+        QVERIFY2(previewEnglish.isEmpty(), qPrintable(previewEnglish.join(QLatin1Char('|'))));
+        QCOMPARE(setUpTitle, QStringLiteral("Nastavenia/Nastavenia"));
+        QCOMPARE(setUpLastPage, 3);
+        QVERIFY2(setUpEnglish.isEmpty(), qPrintable(setUpEnglish.join(QLatin1Char('|'))));
+        QVERIFY(previewStillOpen);
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"
