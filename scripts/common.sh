@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-charts-dev qt6-pdf-dev qt6-translations-l10n qtkeychain-qt6-dev
   libgl-dev libxkbcommon-dev libvulkan-dev
   libxlsxwriter-dev libzip-dev
-  mariadb-server mariadb-client
+  mariadb-server mariadb-client odbc-mariadb
   poppler-utils python3-openpyxl xdg-utils
   fonts-dejavu-core fonts-liberation2
   unrtf

@@ -67,7 +67,12 @@ int main(int argc, char *argv[])
     app::StartupState::installManual();
     analysis::installTemplates();
     const QString settingsFile = Paths::dbSettingsFile();
-    db::DbSettings settings = db::DbSettings::load(settingsFile);
+    db::DbSettings settings;
+    try {
+        settings = db::DbSettings::load(settingsFile);
+    } catch (const db::SettingsError &e) {
+        return fail(e.text());
+    }
     if (!QFileInfo::exists(settingsFile))
         settings.save(settingsFile);
 

@@ -59,10 +59,10 @@ void Parametre::ulozStredisko(const QString &spolocnost, const QString &stredisk
     db::Transaction t(m_dm);
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("DELETE FROM tparam"));
+    q.add(QStringLiteral("DELETE FROM tParam"));
     q.exec();
     q.clear();
-    q.add(QStringLiteral("INSERT INTO tparam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia)"));
+    q.add(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia)"));
     q.add(QStringLiteral("VALUES ('000', '000', %1, %2, '0')").arg(sql::text(spolocnost), sql::text(stredisko)));
     q.exec();
     t.commit();
@@ -72,7 +72,7 @@ qint64 Parametre::ulozPodnik(const AktualneParametre &p)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tparam"));
+    q.add(QStringLiteral("UPDATE tParam"));
     q.add(QStringLiteral("SET param_krok = %1, param_podn = %2, param_fakturacia = %3")
               .arg(sql::text(p.param_krok), sql::text(p.param_podn), sql::text(p.param_fakturacia)));
     q.add(QStringLiteral("WHERE param_spolocnost = %1 AND param_stredisko = %2")
@@ -84,7 +84,7 @@ bool Parametre::maDodavatelov()
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT 1 FROM tDodav LIMIT 1"));
+    q.add(QStringLiteral("SELECT 1 FROM tdodav LIMIT 1"));
     q.open();
     const bool any = q.recordCount() > 0;
     q.close();
@@ -97,7 +97,7 @@ QList<Parametre::Stredisko> Parametre::strediska()
     q.clear();
     q.add(QStringLiteral("SELECT spolocnost, stredisko,"));
     q.add(QStringLiteral("CONCAT(spolocnost,' - ',stredisko,'   ',IF(stred_nazov IS NULL,'  ',stred_nazov)) AS farma"));
-    q.add(QStringLiteral("FROM tDodav"));
+    q.add(QStringLiteral("FROM tdodav"));
     q.open();
     QList<Stredisko> out;
     for (; !q.eof(); q.next()) {
@@ -112,7 +112,7 @@ Parametre::NazvyStrediska Parametre::nazvyStrediska(const QString &spolocnost, c
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT spol_nazov, stred_nazov FROM tDodav"));
+    q.add(QStringLiteral("SELECT spol_nazov, stred_nazov FROM tdodav"));
     q.add(QStringLiteral("WHERE spolocnost = %1 AND stredisko = %2").arg(sql::text(spolocnost), sql::text(stredisko)));
     q.open();
     NazvyStrediska n;
@@ -126,7 +126,7 @@ bool Parametre::maOdberatelov()
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT 1 FROM tOdb_pod LIMIT 1"));
+    q.add(QStringLiteral("SELECT 1 FROM todb_pod LIMIT 1"));
     q.open();
     const bool any = q.recordCount() > 0;
     q.close();
@@ -137,7 +137,7 @@ std::optional<Parametre::Odberatel> Parametre::odberatel(const QString &krok, co
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT podn_nazov, podn_sidlo, cena_ukon FROM tOdb_pod"));
+    q.add(QStringLiteral("SELECT podn_nazov, podn_sidlo, cena_ukon FROM todb_pod"));
     q.add(QStringLiteral("WHERE krok = %1 AND podn = %2").arg(sql::text(krok), sql::text(podn)));
     q.open();
     std::optional<Odberatel> o;
@@ -153,9 +153,9 @@ QString Parametre::vyberPodnikov(Usporiadanie poradie)
 {
     QStringList lines{QStringLiteral("SELECT krok, podn, podn_nazov, podn_sidlo, cena_ukon ")};
     if (poradie == Usporiadanie::Nazov)
-        lines << QStringLiteral("FROM tOdb_pod ORDER BY podn_nazov");
+        lines << QStringLiteral("FROM todb_pod ORDER BY podn_nazov");
     else
-        lines << QStringLiteral("FROM tOdb_pod ORDER BY krok,podn");
+        lines << QStringLiteral("FROM todb_pod ORDER BY krok,podn");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -751,7 +751,7 @@ void TFormHlavny::UdajeobykochClick()
 {
     reference::TFrameHDByky *f = FrameHDByky;
     showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
-                 reference::textyByky::SkupinaByky, QStringLiteral("tByci"),
+                 reference::textyByky::SkupinaByky, QStringLiteral("tbyci"),
                  reference::textyByky::MenovkaBykovPrazdna, reference::textyByky::Titulok,
                  [f] { f->Byky->otvor(); }, [f] { f->Byky->zatvor(); });
 }
@@ -760,7 +760,7 @@ void TFormHlavny::Liniebykov1Click()
 {
     reference::TFrameHDByky *f = FrameHDByky;
     showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
-                 reference::textyByky::SkupinaLinie, QStringLiteral("tLinia"),
+                 reference::textyByky::SkupinaLinie, QStringLiteral("tlinia"),
                  reference::textyByky::MenovkaLiniiPrazdna, reference::textyByky::Titulok,
                  [f] { f->Linie->otvor(); }, [f] { f->Linie->zatvor(); });
 }
@@ -783,7 +783,7 @@ void TFormHlavny::DodavateliaClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
-                 reference::textyMenovky::SkupinaDodavatelia, QStringLiteral("tDodav"),
+                 reference::textyMenovky::SkupinaDodavatelia, QStringLiteral("tdodav"),
                  reference::textyMenovky::MenovkaDodavatelovPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->Dodavatelia->otvor(); }, [f] { f->Dodavatelia->zatvor(); });
 }
@@ -792,7 +792,7 @@ void TFormHlavny::OdberateliaClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
-                 reference::textyMenovky::SkupinaOdberatelia, QStringLiteral("tOdb_pod"),
+                 reference::textyMenovky::SkupinaOdberatelia, QStringLiteral("todb_pod"),
                  reference::textyMenovky::MenovkaOdberatelovPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->Odberatelia->otvor(); }, [f] { f->Odberatelia->zatvor(); });
 }
@@ -801,7 +801,7 @@ void TFormHlavny::BykOdberatelClick()
 {
     reference::TFrameMenovky *f = FrameMenovky;
     showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
-                 reference::textyCenyBykOdb::Skupina, QStringLiteral("tBykOdb"),
+                 reference::textyCenyBykOdb::Skupina, QStringLiteral("tbykodb"),
                  reference::textyCenyBykOdb::MenovkaPrazdna, reference::textyMenovky::TitulokMenovka,
                  [f] { f->BykOdberatel->otvor(); }, [f] { f->BykOdberatel->zatvor(); });
 }

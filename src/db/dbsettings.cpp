@@ -2,7 +2,10 @@
 
 #include "dberror.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <qt6keychain/keychain.h>
 
@@ -44,23 +47,144 @@ QString writeKeyring(const QString &key, const QString &password)
 
 } // namespace
 
+namespace {
+
+const QString Group = QStringLiteral("databaza");
+const QStringList Keys{QStringLiteral("server"),     QStringLiteral("host"),     QStringLiteral("port"),
+                       QStringLiteral("socket"),     QStringLiteral("pouzivatel"), QStringLiteral("databaza"),
+                       QStringLiteral("dsn"),        QStringLiteral("heslo_v_klucenke")};
+
+[[noreturn]] void refuse(const QString &iniFile, const QString &what)
+{
+    throw SettingsError(QStringLiteral("Chybné nastavenie databázy v súbore %1: %2")
+                            .arg(QDir::toNativeSeparators(iniFile), what));
+}
+
+// A key or value of a broken file as it can be shown: printable and short.
+QString shown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isPrint() ? c : QChar(0xFFFD);
+    return out.size() > 40 ? out.left(40) + QStringLiteral("…") : out;
+}
+
+QString valueText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
+}
+
+QString keyValue(const QString &key, const QString &value)
+{
+    return QStringLiteral("kľúč „%1“ má hodnotu „%2“").arg(shown(key), shown(value));
+}
+
+class Reader {
+public:
+    explicit Reader(const QString &iniFile) : m_file(iniFile), m_ini(iniFile, QSettings::IniFormat)
+    {
+        if (m_ini.status() == QSettings::AccessError)
+            refuse(m_file, QStringLiteral("súbor sa nedá čítať."));
+        if (m_ini.status() == QSettings::FormatError)
+            refuse(m_file, QStringLiteral("súbor nemá tvar nastavení (sekcia [databaza] a riadky kľúč=hodnota)."));
+        for (const QString &key : m_ini.allKeys()) {
+            const bool known = key.startsWith(Group + QLatin1Char('/')) && Keys.contains(key.mid(Group.size() + 1));
+            if (!known)
+                refuse(m_file, QStringLiteral("neznámy kľúč „%1“ (hodnota „%2“); sekcia [databaza] pozná kľúče %3.")
+                                   .arg(shown(key), shown(valueText(m_ini.value(key))), Keys.join(QStringLiteral(", "))));
+        }
+        m_ini.beginGroup(Group);
+    }
+
+    bool contains(const QString &key) const { return m_ini.contains(key); }
+
+    QString text(const QString &key, const QString &byDefault) const
+    {
+        if (!m_ini.contains(key))
+            return byDefault;
+        const QVariant value = m_ini.value(key);
+        if (value.typeId() == QMetaType::QStringList)
+            fail(key, valueText(value), QStringLiteral("je to zoznam, nie jedna hodnota"));
+        return value.toString().trimmed();
+    }
+
+    [[noreturn]] void fail(const QString &key, const QString &value, const QString &rule) const
+    {
+        refuse(m_file, keyValue(key, value) + QStringLiteral("; ") + rule + QLatin1Char('.'));
+    }
+
+private:
+    QString m_file;
+    QSettings m_ini;
+};
+
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]{1,64}$"));
+    return plain.match(name).hasMatch();
+}
+
+// ODBC forbids these in a data source name; here they would also end or
+// change the connection string.
+bool isDataSourceName(const QString &name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\[\\]{}(),;?*=!@\\\\]"));
+    return !name.isEmpty() && name.size() <= 32 && !forbidden.match(name).hasMatch();
+}
+
+} // namespace
+
 DbSettings DbSettings::load(const QString &iniFile)
 {
     DbSettings s;
-    QSettings ini(iniFile, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("databaza"));
-    const QString mode = ini.value(QStringLiteral("server"), QStringLiteral("spravovany")).toString().trimmed().toLower();
-    if (mode == QLatin1String("mysql"))
+    if (!QFileInfo::exists(iniFile))
+        return s;
+    const Reader ini(iniFile);
+
+    if (!ini.contains(QStringLiteral("server")))
+        refuse(iniFile, QStringLiteral("chýba kľúč „server“ v sekcii [databaza] (spravovany, mysql alebo odbc)."));
+    const QString mode = ini.text(QStringLiteral("server"), {});
+    if (mode.compare(QLatin1String("spravovany"), Qt::CaseInsensitive) == 0)
+        s.mode = Mode::Managed;
+    else if (mode.compare(QLatin1String("mysql"), Qt::CaseInsensitive) == 0)
         s.mode = Mode::MySql;
-    else if (mode == QLatin1String("odbc"))
+    else if (mode.compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0)
         s.mode = Mode::Odbc;
-    s.host = ini.value(QStringLiteral("host"), s.host).toString();
-    s.port = ini.value(QStringLiteral("port"), s.port).toInt();
-    s.socket = ini.value(QStringLiteral("socket")).toString();
-    s.user = ini.value(QStringLiteral("pouzivatel"), s.user).toString();
-    s.database = ini.value(QStringLiteral("databaza"), s.database).toString();
-    s.dsn = ini.value(QStringLiteral("dsn"), s.dsn).toString();
-    s.passwordInKeyring = ini.value(QStringLiteral("heslo_v_klucenke"), false).toBool();
+    else
+        ini.fail(QStringLiteral("server"), mode, QStringLiteral("povolené sú spravovany, mysql a odbc"));
+
+    const QString port = ini.text(QStringLiteral("port"), QString::number(s.port));
+    bool portOk = false;
+    s.port = port.toInt(&portOk);
+    if (!portOk || s.port < 1 || s.port > 65535)
+        ini.fail(QStringLiteral("port"), port, QStringLiteral("port je celé číslo od 1 do 65535"));
+
+    const QString inKeyring = ini.text(QStringLiteral("heslo_v_klucenke"), QStringLiteral("false")).toLower();
+    if (inKeyring == QLatin1String("true") || inKeyring == QLatin1String("1"))
+        s.passwordInKeyring = true;
+    else if (inKeyring == QLatin1String("false") || inKeyring == QLatin1String("0"))
+        s.passwordInKeyring = false;
+    else
+        ini.fail(QStringLiteral("heslo_v_klucenke"), inKeyring, QStringLiteral("povolené sú true a false"));
+
+    s.host = ini.text(QStringLiteral("host"), s.host);
+    s.socket = ini.text(QStringLiteral("socket"), s.socket);
+    s.user = ini.text(QStringLiteral("pouzivatel"), s.user);
+    s.database = ini.text(QStringLiteral("databaza"), s.database);
+    s.dsn = ini.text(QStringLiteral("dsn"), s.dsn);
+
+    if (!isPlainName(s.database))
+        ini.fail(QStringLiteral("databaza"), s.database,
+                 QStringLiteral("názov databázy tvoria len písmená bez diakritiky, číslice, _ a $ (najviac 64)"));
+    if (s.mode == Mode::MySql) {
+        if (s.host.isEmpty() && s.socket.isEmpty())
+            ini.fail(QStringLiteral("host"), s.host, QStringLiteral("server mysql potrebuje adresu servera alebo socket"));
+        if (s.user.isEmpty())
+            ini.fail(QStringLiteral("pouzivatel"), s.user, QStringLiteral("server mysql potrebuje používateľa"));
+    }
+    if (s.mode == Mode::Odbc && !isDataSourceName(s.dsn))
+        ini.fail(QStringLiteral("dsn"), s.dsn,
+                 QStringLiteral("zdroj údajov ODBC má neprázdny názov do 32 znakov bez []{}(),;?*=!@\\"));
     return s;
 }
 

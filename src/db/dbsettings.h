@@ -4,8 +4,20 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace bovitrak::db {
+
+// A settings file the program cannot follow, with a Slovak text that names the
+// file, the key and the value at fault.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 // The database settings of $BOVITRAK_HOME/bovitrak-db.ini:
 //
@@ -22,6 +34,11 @@ namespace bovitrak::db {
 // A password is never written to this file. Without the keyring the password
 // is the default of the setting; a changed password lives in the keyring, and
 // when the keyring cannot give it the program asks for it at start.
+//
+// A missing file means the managed server. A file that is there must say
+// which server it means and every value must be one the program can use: an
+// unknown kind of server, an unknown key, a port that is no port or a file that
+// is no settings file at all is refused, never read as the managed server.
 class DbSettings {
 public:
     enum class Mode { Managed, MySql, Odbc };
@@ -37,6 +54,7 @@ public:
     QString dsn = QStringLiteral("MyBovidat");
     bool passwordInKeyring = false;
 
+    // Throws SettingsError.
     static DbSettings load(const QString &iniFile);
     void save(const QString &iniFile) const;
 

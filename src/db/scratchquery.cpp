@@ -53,14 +53,34 @@ void ScratchQuery::close()
     if (m_query.isActive())
         m_query.finish();
     m_open = false;
+    m_count = -1;
 }
 
 int ScratchQuery::recordCount() const
 {
     if (!m_open)
         return 0;
-    const int size = m_query.size();
-    return size < 0 ? 0 : size;
+    if (m_count < 0) {
+        m_count = m_query.size();
+        if (m_count < 0) {
+            const int at = m_query.at();
+            if (m_query.last() && m_query.at() >= 0) {
+                m_count = m_query.at() + 1;
+            } else {
+                // MariaDB's ODBC driver does not tell the number of the last row.
+                m_count = 0;
+                for (bool row = m_query.first(); row; row = m_query.next())
+                    ++m_count;
+            }
+            if (at >= 0)
+                m_query.seek(at);
+            else if (at == QSql::AfterLastRow)
+                m_query.next();
+            else
+                m_query.seek(-1);
+        }
+    }
+    return m_count;
 }
 
 bool ScratchQuery::eof() const

@@ -34,6 +34,9 @@ public:
     void close();
 
     bool isOpen() const { return m_open; }
+    // The number of rows of the open result (0 when none is open). Drivers that
+    // do not report a result's size (QODBC) are counted by moving to the last
+    // row and back.
     int recordCount() const;
     bool eof() const;
     void first();
@@ -53,7 +56,8 @@ private:
 
     QSqlDatabase m_db;
     QStringList m_lines;
-    QSqlQuery m_query;
+    mutable QSqlQuery m_query;
+    mutable int m_count = -1; // rows of the open result, -1 until known
     bool m_open = false;
 };
 

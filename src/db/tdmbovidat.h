@@ -19,10 +19,31 @@ public:
     // because the statements group as the older servers allowed.
     static const char *const SessionSqlMode;
 
+    // A server that accepts a connection but never answers must not hold the
+    // program for ever: connecting gives up after ConnectTimeoutSeconds (also
+    // while waiting for the server's greeting), and a statement whose answer
+    // does not come within ReadWriteTimeoutSeconds ends with an error. The
+    // latter is long because the heaviest rebuilds on a national data set run
+    // for minutes without a byte on the wire.
+    static constexpr int ConnectTimeoutSeconds = 10;
+    static constexpr int ReadWriteTimeoutSeconds = 300;
+
+    // The oldest server the schema runs on (its overview tables use Aria).
+    static constexpr int MinimumMariaDbMajor = 10;
+    static constexpr int MinimumMariaDbMinor = 6;
+
+    // Why a server cannot hold the program's data, as the user reads it after
+    // "<server> nie je vhodný: "; empty when it can. `version` is the server's
+    // VERSION(), `lowerCaseTableNames` its @@lower_case_table_names (table names
+    // must compare without regard to case, as on the program's own server).
+    static QString serverRefusal(const QString &version, int lowerCaseTableNames);
+
     explicit TDMBovidat(QObject *parent = nullptr);
     ~TDMBovidat() override;
 
-    // Opens the connection; throws DbError with the server's message.
+    // Opens the connection and checks the server; throws DbError with a message
+    // that names the server or data source and says what is wrong with it. A
+    // refused server is left as it was found: nothing is written to it.
     void open(const ConnectionSettings &settings);
     void close();
     bool isOpen() const;
@@ -40,6 +61,9 @@ public:
     void rollback();
 
 private:
+    void openConnection(const ConnectionSettings &settings);
+    void checkServer(const ConnectionSettings &settings);
+
     QString m_connectionName;
     QSqlDatabase m_db;
     std::unique_ptr<ScratchQuery> m_scratch;

@@ -277,7 +277,7 @@ QString Menovky::dotazDodavateliaPreTlac()
         "CONCAT(SUBSTRING(spol_psc FROM 1 FOR 3),' ',SUBSTRING(spol_psc FROM 4 FOR 2)) AS uspol_psc,"
         "ico,dico,icdph,stred_nazov,stred_ulicacis,stred_sidlo,"
         "CONCAT(SUBSTRING(stred_psc FROM 1 FOR 3),' ',SUBSTRING(stred_psc FROM 4 FOR 2)) AS ustred_psc "
-        "FROM tDodav ORDER BY spolocnost, stredisko");
+        "FROM tdodav ORDER BY spolocnost, stredisko");
 }
 
 QString Menovky::dotazOdberateliaPreTlac()
