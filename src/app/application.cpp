@@ -28,9 +28,16 @@ void signalHandler(int)
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // No display name: the desktop would append it to every window title.
     setApplicationName(QStringLiteral("Bovitrak"));
-    setApplicationDisplayName(QStringLiteral("Bovitrak"));
     setApplicationVersion(QStringLiteral(BOVITRAK_VERSION));
+
+    // Numbers and dates in the Slovak form whatever the desktop's locale, and
+    // whole numbers (years, codes, counts) without a thousands separator; set
+    // before any widget takes the default.
+    QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    slovak.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(slovak);
 
     // Qt's own texts (standard dialogs, context menus) in Slovak.
     auto *translator = new QTranslator(this);

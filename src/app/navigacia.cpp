@@ -5,18 +5,6 @@
 
 namespace bovitrak::app {
 
-bool Navigacia::maRiadky(db::TDMBovidat &dm, const QString &tabulka)
-{
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(QStringLiteral("SELECT 1 FROM ") + tabulka);
-    q.add(QStringLiteral("LIMIT 1"));
-    q.open();
-    const bool any = q.recordCount() > 0;
-    q.close();
-    return any;
-}
-
 QString Navigacia::nazovPodniku(db::TDMBovidat &dm, const QString &krok, const QString &podn)
 {
     auto &q = dm.ADOQueryMy();

@@ -12,10 +12,6 @@ namespace bovitrak::app {
 // area. Statements throw DbError.
 class Navigacia {
 public:
-    // Whether the name list holds a row; a work area that maintains a list opens
-    // it only then. `tabulka` is one of the program's table names, never user text.
-    static bool maRiadky(db::TDMBovidat &dm, const QString &tabulka);
-
     // `podn_nazov` of the customer company; empty when it is not in `todb_pod`.
     static QString nazovPodniku(db::TDMBovidat &dm, const QString &krok, const QString &podn);
 

@@ -1,5 +1,6 @@
 #include "parametre.h"
 
+#include "common/displayformat.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 
@@ -7,7 +8,6 @@
 #include "db/loadmodel.h"
 
 #include <QAbstractItemModel>
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -225,7 +225,7 @@ QVariant VyberPodnikovModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::DisplayRole && index.column() == Parametre::StlpecCena) {
         const QVariant v = QSqlQueryModel::data(index, Qt::EditRole);
-        return v.isNull() ? QVariant() : QVariant(QLocale().toString(v.toDouble(), 'f', 2));
+        return v.isNull() ? QVariant() : QVariant(common::format::number(v.toDouble(), QStringLiteral("###.##")));
     }
     if (role == Qt::TextAlignmentRole && index.column() == Parametre::StlpecCena)
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -19,42 +19,29 @@
 #include "events/tframeouopravinsem.h"
 #include "exchange/tframedata.h"
 #include "common/cisloplemennice.h"
+#include "common/displayformat.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
-#include "reference/cenybykodb.h"
 #include "reference/menovky.h"
-#include "reference/respondery.h"
-#include "reference/technici.h"
 #include "reference/tframeciselniky.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
-#include "reference/zalozkabykodberatel.h"
-#include "reference/zalozkabyky.h"
-#include "reference/zalozkadodavatelia.h"
-#include "reference/zalozkalinie.h"
-#include "reference/zalozkaodberatelia.h"
-#include "reference/zalozkaresponder.h"
-#include "reference/zalozkatechnici.h"
 #include "reports/tframereporty.h"
 #include "ui/editevents.h"
-#include "ui/pagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -356,6 +343,8 @@ void TFormHlavny::buildPanels()
     TreeViewZvierata->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ImageListStrom = Pictures::treeImages();
     connect(TreeViewZvierata, &QTreeWidget::itemSelectionChanged, this, &TFormHlavny::TreeViewZvierataChange);
+    connect(TreeViewZvierata, &QTreeWidget::itemClicked, this, &TFormHlavny::TreeViewZvierataClick);
+    TreeViewZvierata->viewport()->installEventFilter(this);
     left->addWidget(TreeViewZvierata, 1);
     // Keeps the search panel at the bottom while the tree is hidden.
     left->addStretch(0);
@@ -424,9 +413,35 @@ void TFormHlavny::buildStatusBar()
             panel->setFixedWidth(widths[i]);
         else
             panel->setMinimumWidth(widths[i]);
-        StatusBarHlavny->addWidget(panel, i < 2 ? 0 : 1); // the last one runs to the right edge
+        // Permanent: a message shown in the status bar never hides them. The last
+        // one runs to the right edge.
+        StatusBarHlavny->addPermanentWidget(panel, i < 2 ? 0 : 1);
         m_statusPanels[i] = panel;
     }
+}
+
+bool TFormHlavny::event(QEvent *event)
+{
+    // The status bar holds the program's three panels only; the hints of the
+    // toolbar buttons and menu items show as tool tips.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+bool TFormHlavny::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TreeViewZvierata->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_vyberKlikom = false;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormHlavny::TreeViewZvierataClick(QTreeWidgetItem *item)
+{
+    // A click on the node that is already selected changes no selection, yet it
+    // asks for that node's work area again (it may have been hidden since).
+    if (!m_vyberKlikom && item && item->isSelected())
+        TreeViewZvierataChange();
 }
 
 QList<QWidget *> TFormHlavny::workAreas() const
@@ -457,7 +472,7 @@ void TFormHlavny::FormCreate()
     ZoznamPodnikovDZ.clear();
     PanelHladaj->hide();
     TreeViewZvierata->hide();
-    setStatusPanel(2, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    setStatusPanel(2, common::format::date(QDate::currentDate(), QStringLiteral("dd.mm.yyyy")));
 
     try {
         if (const auto parametre = StartupState::readAktualneParametre(m_dm)) {
@@ -487,7 +502,7 @@ void TFormHlavny::showEvent(QShowEvent *event)
 void TFormHlavny::FormShow()
 {
     if (const auto version = StartupState::readVersion())
-        FrameInfo->Label4->setText(StartupState::versionCaption(*version));
+        FrameInfo->nastavVerziu(StartupState::versionCaption(*version));
     else
         ui::dialogs().error(StartupState::chybaKonfiguracie(), Caption);
 
@@ -499,7 +514,7 @@ void TFormHlavny::FormShow()
     QPalette palette = centralWidget()->palette();
     palette.setColor(QPalette::Window, look.colour);
     centralWidget()->setPalette(palette);
-    FrameInfo->Label9->setText(look.label);
+    FrameInfo->nastavEdiciu(look.label);
 }
 
 void TFormHlavny::leave(const QString &heading)
@@ -517,20 +532,6 @@ void TFormHlavny::hideWorkAreas()
 {
     for (QWidget *area : workAreas())
         area->hide();
-}
-
-void TFormHlavny::showInfo(QWidget *tabSheet)
-{
-    leave(QStringLiteral("Info"));
-    FrameInfo->show();
-    QTabWidget *pages = FrameInfo->PageControlInfo;
-    pages->setTabVisible(pages->indexOf(tabSheet), true);
-    if (pages->currentWidget() == tabSheet) {
-        if (tabSheet == FrameInfo->TabSheetPrirucka)
-            FrameInfo->ZobrazPrirucku();
-    } else {
-        pages->setCurrentWidget(tabSheet); // switching to the manual loads it
-    }
 }
 
 void TFormHlavny::KoniecClick()
@@ -558,12 +559,7 @@ void TFormHlavny::ParametreClick()
     TreeViewZvierata->hide();
     PanelHladaj->hide();
     hideWorkAreas();
-    FrameParametre->show();
-    FrameParametre->GroupBoxVytvorenie->setTitle(QStringLiteral("Vytvorenie parametrov "));
-    FrameParametre->GroupBoxPrezeranie->setTitle(QStringLiteral("Prezeranie parametrov "));
-    ui::showOnlyTabSheets(FrameParametre->PageControlParametre,
-                          {FrameParametre->TabSheetVytvorenie, FrameParametre->TabSheetPrezeranie});
-    FrameParametre->zobraz();
+    FrameParametre->vstup();
 }
 
 bool TFormHlavny::podnikVybrany()
@@ -652,20 +648,10 @@ void TFormHlavny::vstupHlasenieOprava(const QString &entry)
     VybranyUzol = entry;
     hideWorkAreas();
     setStatusPanel(1, QString());
-    if (entry == QStringLiteral("Hlásenie údajov")) {
-        events::TFrameOUHlasInsem *f = FrameOUHlasInsem;
-        f->show();
-        f->GroupBoxInseminacie->setTitle(QStringLiteral("Hlásenie inseminácií "));
-        f->GroupBoxTelnost->setTitle(QStringLiteral("Hlásenie teľnosti "));
-        f->GroupBoxOtelenia->setTitle(QStringLiteral("Hlásenie otelenia "));
-        ui::showOnlyTabSheets(f->PageControlOUHlasInsem, {f->TabSheetInseminacie, f->TabSheetTelnost, f->TabSheetOtelenia});
-    } else {
-        events::TFrameOUOpravInsem *f = FrameOUOpravInsem;
-        f->show();
-        f->GroupBoxInseminacie->setTitle(QStringLiteral("Oprava inseminácií "));
-        f->GroupBoxOtelenia->setTitle(QStringLiteral("Oprava otelenia "));
-        ui::showOnlyTabSheets(f->PageControlOUOpravInsem, {f->TabSheetInseminacie, f->TabSheetOtelenia});
-    }
+    if (entry == QStringLiteral("Hlásenie údajov"))
+        FrameOUHlasInsem->vstup();
+    else
+        FrameOUOpravInsem->vstup();
 }
 
 void TFormHlavny::InseminacieVyberClick() { leave(QStringLiteral("Zostavy  ")); }
@@ -718,152 +704,91 @@ void TFormHlavny::Reprodukntruktrastda1Click()
     LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
 }
 
-void TFormHlavny::showSheet(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
-                            const QString &caption)
-{
-    leave(heading);
-    area->show();
-    ui::showOnlyTabSheets(pages, {sheet});
-    group->setTitle(caption);
-}
-
-bool TFormHlavny::showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet,
-                               QGroupBox *group, const QString &caption, const QString &table,
-                               const QString &emptyText, const QString &emptyCaption,
-                               const std::function<void()> &open, const std::function<void()> &close)
-{
-    showSheet(heading, area, pages, sheet, group, caption);
-    try {
-        if (Navigacia::maRiadky(m_dm, table)) {
-            open();
-            return true;
-        }
-        close();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), Caption);
-        return false;
-    }
-    ui::dialogs().error(emptyText, emptyCaption);
-    return false;
-}
-
 void TFormHlavny::UdajeobykochClick()
 {
-    reference::TFrameHDByky *f = FrameHDByky;
-    showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetAktualizacia, f->GroupBoxAktualizacia,
-                 reference::textyByky::SkupinaByky, QStringLiteral("tbyci"),
-                 reference::textyByky::MenovkaBykovPrazdna, reference::textyByky::Titulok,
-                 [f] { f->Byky->otvor(); }, [f] { f->Byky->zatvor(); });
+    leave(reference::textyByky::Titulok);
+    FrameHDByky->vstup(reference::TFrameHDByky::Vstup::Byky);
 }
 
 void TFormHlavny::Liniebykov1Click()
 {
-    reference::TFrameHDByky *f = FrameHDByky;
-    showNameList(reference::textyByky::Titulok, f, f->PageControlHDByky, f->TabSheetLinieBykov, f->GroupBoxLinieBykov,
-                 reference::textyByky::SkupinaLinie, QStringLiteral("tlinia"),
-                 reference::textyByky::MenovkaLiniiPrazdna, reference::textyByky::Titulok,
-                 [f] { f->Linie->otvor(); }, [f] { f->Linie->zatvor(); });
+    leave(reference::textyByky::Titulok);
+    FrameHDByky->vstup(reference::TFrameHDByky::Vstup::Linie);
 }
 
 void TFormHlavny::Zkladnsbor1Click() { hideWorkAreas(); }
 void TFormHlavny::Plemenice1Click() { hideWorkAreas(); }
+
 void TFormHlavny::Zoznamresponderov1Click()
 {
-    reference::TFrameMenovky *f = FrameMenovky;
-    showSheet(QString(), f, f->PageControlMenovky, f->TabSheetResponder, f->GroupBoxResponder,
-              reference::textyRespondery::Skupina);
-    try {
-        f->Responder->otvor();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), Caption);
-    }
+    leave(QString());
+    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Responder);
 }
 
 void TFormHlavny::DodavateliaClick()
 {
-    reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetDodavatelia, f->GroupBoxDodavatelia,
-                 reference::textyMenovky::SkupinaDodavatelia, QStringLiteral("tdodav"),
-                 reference::textyMenovky::MenovkaDodavatelovPrazdna, reference::textyMenovky::TitulokMenovka,
-                 [f] { f->Dodavatelia->otvor(); }, [f] { f->Dodavatelia->zatvor(); });
+    leave(reference::textyMenovky::HlavickaMenovky);
+    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Dodavatelia);
 }
 
 void TFormHlavny::OdberateliaClick()
 {
-    reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetOdberatelia, f->GroupBoxOdberatelia,
-                 reference::textyMenovky::SkupinaOdberatelia, QStringLiteral("todb_pod"),
-                 reference::textyMenovky::MenovkaOdberatelovPrazdna, reference::textyMenovky::TitulokMenovka,
-                 [f] { f->Odberatelia->otvor(); }, [f] { f->Odberatelia->zatvor(); });
+    leave(reference::textyMenovky::HlavickaMenovky);
+    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Odberatelia);
 }
 
 void TFormHlavny::BykOdberatelClick()
 {
-    reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetBykOdberatel, f->GroupBoxBykOdberatel,
-                 reference::textyCenyBykOdb::Skupina, QStringLiteral("tbykodb"),
-                 reference::textyCenyBykOdb::MenovkaPrazdna, reference::textyMenovky::TitulokMenovka,
-                 [f] { f->BykOdberatel->otvor(); }, [f] { f->BykOdberatel->zatvor(); });
+    leave(reference::textyMenovky::HlavickaMenovky);
+    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::BykOdberatel);
 }
 
 void TFormHlavny::TechniciClick()
 {
-    reference::TFrameMenovky *f = FrameMenovky;
-    showNameList(reference::textyMenovky::HlavickaMenovky, f, f->PageControlMenovky, f->TabSheetTechnici, f->GroupBoxTechnici,
-                 reference::textyTechnici::Skupina, QStringLiteral("ttechnik"),
-                 reference::textyTechnici::MenovkaPrazdna, reference::textyMenovky::TitulokMenovka,
-                 [f] { f->Technici->otvor(); }, [f] { f->Technici->zatvor(); });
+    leave(reference::textyMenovky::HlavickaMenovky);
+    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Technici);
 }
 
 void TFormHlavny::Ciselniky1Click()
 {
     leave(QStringLiteral("Číselníky"));
-    try {
-        FrameCiselniky->otvor();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), Caption);
-    }
-    FrameCiselniky->show();
-}
-
-void TFormHlavny::showData(QWidget *sheet, QGroupBox *group, const QString &caption)
-{
-    showSheet(QStringLiteral("Dáta"), FrameData, FrameData->PageControlData, sheet, group, caption);
+    FrameCiselniky->vstup();
 }
 
 void TFormHlavny::StrediskoZVKZAClick()
 {
-    showData(FrameData->TabSheetDatovySklad, FrameData->GroupBoxDatovySklad,
-             QStringLiteral("Export dát: Stredisko - ZVK-Kelmarov "));
+    leave(QStringLiteral("Dáta"));
+    FrameData->vstup(exchange::TFrameData::Vstup::ExportStredisko);
 }
 
 void TFormHlavny::echnikStrediskoClick()
 {
-    showData(FrameData->TabSheetDatovySklad, FrameData->GroupBoxDatovySklad,
-             QStringLiteral("Export dát: Inseminačný technik - Stredisko "));
+    leave(QStringLiteral("Dáta"));
+    FrameData->vstup(exchange::TFrameData::Vstup::ExportTechnik);
 }
 
 void TFormHlavny::OdTechnikPCClick()
 {
-    showData(FrameData->TabSheetInsTechnik, FrameData->GroupBoxInsTechnik, QStringLiteral("Import dát od ins. technika/ PC "));
+    leave(QStringLiteral("Dáta"));
+    FrameData->vstup(exchange::TFrameData::Vstup::ImportPC);
 }
 
 void TFormHlavny::OdTechnikPDAClick()
 {
-    showData(FrameData->TabSheetInsTechnik, FrameData->GroupBoxInsTechnik,
-             QStringLiteral("Import dát od ins. technika/ PDA "));
+    leave(QStringLiteral("Dáta"));
+    FrameData->vstup(exchange::TFrameData::Vstup::ImportPDA);
 }
 
 void TFormHlavny::PriruckaClick()
 {
-    showInfo(FrameInfo->TabSheetPrirucka);
-    FrameInfo->GroupBoxPrirucka->setTitle(QStringLiteral("Príručka k aplikácii "));
+    leave(QStringLiteral("Info"));
+    FrameInfo->vstup(TFrameInfo::Vstup::Prirucka);
 }
 
 void TFormHlavny::OaplikaciiClick()
 {
-    showInfo(FrameInfo->TabSheetOaplikacii);
-    FrameInfo->GroupBoxOaplikacii->setTitle(QStringLiteral("Info aplikácie "));
+    leave(QStringLiteral("Info"));
+    FrameInfo->vstup(TFrameInfo::Vstup::Oaplikacii);
 }
 
 void TFormHlavny::NaplnStromZvierat()
@@ -901,6 +826,7 @@ void TFormHlavny::NaplnStromZvierat()
 
 void TFormHlavny::TreeViewZvierataChange()
 {
+    m_vyberKlikom = true;
     const QList<QTreeWidgetItem *> selected = TreeViewZvierata->selectedItems();
     if (selected.isEmpty())
         return;
@@ -921,10 +847,11 @@ void TFormHlavny::TreeViewZvierataChange()
     AktPodnikNazov = name;
     LabelNadpis->setText(QStringLiteral("Prehľady zvierat  podnik: ") + name);
     hideWorkAreas();
+    using Vstup = herd::TFrameHDPlemennice::Vstup;
     switch (TypUzla) {
-    case Pictures::UzolPodnik: FrameHDPlemennice->zobrazPrehlady(false); break;
-    case Pictures::UzolChov: FrameHDPlemennice->zobrazPrehlady(true); break;
-    case Pictures::UzolPlemennica: FrameHDPlemennice->zobrazPlemennicu(); break;
+    case Pictures::UzolPodnik: FrameHDPlemennice->vstup(Vstup::Podnik); break;
+    case Pictures::UzolChov: FrameHDPlemennice->vstup(Vstup::Chov); break;
+    case Pictures::UzolPlemennica: FrameHDPlemennice->vstup(Vstup::Plemennica); break;
     default: break;
     }
 }
@@ -946,7 +873,7 @@ void TFormHlavny::BitBtnHladajClick()
     // One work area at a time: the search may come from the reporting or
     // corrections area, which the tree and the search box stand beside.
     hideWorkAreas();
-    FrameHDPlemennice->zobrazHladanuPlemennicu();
+    FrameHDPlemennice->vstup(herd::TFrameHDPlemennice::Vstup::HladanaPlemennica);
     EditHladaj->clear();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "aktualneparametre.h"
 
 #include <QIcon>
@@ -12,17 +10,16 @@
 
 class QAction;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
-class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace bovitrak::db {
 class TDMBovidat;
@@ -239,9 +236,12 @@ public slots:
     void BitBtnHladajClick();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void TreeViewZvierataClick(QTreeWidgetItem *item);
     void buildToolBar();
     void buildMenu();
     void buildPanels();
@@ -255,19 +255,6 @@ private:
     void leave(const QString &heading);
     // Only hides the work areas; heading, status bar and tree stay.
     void hideWorkAreas();
-    void showInfo(QWidget *tabSheet);
-    // Full leave, then the work area with only `sheet` of its page control
-    // visible and the group box captioned.
-    void showSheet(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
-                   const QString &caption);
-    // Full leave into a name-list sheet that is maintained only once the list
-    // holds a row: `open` puts the list into browsing; for an empty list
-    // `close` closes it and the error box follows. Answers whether it opened.
-    bool showNameList(const QString &heading, QWidget *area, QTabWidget *pages, QWidget *sheet, QGroupBox *group,
-                      const QString &caption, const QString &table, const QString &emptyText,
-                      const QString &emptyCaption, const std::function<void()> &open,
-                      const std::function<void()> &close);
-    void showData(QWidget *sheet, QGroupBox *group, const QString &caption);
     // The guard of the commands that need a current company.
     bool podnikVybrany();
     // The tree and the search panel as the Akcie commands show them.
@@ -281,6 +268,7 @@ private:
     std::array<QLabel *, 3> m_statusPanels{};
     bool m_treeAutoExpand = false;
     bool m_zvierataChecked = false;
+    bool m_vyberKlikom = false; // the last mouse press on the tree changed the selection
 };
 
 } // namespace bovitrak::app

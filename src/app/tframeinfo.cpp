@@ -139,6 +139,33 @@ void TFrameInfo::ZobrazPrirucku()
     StackPrirucka->setCurrentWidget(WebBrowserPrirucka);
 }
 
+void TFrameInfo::nastavVerziu(const QString &text)
+{
+    Label4->setText(text);
+}
+
+void TFrameInfo::nastavEdiciu(const QString &text)
+{
+    Label9->setText(text);
+}
+
+void TFrameInfo::vstup(Vstup vstup)
+{
+    QWidget *sheet = vstup == Vstup::Prirucka ? TabSheetPrirucka : TabSheetOaplikacii;
+    show();
+    PageControlInfo->setTabVisible(PageControlInfo->indexOf(sheet), true);
+    if (PageControlInfo->currentWidget() == sheet) {
+        if (sheet == TabSheetPrirucka)
+            ZobrazPrirucku();
+    } else {
+        PageControlInfo->setCurrentWidget(sheet); // switching to the manual loads it
+    }
+    if (vstup == Vstup::Prirucka)
+        GroupBoxPrirucka->setTitle(QStringLiteral("Príručka k aplikácii "));
+    else
+        GroupBoxOaplikacii->setTitle(QStringLiteral("Info aplikácie "));
+}
+
 void TFrameInfo::PageControlInfoChange(int index)
 {
     if (PageControlInfo->widget(index) == TabSheetPrirucka)

@@ -233,6 +233,15 @@ void TFrameParametre::buildPrezeranie()
     layout->addWidget(PanelPrezeranie);
 }
 
+void TFrameParametre::vstup()
+{
+    show();
+    GroupBoxVytvorenie->setTitle(QStringLiteral("Vytvorenie parametrov "));
+    GroupBoxPrezeranie->setTitle(QStringLiteral("Prezeranie parametrov "));
+    ui::showOnlyTabSheets(PageControlParametre, {TabSheetVytvorenie, TabSheetPrezeranie});
+    zobraz();
+}
+
 void TFrameParametre::zobraz()
 {
     if (PageControlParametre->currentWidget() == TabSheetVytvorenie)

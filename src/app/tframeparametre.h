@@ -34,9 +34,9 @@ public:
     // The name of the customer company, known once a company is confirmed.
     const QString &podnikNazov() const { return m_podnikNazov; }
 
-    // Runs the show event of the selected tab sheet; the main window calls it
-    // after it has shown the work area.
-    void zobraz();
+    // The entry of the command "Parametre": the work area shown with both tab
+    // sheets captioned, then the show event of the selected tab sheet.
+    void vstup();
 
     QTabWidget *PageControlParametre = nullptr;
 
@@ -93,6 +93,8 @@ public slots:
     void BitBtnVyberClick();
 
 private:
+    // Runs the show event of the selected tab sheet.
+    void zobraz();
     void buildVytvorenie();
     void buildPrezeranie();
     void vyberStredisko();

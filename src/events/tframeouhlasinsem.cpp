@@ -2,6 +2,7 @@
 
 #include "ui/pagecontrol.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,15 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(QWidget *parent) : QWidget(parent)
                         QStringLiteral("GroupBoxOtelenia"));
     TabSheetOtelenia = t.sheet;
     GroupBoxOtelenia = t.group;
+}
+
+void TFrameOUHlasInsem::vstup()
+{
+    show();
+    GroupBoxInseminacie->setTitle(QStringLiteral("Hlásenie inseminácií "));
+    GroupBoxTelnost->setTitle(QStringLiteral("Hlásenie teľnosti "));
+    GroupBoxOtelenia->setTitle(QStringLiteral("Hlásenie otelenia "));
+    ui::showOnlyTabSheets(PageControlOUHlasInsem, {TabSheetInseminacie, TabSheetTelnost, TabSheetOtelenia});
 }
 
 } // namespace bovitrak::events

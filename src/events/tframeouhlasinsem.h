@@ -13,6 +13,10 @@ class TFrameOUHlasInsem : public QWidget {
 public:
     explicit TFrameOUHlasInsem(QWidget *parent = nullptr);
 
+    // The entry of the command "Hlásenie údajov": the work area shown with its
+    // three tab sheets captioned for reporting.
+    void vstup();
+
     QTabWidget *PageControlOUHlasInsem = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
     QGroupBox *GroupBoxInseminacie = nullptr;

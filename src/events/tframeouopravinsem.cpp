@@ -2,6 +2,7 @@
 
 #include "ui/pagecontrol.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,14 @@ TFrameOUOpravInsem::TFrameOUOpravInsem(QWidget *parent) : QWidget(parent)
                         QStringLiteral("GroupBoxOtelenia"));
     TabSheetOtelenia = t.sheet;
     GroupBoxOtelenia = t.group;
+}
+
+void TFrameOUOpravInsem::vstup()
+{
+    show();
+    GroupBoxInseminacie->setTitle(QStringLiteral("Oprava inseminácií "));
+    GroupBoxOtelenia->setTitle(QStringLiteral("Oprava otelenia "));
+    ui::showOnlyTabSheets(PageControlOUOpravInsem, {TabSheetInseminacie, TabSheetOtelenia});
 }
 
 } // namespace bovitrak::events

@@ -14,6 +14,10 @@ class TFrameOUOpravInsem : public QWidget {
 public:
     explicit TFrameOUOpravInsem(QWidget *parent = nullptr);
 
+    // The entry of the command "Oprava údajov": the work area shown with its
+    // two tab sheets captioned for corrections.
+    void vstup();
+
     QTabWidget *PageControlOUOpravInsem = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
     QGroupBox *GroupBoxInseminacie = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/pagecontrol.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,29 @@ TFrameData::TFrameData(QWidget *parent) : QWidget(parent)
                         QStringLiteral("GroupBoxInsTechnik"));
     TabSheetInsTechnik = t.sheet;
     GroupBoxInsTechnik = t.group;
+}
+
+void TFrameData::vstup(Vstup vstup)
+{
+    show();
+    switch (vstup) {
+    case Vstup::ExportStredisko:
+        ui::showOnlySheet(PageControlData, TabSheetDatovySklad, GroupBoxDatovySklad,
+                          QStringLiteral("Export dát: Stredisko - ZVK-Kelmarov "));
+        break;
+    case Vstup::ExportTechnik:
+        ui::showOnlySheet(PageControlData, TabSheetDatovySklad, GroupBoxDatovySklad,
+                          QStringLiteral("Export dát: Inseminačný technik - Stredisko "));
+        break;
+    case Vstup::ImportPC:
+        ui::showOnlySheet(PageControlData, TabSheetInsTechnik, GroupBoxInsTechnik,
+                          QStringLiteral("Import dát od ins. technika/ PC "));
+        break;
+    case Vstup::ImportPDA:
+        ui::showOnlySheet(PageControlData, TabSheetInsTechnik, GroupBoxInsTechnik,
+                          QStringLiteral("Import dát od ins. technika/ PDA "));
+        break;
+    }
 }
 
 } // namespace bovitrak::exchange

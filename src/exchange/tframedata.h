@@ -12,7 +12,13 @@ namespace bovitrak::exchange {
 class TFrameData : public QWidget {
     Q_OBJECT
 public:
+    // The commands of the menu "Dáta".
+    enum class Vstup { ExportStredisko, ExportTechnik, ImportPC, ImportPDA };
+
     explicit TFrameData(QWidget *parent = nullptr);
+
+    // Shows the work area with only the command's tab sheet, captioned for it.
+    void vstup(Vstup vstup);
 
     QTabWidget *PageControlData = nullptr;
     QWidget *TabSheetDatovySklad = nullptr;

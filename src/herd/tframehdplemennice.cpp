@@ -33,6 +33,16 @@ TFrameHDPlemennice::TFrameHDPlemennice(QWidget *parent) : QWidget(parent)
     add(QStringLiteral("ZakSubor"), QStringLiteral("&Základný súbor"), TabSheetZakSubor, GroupBoxZakSubor);
 }
 
+void TFrameHDPlemennice::vstup(Vstup vstup)
+{
+    switch (vstup) {
+    case Vstup::Podnik: zobrazPrehlady(false); break;
+    case Vstup::Chov: zobrazPrehlady(true); break;
+    case Vstup::Plemennica: zobrazPlemennicu(); break;
+    case Vstup::HladanaPlemennica: zobrazHladanuPlemennicu(); break;
+    }
+}
+
 void TFrameHDPlemennice::zobrazPrehlady(bool chov)
 {
     const QString level = chov ? QStringLiteral("v chove ") : QStringLiteral("v podniku ");

@@ -12,16 +12,14 @@ namespace bovitrak::herd {
 class TFrameHDPlemennice : public QWidget {
     Q_OBJECT
 public:
+    // What the work area is entered for: a node of the animal tree or the cow
+    // search.
+    enum class Vstup { Podnik, Chov, Plemennica, HladanaPlemennica };
+
     explicit TFrameHDPlemennice(QWidget *parent = nullptr);
 
-    // Shows the work area for a company or a herd of the animal tree: every tab
-    // sheet but the cow card, with the captions of that level, on the first one.
-    void zobrazPrehlady(bool chov);
-    // Shows the work area with the cow card alone (a cow of the tree).
-    void zobrazPlemennicu();
-    // Shows the work area on the cow card for the cow number searched for; the
-    // overviews of the company or herd are hidden.
-    void zobrazHladanuPlemennicu();
+    // Shows the work area in the entry state of `vstup`.
+    void vstup(Vstup vstup);
 
     QTabWidget *PageControlPlemennice = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
@@ -40,6 +38,16 @@ public:
     QGroupBox *GroupBoxZoznPlem = nullptr;
     QWidget *TabSheetZakSubor = nullptr;
     QGroupBox *GroupBoxZakSubor = nullptr;
+
+private:
+    // A company or a herd of the animal tree: every tab sheet but the cow card,
+    // with the captions of that level, on the first one.
+    void zobrazPrehlady(bool chov);
+    // A cow of the tree: the cow card alone.
+    void zobrazPlemennicu();
+    // The cow number searched for: the cow card; the overviews of the company
+    // or herd are hidden.
+    void zobrazHladanuPlemennicu();
 };
 
 } // namespace bovitrak::herd

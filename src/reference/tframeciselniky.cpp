@@ -80,6 +80,17 @@ void TFrameCiselniky::otvor()
     ui::showOnlyTabSheets(PageControlCiselniky, TabSheets);
 }
 
+void TFrameCiselniky::vstup()
+{
+    // The queries are open before the work area is seen.
+    try {
+        otvor();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), QStringLiteral("Bovitrak"));
+    }
+    show();
+}
+
 void TFrameCiselniky::zatvor()
 {
     for (CiselnikModel *model : ADOQueries)

@@ -25,6 +25,10 @@ class TFrameCiselniky : public QWidget {
 public:
     explicit TFrameCiselniky(db::TDMBovidat &dm, QWidget *parent = nullptr);
 
+    // The entry of the command "Číselníky": opens the work area (a database
+    // error is shown) and then shows it.
+    void vstup();
+
     // What opening the work area does inside it: opens the queries that are not
     // open yet, sets the group captions and shows all eight tab sheets. The tab
     // sheet selected last stays selected. Throws DbError.

@@ -1,5 +1,7 @@
 #include "tframehdbyky.h"
 
+#include "byky.h"
+
 #include "zalozkabyky.h"
 #include "zalozkalinie.h"
 
@@ -12,7 +14,7 @@
 
 namespace bovitrak::reference {
 
-TFrameHDByky::TFrameHDByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent)
+TFrameHDByky::TFrameHDByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("FrameHDByky"));
     auto *layout = new QVBoxLayout(this);
@@ -34,6 +36,23 @@ TFrameHDByky::TFrameHDByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
     (new QVBoxLayout(GroupBoxAktualizacia))->addWidget(Byky);
     Linie = new ZalozkaLinie(dm, GroupBoxLinieBykov);
     (new QVBoxLayout(GroupBoxLinieBykov))->addWidget(Linie);
+}
+
+bool TFrameHDByky::vstup(Vstup vstup)
+{
+    show();
+    if (vstup == Vstup::Byky) {
+        ui::showOnlySheet(PageControlHDByky, TabSheetAktualizacia, GroupBoxAktualizacia, textyByky::SkupinaByky);
+        return ui::otvorMenovku(m_dm,
+                                {QStringLiteral("tByci"), textyByky::MenovkaBykovPrazdna, textyByky::Titulok,
+                                 [this] { Byky->otvor(); }, [this] { Byky->zatvor(); }},
+                                QStringLiteral("Bovitrak"));
+    }
+    ui::showOnlySheet(PageControlHDByky, TabSheetLinieBykov, GroupBoxLinieBykov, textyByky::SkupinaLinie);
+    return ui::otvorMenovku(m_dm,
+                            {QStringLiteral("tLinia"), textyByky::MenovkaLiniiPrazdna, textyByky::Titulok,
+                             [this] { Linie->otvor(); }, [this] { Linie->zatvor(); }},
+                            QStringLiteral("Bovitrak"));
 }
 
 } // namespace bovitrak::reference

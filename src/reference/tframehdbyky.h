@@ -18,7 +18,16 @@ class ZalozkaLinie;
 class TFrameHDByky : public QWidget {
     Q_OBJECT
 public:
+    // The commands that enter the work area.
+    enum class Vstup { Byky, Linie };
+
     TFrameHDByky(db::TDMBovidat &dm, QWidget *parent = nullptr);
+
+    // Shows the work area with only the command's tab sheet and its caption,
+    // then puts its list into browsing once the list's table holds a row; an
+    // empty list is closed and the error box says so. Answers whether the list
+    // opened.
+    bool vstup(Vstup vstup);
 
     QTabWidget *PageControlHDByky = nullptr;
     QWidget *TabSheetAktualizacia = nullptr;
@@ -27,6 +36,9 @@ public:
     QGroupBox *GroupBoxLinieBykov = nullptr;
     ZalozkaByky *Byky = nullptr;
     ZalozkaLinie *Linie = nullptr;
+
+private:
+    db::TDMBovidat &m_dm;
 };
 
 } // namespace bovitrak::reference

@@ -1,11 +1,18 @@
 #include "tframemenovky.h"
 
+#include "cenybykodb.h"
+#include "menovky.h"
+#include "respondery.h"
+#include "technici.h"
+
 #include "zalozkabykodberatel.h"
 #include "zalozkadodavatelia.h"
 #include "zalozkaodberatelia.h"
 #include "zalozkaresponder.h"
 #include "zalozkatechnici.h"
 
+#include "db/dberror.h"
+#include "ui/dialogs.h"
 #include "ui/pagecontrol.h"
 
 #include <QGroupBox>
@@ -15,7 +22,7 @@
 
 namespace bovitrak::reference {
 
-TFrameMenovky::TFrameMenovky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent)
+TFrameMenovky::TFrameMenovky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("FrameMenovky"));
     auto *layout = new QVBoxLayout(this);
@@ -49,6 +56,54 @@ TFrameMenovky::TFrameMenovky(db::TDMBovidat &dm, QWidget *parent) : QWidget(pare
     place(GroupBoxBykOdberatel, BykOdberatel);
     Responder = new ZalozkaResponder(dm, GroupBoxResponder);
     place(GroupBoxResponder, Responder);
+}
+
+bool TFrameMenovky::vstup(Menovka menovka)
+{
+    const QString chyba = QStringLiteral("Bovitrak");
+    show();
+    ui::MenovkaZalozky m;
+    m.prazdnaTitulok = textyMenovky::TitulokMenovka;
+    switch (menovka) {
+    case Menovka::Dodavatelia:
+        ui::showOnlySheet(PageControlMenovky, TabSheetDodavatelia, GroupBoxDodavatelia, textyMenovky::SkupinaDodavatelia);
+        m.tabulka = QStringLiteral("tDodav");
+        m.prazdna = textyMenovky::MenovkaDodavatelovPrazdna;
+        m.otvor = [this] { Dodavatelia->otvor(); };
+        m.zatvor = [this] { Dodavatelia->zatvor(); };
+        break;
+    case Menovka::Odberatelia:
+        ui::showOnlySheet(PageControlMenovky, TabSheetOdberatelia, GroupBoxOdberatelia, textyMenovky::SkupinaOdberatelia);
+        m.tabulka = QStringLiteral("tOdb_pod");
+        m.prazdna = textyMenovky::MenovkaOdberatelovPrazdna;
+        m.otvor = [this] { Odberatelia->otvor(); };
+        m.zatvor = [this] { Odberatelia->zatvor(); };
+        break;
+    case Menovka::Technici:
+        ui::showOnlySheet(PageControlMenovky, TabSheetTechnici, GroupBoxTechnici, textyTechnici::Skupina);
+        m.tabulka = QStringLiteral("ttechnik");
+        m.prazdna = textyTechnici::MenovkaPrazdna;
+        m.otvor = [this] { Technici->otvor(); };
+        m.zatvor = [this] { Technici->zatvor(); };
+        break;
+    case Menovka::BykOdberatel:
+        ui::showOnlySheet(PageControlMenovky, TabSheetBykOdberatel, GroupBoxBykOdberatel, textyCenyBykOdb::Skupina);
+        m.tabulka = QStringLiteral("tBykOdb");
+        m.prazdna = textyCenyBykOdb::MenovkaPrazdna;
+        m.otvor = [this] { BykOdberatel->otvor(); };
+        m.zatvor = [this] { BykOdberatel->zatvor(); };
+        break;
+    case Menovka::Responder:
+        ui::showOnlySheet(PageControlMenovky, TabSheetResponder, GroupBoxResponder, textyRespondery::Skupina);
+        try {
+            Responder->otvor();
+        } catch (const db::DbError &e) {
+            ui::dialogs().error(e.message(), chyba);
+            return false;
+        }
+        return true;
+    }
+    return ui::otvorMenovku(m_dm, m, chyba);
 }
 
 } // namespace bovitrak::reference

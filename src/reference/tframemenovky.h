@@ -22,7 +22,16 @@ class ZalozkaTechnici;
 class TFrameMenovky : public QWidget {
     Q_OBJECT
 public:
+    // The commands that enter the work area, one per tab sheet.
+    enum class Menovka { Dodavatelia, Odberatelia, Technici, BykOdberatel, Responder };
+
     TFrameMenovky(db::TDMBovidat &dm, QWidget *parent = nullptr);
+
+    // Shows the work area with only the list's tab sheet and its caption. The
+    // four name lists are put into browsing once their table holds a row (an
+    // empty list is closed and the error box says so); the responder list is
+    // opened as it is. Answers whether the list opened.
+    bool vstup(Menovka menovka);
 
     QTabWidget *PageControlMenovky = nullptr;
     QWidget *TabSheetDodavatelia = nullptr;
@@ -40,6 +49,9 @@ public:
     ZalozkaTechnici *Technici = nullptr;
     ZalozkaBykOdberatel *BykOdberatel = nullptr;
     ZalozkaResponder *Responder = nullptr;
+
+private:
+    db::TDMBovidat &m_dm;
 };
 
 } // namespace bovitrak::reference

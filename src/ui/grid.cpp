@@ -1,14 +1,29 @@
 #include "grid.h"
 
+#include "common/displayformat.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
 namespace bovitrak::ui {
 
+QString GridDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate: return common::format::date(value.toDate(), QStringLiteral("dd.mm.yyyy"));
+    case QMetaType::QDateTime:
+        return common::format::dateTime(value.toDateTime(), QStringLiteral("dd.mm.yyyy hh:nn"));
+    case QMetaType::Double:
+    case QMetaType::Float: return common::format::value(value, QString());
+    default: return QStyledItemDelegate::displayText(value, locale);
+    }
+}
+
 QTableView *makeGrid(QWidget *parent, const QString &name)
 {
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
+    grid->setItemDelegate(new GridDelegate(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QAbstractItemView;
 class QTableView;
@@ -8,8 +9,20 @@ class QWidget;
 
 namespace bovitrak::ui {
 
+// The cells of a grid in the program's forms, whatever the desktop's locale:
+// dates as dd.mm.yyyy, date-times as dd.mm.yyyy hh:nn, real numbers in their
+// shortest form with a decimal comma; everything else as the default delegate
+// shows it.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
+
 // A read-only grid over a data set's model: whole rows are selected, one at a
-// time, with no row header and compact rows.
+// time, with no row header and compact rows; its cells are shown by a
+// GridDelegate.
 QTableView *makeGrid(QWidget *parent, const QString &name);
 
 // Puts the grid on its first row, where a freshly opened data set stands; no

@@ -1,5 +1,9 @@
 #include "pagecontrol.h"
 
+#include "ui/dialogs.h"
+#include "db/dberror.h"
+#include "db/tdmbovidat.h"
+
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,6 +44,40 @@ QList<QWidget *> visibleTabSheets(const QTabWidget *pages)
             out << pages->widget(i);
     }
     return out;
+}
+
+void showOnlySheet(QTabWidget *pages, QWidget *sheet, QGroupBox *group, const QString &caption)
+{
+    showOnlyTabSheets(pages, {sheet});
+    group->setTitle(caption);
+}
+
+bool maRiadky(db::TDMBovidat &dm, const QString &tabulka)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT 1 FROM ") + tabulka);
+    q.add(QStringLiteral("LIMIT 1"));
+    q.open();
+    const bool any = q.recordCount() > 0;
+    q.close();
+    return any;
+}
+
+bool otvorMenovku(db::TDMBovidat &dm, const MenovkaZalozky &menovka, const QString &titulokChyby)
+{
+    try {
+        if (maRiadky(dm, menovka.tabulka)) {
+            menovka.otvor();
+            return true;
+        }
+        menovka.zatvor();
+    } catch (const db::DbError &e) {
+        dialogs().error(e.message(), titulokChyby);
+        return false;
+    }
+    dialogs().error(menovka.prazdna, menovka.prazdnaTitulok);
+    return false;
 }
 
 } // namespace bovitrak::ui

@@ -3,9 +3,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QTabWidget;
 class QWidget;
+
+namespace bovitrak::db {
+class TDMBovidat;
+}
 
 namespace bovitrak::ui {
 
@@ -25,5 +31,26 @@ void showOnlyTabSheets(QTabWidget *pages, const QList<QWidget *> &sheets);
 
 // The tab sheets that are visible, in their order.
 QList<QWidget *> visibleTabSheets(const QTabWidget *pages);
+
+// A work area's entry onto one tab sheet: only `sheet` visible (and so
+// selected) and its group box captioned.
+void showOnlySheet(QTabWidget *pages, QWidget *sheet, QGroupBox *group, const QString &caption);
+
+// Whether the table holds a row. `tabulka` is one of the program's table names,
+// never user text. Throws DbError.
+bool maRiadky(db::TDMBovidat &dm, const QString &tabulka);
+
+// A tab sheet that maintains a name list: the list is put into browsing only
+// once its table holds a row.
+struct MenovkaZalozky {
+    QString tabulka;
+    QString prazdna; // the error box when the table is empty
+    QString prazdnaTitulok;
+    std::function<void()> otvor; // puts the list into browsing
+    std::function<void()> zatvor; // closes the list and hides its data panels
+};
+// Opens the list or, for an empty table, closes it and shows the error box; a
+// database error is shown captioned `titulokChyby`. Answers whether it opened.
+bool otvorMenovku(db::TDMBovidat &dm, const MenovkaZalozky &menovka, const QString &titulokChyby);
 
 } // namespace bovitrak::ui

@@ -1,6 +1,8 @@
 #include "app/navigacia.h"
 #include "app/tformhlavny.h"
 #include "app/typaplikacie.h"
+#include "reference/tframehdbyky.h"
+#include "reference/tframemenovky.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "support/scripteddialogs.h"
@@ -186,6 +188,72 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->model()->rowCount(), message.isEmpty() ? 1 : 0);
         QCOMPARE(list->isVisibleTo(w->findChild<QWidget *>(sheet)), message.isEmpty());
+    }
+
+    // The work areas' own entry calls decide the sheet, the caption and whether
+    // the list opens, without the main window.
+    void nameListEntryCalls_data()
+    {
+        QTest::addColumn<int>("list"); // TFrameMenovky::Menovka, or -1 / -2 for the bulls / lines
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("message");
+        using M = reference::TFrameMenovky::Menovka;
+        QTest::newRow("bulls, empty") << -1 << "" << "TabSheetAktualizacia" << "Nie je vytvorená menovka býkov !";
+        QTest::newRow("bulls") << -1 << "INSERT INTO tbyci (byk_lin, byk_reg) VALUES (' HF', '101')"
+                               << "TabSheetAktualizacia" << "";
+        QTest::newRow("lines, empty") << -2 << "" << "TabSheetLinieBykov" << "Nie je vytvorená menovka línii býkov !";
+        QTest::newRow("suppliers, empty") << int(M::Dodavatelia) << "" << "TabSheetDodavatelia"
+                                          << "Nie je vytvorená menovka dodávateľov !";
+        QTest::newRow("technicians") << int(M::Technici) << "INSERT INTO ttechnik (kokr, technik) VALUES ('501', '000001')"
+                                     << "TabSheetTechnici" << "";
+        QTest::newRow("bull prices, empty") << int(M::BykOdberatel) << "" << "TabSheetBykOdberatel"
+                                            << "Nie je vytvorená menovka Býk-Odberateľ !";
+    }
+    void nameListEntryCalls()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, row);
+        QFETCH(QString, sheet);
+        QFETCH(QString, message);
+        if (!row.isEmpty())
+            exec(row);
+        dialogs.clear();
+        QWidget parent;
+        bool opened = false;
+        QTabWidget *pages = nullptr;
+        if (list < 0) {
+            auto *area = new reference::TFrameHDByky(dm, &parent);
+            area->hide();
+            opened = area->vstup(list == -1 ? reference::TFrameHDByky::Vstup::Byky : reference::TFrameHDByky::Vstup::Linie);
+            QVERIFY(!area->isHidden());
+            pages = area->PageControlHDByky;
+        } else {
+            auto *area = new reference::TFrameMenovky(dm, &parent);
+            area->hide();
+            opened = area->vstup(reference::TFrameMenovky::Menovka(list));
+            QVERIFY(!area->isHidden());
+            pages = area->PageControlMenovky;
+        }
+        QCOMPARE(opened, message.isEmpty());
+        QCOMPARE(names(ui::visibleTabSheets(pages)), QStringList{sheet});
+        QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void aNameListCheckThatFailsOpensNothing()
+    {
+        dialogs.clear();
+        int opened = 0, closed = 0;
+        const bool ok = ui::otvorMenovku(dm,
+                                         {QStringLiteral("tNiejeTakaTabulka"), QStringLiteral("prázdna"), QStringLiteral("Menovka"),
+                                          [&opened] { ++opened; }, [&closed] { ++closed; }},
+                                         QStringLiteral("Bovitrak"));
+        QVERIFY(!ok);
+        QCOMPARE(opened, 0);
+        QCOMPARE(closed, 0);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Bovitrak"));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("tNiejeTakaTabulka"), Qt::CaseInsensitive));
     }
 
     void responderListCommand()
@@ -440,8 +508,8 @@ private slots:
         QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501"), QStringLiteral("508")), QStringLiteral("Zlatý klas"));
         QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501"), QStringLiteral("509")), QString());
         QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501' OR '1'='1"), QStringLiteral("x")), QString());
-        QVERIFY(app::Navigacia::maRiadky(dm, QStringLiteral("tOdb_pod")));
-        QVERIFY(!app::Navigacia::maRiadky(dm, QStringLiteral("tDodav")));
+        QVERIFY(ui::maRiadky(dm, QStringLiteral("tOdb_pod")));
+        QVERIFY(!ui::maRiadky(dm, QStringLiteral("tDodav")));
         QVERIFY(!app::Navigacia::jePodnikVybrany(QStringLiteral(" ")));
         QVERIFY(app::Navigacia::jePodnikVybrany(QStringLiteral("000000")));
     }

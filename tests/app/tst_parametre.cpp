@@ -179,7 +179,8 @@ private slots:
         QCOMPARE(column(Parametre::StlpecPodn), (QStringList{"011", "003", "508"}));
         model.open(Parametre::Usporiadanie::Nazov);
         QCOMPARE(column(Parametre::StlpecNazov), (QStringList{"Agro", "Mliekareň", "Zlatá klas"}));
-        QCOMPARE(column(Parametre::StlpecCena), (QStringList{"7.00", "0.00", "12.50"}));
+        // Prices as "###.##" prints them: no zero decimals, nothing for 0.
+        QCOMPARE(column(Parametre::StlpecCena), (QStringList{"7", "", "12,5"}));
         QCOMPARE(column(Parametre::StlpecSidlo), (QStringList{"Nitra", "Beluša", "Lužany"}));
 
         QStringList titles;

@@ -232,6 +232,50 @@ private slots:
         }
     }
 
+    void clickingTheSelectedNodeShowsItsWorkAreaAgain_data()
+    {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<QString>("hiddenBy"); // the command that hides the node's work area
+        QTest::addColumn<QStringList>("sheets");
+        const QStringList overviews{"TabSheetInseminacie", "TabSheetSexSemeno", "TabSheetEmbryoT", "TabSheetJalKr",
+                                    "TabSheetPrehlady", "TabSheetZoznPlem", "TabSheetZakSubor"};
+        QTest::newRow("company, Zvieratá") << QList<int>{0} << "Zvierata" << overviews;
+        QTest::newRow("herd, Zvieratá") << QList<int>{0, 1} << "Zvierata" << overviews;
+        QTest::newRow("cow, Zvieratá") << QList<int>{0, 0, 1} << "Zvierata" << QStringList{"TabSheetPlemennica"};
+        QTest::newRow("cow, Hlásenie údajov") << QList<int>{0, 0, 1} << "HlasenieUdajov"
+                                              << QStringList{"TabSheetPlemennica"};
+    }
+    void clickingTheSelectedNodeShowsItsWorkAreaAgain()
+    {
+        QFETCH(QList<int>, path);
+        QFETCH(QString, hiddenBy);
+        QFETCH(QStringList, sheets);
+        openFarm();
+        w->TreeViewZvierata->expandAll();
+        const auto click = [this](QTreeWidgetItem *item) {
+            w->TreeViewZvierata->scrollToItem(item);
+            QCoreApplication::processEvents();
+            const QRect rect = w->TreeViewZvierata->visualItemRect(item);
+            QVERIFY(rect.isValid());
+            QTest::mouseClick(w->TreeViewZvierata->viewport(), Qt::LeftButton, {}, rect.center());
+        };
+        click(node(path));
+        QVERIFY(node(path)->isSelected());
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameHDPlemennice")});
+
+        w->findChild<QAction *>(hiddenBy)->trigger();
+        QVERIFY(!visibleWorkAreas(*w).contains(QStringLiteral("FrameHDPlemennice")));
+        QVERIFY(node(path)->isSelected());
+        w->LabelNadpis->clear();
+
+        click(node(path));
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameHDPlemennice")});
+        QCOMPARE(names(ui::visibleTabSheets(herdPages())), sheets);
+        QCOMPARE(w->VybranyUzol, node(path)->text(0));
+        QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Prehľady zvierat  podnik: Zlatý klas"));
+    }
+
     void selectingExpandsTheNode()
     {
         openFarm();

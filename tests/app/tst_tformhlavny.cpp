@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QWidgetAction>
 #include <QtTest>
@@ -372,14 +373,60 @@ private slots:
         QCOMPARE(panels[1]->width(), 400);
         QCOMPARE(panels[0]->text(), QString());
         QCOMPARE(panels[1]->text(), QString());
-        const QStringList today = {QLocale().toString(before, QLocale::ShortFormat),
-                                   QLocale().toString(after, QLocale::ShortFormat)};
+        const QStringList today = {before.toString(QStringLiteral("dd.MM.yyyy")),
+                                   after.toString(QStringLiteral("dd.MM.yyyy"))};
         QVERIFY2(today.contains(panels[2]->text()), qPrintable(panels[2]->text()));
         QCOMPARE(w->statusPanel(2), panels[2]->text());
 
         w->setStatusPanel(1, QStringLiteral("Počet: 12"));
         QCOMPARE(panels[1]->text(), QStringLiteral("Počet: 12"));
         QCOMPARE(w->statusPanel(1), QStringLiteral("Počet: 12"));
+    }
+
+    // A hint of a toolbar button or menu item never takes the status panels'
+    // place; the hints show as tool tips.
+    void hintsLeaveTheStatusPanels_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("toolbar button") << "ToolButtonZvierata";
+        QTest::newRow("menu item") << "Zalohadatabazy";
+        QTest::newRow("menu") << "MenuSuboryItem";
+    }
+    void hintsLeaveTheStatusPanels()
+    {
+        QFETCH(QString, source);
+        auto w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->setStatusPanel(0, QStringLiteral("x"));
+        w->setStatusPanel(1, QStringLiteral("y"));
+        const QString date = w->statusPanel(2);
+        QVERIFY(!date.isEmpty());
+
+        if (auto *button = w->findChild<QToolButton *>(source)) {
+            QVERIFY(!button->statusTip().isEmpty());
+            QTest::mouseMove(button);
+            QStatusTipEvent tip(button->statusTip());
+            QCoreApplication::sendEvent(button, &tip);
+        } else {
+            auto *item = w->findChild<QAction *>(source);
+            QVERIFY(item && !item->statusTip().isEmpty());
+            // What a menu does when the mouse rests on an item.
+            item->showStatusText(w->menuBar());
+        }
+        QCOMPARE(w->StatusBarHlavny->currentMessage(), QString());
+        for (int i = 0; i < 3; ++i) {
+            auto *panel = w->StatusBarHlavny->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i));
+            QVERIFY2(panel->isVisible(), qPrintable(panel->objectName()));
+        }
+        QCOMPARE(w->statusPanel(0), QStringLiteral("x"));
+        QCOMPARE(w->statusPanel(1), QStringLiteral("y"));
+        QCOMPARE(w->statusPanel(2), date);
+
+        // Even a message put into the status bar leaves the panels shown.
+        w->StatusBarHlavny->showMessage(QStringLiteral("správa"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w->StatusBarHlavny->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i))->isVisible());
     }
 
     void editionOnShow_data()

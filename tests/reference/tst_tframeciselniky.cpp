@@ -192,6 +192,35 @@ private slots:
         for (DBNavigator::Button b : DBNavigator::movingButtons())
             QVERIFY(!navigator->button(b)->isEnabled());
     }
+
+    // The entry of the command: the work area is shown with every sheet open,
+    // also when a code table cannot be read (the error is shown first).
+    void entry_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("readable") << false;
+        QTest::newRow("a table missing") << true;
+    }
+    void entry()
+    {
+        QFETCH(bool, broken);
+        frame->hide();
+        if (broken)
+            exec(QStringLiteral("RENAME TABLE ctechnol TO ctechnol_inde"));
+        frame->vstup();
+        if (broken)
+            exec(QStringLiteral("RENAME TABLE ctechnol_inde TO ctechnol"));
+        QVERIFY(!frame->isHidden());
+        QCOMPARE(dialogs.entries.size(), broken ? 1 : 0);
+        if (broken) {
+            QCOMPARE(dialogs.last().caption, QStringLiteral("Bovitrak"));
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        } else {
+            QCOMPARE(ui::visibleTabSheets(pages()).size(), 8);
+            QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxTechnologia"))->title(),
+                     reference::Ciselnik::vsetky().at(pages()->indexOf(find(QStringLiteral("TabSheetTechnologia")))).skupina);
+        }
+    }
 };
 
 QTEST_MAIN(TestTFrameCiselniky)
