@@ -49,7 +49,7 @@ ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(
 
     zoznam = new ui::EditovatelnyZoznam(dm, DBGridTechnik, DBNavigatorTechnik, this);
     zoznam->setObjectName(QStringLiteral("ADOTableTechnik"));
-    zoznam->nastavTabulku(QStringLiteral("ttechnik"));
+    zoznam->nastavTabulku(Technici::tabulkaZoznamu());
     zoznam->nastavStlpce({{QStringLiteral("kokr"), QStringLiteral("krOk")},
                           {QStringLiteral("stok"), QStringLiteral("stredisko")},
                           {QStringLiteral("technik"), QStringLiteral("technik")},
