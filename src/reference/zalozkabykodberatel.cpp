@@ -71,7 +71,7 @@ using Z = ZalozkaBykOdberatel;
 // The boxes of a price in Enter order; the bull and the company are taken from
 // the pick lists, only the price is typed.
 const ui::Pole<Z> PoliaCeny[] = {
-    // member             objectName      label         column        key       {grid, row, col}
+    // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditBlin, "DBEditBlin", "Býk", "byk_lin", ui::Kluc, {0, 0, 0}},
     {&Z::DBEditBreg, "DBEditBreg", "", "byk_reg", ui::Kluc, {0, 0, 2}},
     {&Z::DBEditOkrok, "DBEditOkrok", "Odberateľ", "krok", ui::Kluc, {0, 1, 0}},
@@ -93,6 +93,7 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("ZalozkaBykOdberatel"));
     postavRozlozenie();
+    naviazZoznamyNaVyber();
     naviazZoznam(dm);
     nastavKontroly();
 }
@@ -177,9 +178,9 @@ void ZalozkaBykOdberatel::postavRozlozenie()
     layout->addWidget(PanelBykOdber);
 }
 
-void ZalozkaBykOdberatel::naviazZoznam(db::TDMBovidat &dm)
+void ZalozkaBykOdberatel::naviazZoznamyNaVyber()
 {
-    // The pick lists: read-only, sorted on the client.
+    // Read-only, sorted on the client.
     ADOTableByci = new QSqlQueryModel(this);
     ADOTableByci->setObjectName(QStringLiteral("ADOTableByci"));
     m_byci = new ui::UsporiadanyModel(this);
@@ -196,7 +197,10 @@ void ZalozkaBykOdberatel::naviazZoznam(db::TDMBovidat &dm)
     auto *formatOdberatelov = new ui::FormatCisel(DBGridOdber);
     formatOdberatelov->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
     DBGridOdber->setItemDelegate(formatOdberatelov);
+}
 
+void ZalozkaBykOdberatel::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::UpravaZoznamu(dm, DBGridBykOdber, DBNavigatorBykOdber, RadioGroupABykOdber, this);
     zoznam->setObjectName(QStringLiteral("ADOTableBykOdb"));
     zoznam->nastavDotaz(CenyBykOdb::dotazCien());

@@ -79,6 +79,8 @@ public:
 
 private:
     void postavRozlozenie();
+    // The bulls and the companies a new price is picked from.
+    void naviazZoznamyNaVyber();
     void naviazZoznam(db::TDMBovidat &dm);
     void nastavKontroly();
     void otvorByci();

@@ -34,7 +34,7 @@ using Z = ZalozkaByky;
 
 // The boxes of a bull in Enter order; the breeds sit in a grid of their own.
 const ui::Pole<Z> PoliaByka[] = {
-    // member              objectName       label             column            key       {grid, row, col}
+    // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditLinia, "DBEditLinia", "Línia", "byk_lin", ui::Kluc, {0, 0, 0}},
     {&Z::DBEditReg, "DBEditReg", "Register", "byk_reg", ui::Kluc, {0, 0, 2}},
     {&Z::DBEditMeno, "DBEditMeno", "Meno", "byk_meno", ui::Udaj, {0, 0, 4}},

@@ -31,7 +31,7 @@ using Z = ZalozkaDodavatelia;
 
 // The boxes of a centre in Enter order: the company on the left, the centre on the right.
 const ui::Pole<Z> PoliaDodavatela[] = {
-    // member              objectName        label                column            key       {grid, row, col}
+    // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditSpol, "DBEditSpol", "spoločnosť:", "spolocnost", ui::Kluc, {0, 0, 0}},
     {&Z::DBEditSpolN, "DBEditSpolN", "názov spoločnosti", "spol_nazov", ui::Udaj, {0, 1, 0}},
     {&Z::DBEditSpolZN, "DBEditSpolZN", "názov závodu", "spol_nazZavod", ui::Udaj, {0, 2, 0}},

@@ -24,7 +24,7 @@ using Z = ZalozkaLinie;
 
 // The boxes of a line in Enter order.
 const ui::Pole<Z> PoliaLinie[] = {
-    // member          objectName   label          column    key       {grid, row, col}
+    // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditKod, "DBEditKod", "kód línie", "lin", ui::Kluc, {0, 0, 0}},
     {&Z::DBEditNaz, "DBEditNaz", "názov línie", "nazlin", ui::Udaj, {0, 1, 0}},
 };

@@ -50,7 +50,7 @@ using Z = ZalozkaOdberatelia;
 
 // The boxes of a company in Enter order.
 const ui::Pole<Z> PoliaPodniku[] = {
-    // member               objectName        label               column           key       {grid, row, col}
+    // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditKrOk, "DBEditKrOk", "p o d n i k:", "krok", ui::Kluc, {0, 0, 0}},
     {&Z::DBEditPodn, "DBEditPodn", "", "podn", ui::Kluc, {0, 0, 2}},
     {&Z::DBEditPodON, "DBEditPodON", "názov podniku", "podn_nazov", ui::Udaj, {0, 1, 0}},

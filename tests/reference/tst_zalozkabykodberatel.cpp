@@ -309,6 +309,25 @@ private slots:
             QCOMPARE(box->maxLength(), length);
     }
 
+    void serverRefusalKeepsTheEditState()
+    {
+        // A rule of the server's own refuses one price.
+        exec(QStringLiteral("ALTER TABLE tbykodb ADD CONSTRAINT cena_skusobna CHECK (cena_davka <> 77)"));
+        const auto uvolni = qScopeGuard(
+            [this] { exec(QStringLiteral("ALTER TABLE tbykodb DROP CONSTRAINT IF EXISTS cena_skusobna")); });
+        pickPair(QStringLiteral("a"), QString(), QStringLiteral("101"), QStringLiteral("002"));
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("77"));
+        press(Button::Post);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Záznam sa nepodarilo uložiť.\n")));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("cena_skusobna")));
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(z->RadioGroupABykOdber->itemIndex(), 0);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditOCena->text(), QStringLiteral("77"));
+        QCOMPARE(prices(), QStringLiteral("  A|002|102|001|0; HF|001|101|001|50"));
+    }
+
     void deletesAPrice()
     {
         QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("byk_lin")}, {QStringLiteral(" HF")}, Qt::CaseSensitive));
