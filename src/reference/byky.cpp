@@ -34,6 +34,17 @@ bool Byky::jeMenovkaLinii()
     return maRiadok(q);
 }
 
+QString Byky::dotazBykov()
+{
+    return QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, pkr4, ppl5, "
+                          "matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci");
+}
+
+QString Byky::dotazLinii()
+{
+    return QStringLiteral("SELECT lin, nazlin FROM tlinia");
+}
+
 bool Byky::existujeLinia(const QString &lin)
 {
     auto &q = m_dm.ADOQueryMy();

@@ -66,6 +66,10 @@ public:
     bool jeMenovkaBykov();
     bool jeMenovkaLinii();
 
+    // The lists the tab sheets show: every bull, every line.
+    static QString dotazBykov();
+    static QString dotazLinii();
+
     bool existujeLinia(const QString &lin);
     bool existujeByk(const QString &lin, const QString &reg);
 

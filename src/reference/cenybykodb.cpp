@@ -30,6 +30,11 @@ bool CenyBykOdb::jeMenovka()
     return ano;
 }
 
+QString CenyBykOdb::dotazCien()
+{
+    return QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb");
+}
+
 QString CenyBykOdb::dotazBykovNaVyber()
 {
     return QStringLiteral("SELECT byk_lin, byk_reg, dodavatel_spol, cena_davka FROM tbyci ORDER BY byk_lin, byk_reg");

@@ -40,6 +40,9 @@ public:
 
     bool jeMenovka();
 
+    // The list the tab sheet shows: every price.
+    static QString dotazCien();
+
     // The lists a new price is picked from: the bulls, then the companies.
     static QString dotazBykovNaVyber();
     static QString dotazOdberatelovNaVyber();

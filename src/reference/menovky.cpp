@@ -33,6 +33,25 @@ bool Menovky::jeMenovkaOdberatelov()
     return maRiadok(QStringLiteral("todb_pod"), {}, {});
 }
 
+QString Menovky::dotazDodavatelov()
+{
+    return QStringLiteral("SELECT spolocnost, stredisko, spol_nazov, spol_nazZavod, spol_UlicaCis, spol_PSC, "
+                          "spol_sidlo, ICO, DICO, ICDPH, stred_nazov, stred_UlicaCis, stred_PSC, stred_sidlo "
+                          "FROM tdodav ORDER BY spolocnost, stredisko");
+}
+
+QString Menovky::dotazOdberatelov()
+{
+    return QStringLiteral("SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, DICO, ICDPH, "
+                          "Cena_ukon FROM todb_pod ORDER BY krok, podn");
+}
+
+QString Menovky::dotazChovov(const QString &krok, const QString &podn)
+{
+    return QStringLiteral("SELECT krok, podn, chma, chov_nazov, mstvk, mstvj FROM todb_chv\nWHERE krok = ")
+        + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) + QStringLiteral("\nORDER BY chma");
+}
+
 QString Menovky::skontrolujSpolocnost(QString &spolocnost)
 {
     const auto kod = common::ciselnyKod(spolocnost, common::SirkaSpolocnosti);

@@ -95,6 +95,8 @@ public:
     bool jeMenovkaOdberatelov();
 
     // --- suppliers ("Dodávatelia")
+    // The list the tab sheet shows: every centre.
+    static QString dotazDodavatelov();
     static QString skontrolujSpolocnost(QString &spolocnost);
     // The company data of an existing centre of the company, copied into a new centre.
     std::optional<Dodavatel> udajeSpolocnosti(const QString &spolocnost);
@@ -111,6 +113,9 @@ public:
     void zmazDodavatela(const QString &spolocnost, const QString &stredisko);
 
     // --- customers ("Odberatelia")
+    // The lists the tab sheet shows: every company, and the herds of one.
+    static QString dotazOdberatelov();
+    static QString dotazChovov(const QString &krok, const QString &podn);
     static QString skontrolujKrok(QString &krok);
     QString skontrolujPodnik(const QString &krok, QString &podn);
     static QString skontrolujCenuUkonu(const QString &text, double &cena);

@@ -41,6 +41,9 @@ public:
 
     bool jeMenovka();
 
+    // The table the tab sheet edits in its grid.
+    static QString tabulkaZoznamu() { return QStringLiteral("ttechnik"); }
+
     // "technik": digits only, at most six, filled with leading zeros to six.
     static QString skontrolujTechnika(QString &technik);
     // "príslušnosť": one character below "3" (0 own, 1 company's, else other);

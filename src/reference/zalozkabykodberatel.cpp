@@ -7,6 +7,7 @@
 #include "ui/usporiadanie.h"
 
 #include "ui/dialogs.h"
+#include "ui/tabulkapoli.h"
 #include "db/dberror.h"
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
@@ -65,6 +66,19 @@ bool najdi(QTableView *grid, const common::Hladanie &h)
     return true;
 }
 
+using Z = ZalozkaBykOdberatel;
+
+// The boxes of a price in Enter order; the bull and the company are taken from
+// the pick lists, only the price is typed.
+const ui::Pole<Z> PoliaCeny[] = {
+    // member, objectName, label, column, key or not, {grid, row, label column}
+    {&Z::DBEditBlin, "DBEditBlin", "Býk", "byk_lin", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditBreg, "DBEditBreg", "", "byk_reg", ui::Kluc, {0, 0, 2}},
+    {&Z::DBEditOkrok, "DBEditOkrok", "Odberateľ", "krok", ui::Kluc, {0, 1, 0}},
+    {&Z::DBEditOpod, "DBEditOpod", "", "podn", ui::Kluc, {0, 1, 2}},
+    {&Z::DBEditOCena, "DBEditOCena", "Cena dávky", "cena_davka", ui::Udaj, {0, 2, 0}},
+};
+
 QPushButton *tlacidlo(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
@@ -78,9 +92,16 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_ceny(dm)
 {
     setObjectName(QStringLiteral("ZalozkaBykOdberatel"));
+    postavRozlozenie();
+    naviazZoznamyNaVyber();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaBykOdberatel::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-
     // Upper panel: the bull on the left, the company on the right.
     PanelVyber = ui::makePanel(this, QStringLiteral("PanelVyber"));
     auto *hore = new QHBoxLayout(PanelVyber);
@@ -134,15 +155,11 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     PanelBykOdber = ui::makePanel(this, QStringLiteral("PanelBykOdber"));
     auto *dole = new QHBoxLayout(PanelBykOdber);
     auto *polia = new QGridLayout;
-    DBEditBlin = ui::addEdit(polia, 0, 0, QStringLiteral("DBEditBlin"), QStringLiteral("Býk"));
-    DBEditBreg = ui::addEdit(polia, 0, 2, QStringLiteral("DBEditBreg"), QString());
-    DBEditOkrok = ui::addEdit(polia, 1, 0, QStringLiteral("DBEditOkrok"), QStringLiteral("Odberateľ"));
-    DBEditOpod = ui::addEdit(polia, 1, 2, QStringLiteral("DBEditOpod"), QString());
-    DBEditOCena = ui::addEdit(polia, 2, 0, QStringLiteral("DBEditOCena"), QStringLiteral("Cena dávky"));
+    dole->addLayout(polia, 1);
+    ui::postavPolia(this, PoliaCeny, {polia});
     DBNavigatorBykOdber = new ui::DBNavigator(PanelBykOdber);
     DBNavigatorBykOdber->setObjectName(QStringLiteral("DBNavigatorBykOdber"));
     polia->addWidget(DBNavigatorBykOdber, 3, 0, 1, 4);
-    dole->addLayout(polia, 1);
     RadioGroupSBykOdber = new ui::RadioGroup(
         QStringLiteral("Býk-Odberateľ podľa:"),
         {QStringLiteral("identifikácie"), QStringLiteral("býka"), QStringLiteral("odberateľa")}, PanelBykOdber);
@@ -159,8 +176,11 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     dole->addWidget(RadioGroupRBykOdber);
     dole->addWidget(RadioGroupABykOdber);
     layout->addWidget(PanelBykOdber);
+}
 
-    // The pick lists: read-only, sorted on the client.
+void ZalozkaBykOdberatel::naviazZoznamyNaVyber()
+{
+    // Read-only, sorted on the client.
     ADOTableByci = new QSqlQueryModel(this);
     ADOTableByci->setObjectName(QStringLiteral("ADOTableByci"));
     m_byci = new ui::UsporiadanyModel(this);
@@ -177,10 +197,15 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     auto *formatOdberatelov = new ui::FormatCisel(DBGridOdber);
     formatOdberatelov->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
     DBGridOdber->setItemDelegate(formatOdberatelov);
+}
 
+void ZalozkaBykOdberatel::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::UpravaZoznamu(dm, DBGridBykOdber, DBNavigatorBykOdber, RadioGroupABykOdber, this);
     zoznam->setObjectName(QStringLiteral("ADOTableBykOdb"));
-    zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, krok, podn, cena_davka FROM tbykodb"));
+    zoznam->nastavDotaz(CenyBykOdb::dotazCien());
+    zoznam->nastavTabulku(QStringLiteral("tbykodb"));
+    zoznam->nastavKlucePrevzate(true);
     zoznam->nastavKluc(
         {QStringLiteral("byk_lin"), QStringLiteral("byk_reg"), QStringLiteral("krok"), QStringLiteral("podn")});
     zoznam->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("#####.##"));
@@ -189,11 +214,7 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
                                {QStringLiteral("krok"), QStringLiteral("krOk")},
                                {QStringLiteral("podn"), QStringLiteral("pod")},
                                {QStringLiteral("cena_davka"), QStringLiteral("cena dávky")}});
-    zoznam->pridajPole(DBEditBlin, QStringLiteral("byk_lin"), true);
-    zoznam->pridajPole(DBEditBreg, QStringLiteral("byk_reg"), true);
-    zoznam->pridajPole(DBEditOkrok, QStringLiteral("krok"), true);
-    zoznam->pridajPole(DBEditOpod, QStringLiteral("podn"), true);
-    zoznam->pridajPole(DBEditOCena, QStringLiteral("cena_davka"));
+    ui::naviazPolia(this, PoliaCeny, zoznam);
     zoznam->titulokChyby = t::Titulok;
     zoznam->ulozenie = [this] { uloz(); };
     zoznam->zmazanie = [this] {
@@ -217,8 +238,16 @@ ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
     connect(BitBtnPotvrdOdberatel, &QPushButton::clicked, this, [this] { potvrdOdberatela(); });
     connect(ButtonVyhladajByk, &QPushButton::clicked, this, [this] { vyhladajByka(); });
     connect(ButtonVyhladajOdberatela, &QPushButton::clicked, this, [this] { vyhladajOdberatela(); });
+}
 
-    ui::onExit(DBEditOCena, [this] { DBEditOCenaExit(); });
+void ZalozkaBykOdberatel::nastavKontroly()
+{
+    // The pick refuses a bull and company that have a price already; Post asks again.
+    zoznam->nastavKontrolu(DBEditOpod, [this] { skontrolujKombinaciu(); });
+    zoznam->nastavKontrolu(DBEditOCena, [this] { skontrolujCenu(); });
+    zoznam->nastavPoslednePovinne(DBEditOCena, [this] { return suVybrane(); });
+
+    // The search boxes.
     ui::onExit(EditKrok, [this] { EditKrok->setText(common::tvarKoduLinie(EditKrok->text())); });
     ui::onExit(EditPodn, [this] { EditPodn->setText(common::doplnNulyAkJeCislo(EditPodn->text(), common::SirkaRegistra)); });
     ui::onEnter(EditKrok, [this] { EditPodn->setFocus(Qt::TabFocusReason); });
@@ -300,7 +329,6 @@ void ZalozkaBykOdberatel::akciaZvolena(ui::Akcia akcia)
         RadioGroupSBykOdber->hide();
         RadioGroupRBykOdber->clear();
         RadioGroupRBykOdber->hide();
-        zavriKluce();
         zatvorOdberatelov();
         PanelOdber->hide();
         try {
@@ -343,16 +371,6 @@ void ZalozkaBykOdberatel::akciaUkoncena()
     PanelBykOdber->show();
 }
 
-void ZalozkaBykOdberatel::zavriKluce()
-{
-    // The state opens the key boxes of a new record; here the bull and the
-    // company are taken from the pick lists, never typed.
-    DBEditBlin->setEnabled(false);
-    DBEditBreg->setEnabled(false);
-    DBEditOkrok->setEnabled(false);
-    DBEditOpod->setEnabled(false);
-}
-
 void ZalozkaBykOdberatel::potvrdByka()
 {
     if (zoznam->stav().akcia() != ui::Akcia::Pridaj || ui::currentRow(DBGridByk) < 0)
@@ -367,6 +385,10 @@ void ZalozkaBykOdberatel::potvrdByka()
     PanelOdber->show();
     DBEditBlin->setText(hodnotaRiadku(DBGridByk, 0));
     DBEditBreg->setText(hodnotaRiadku(DBGridByk, 1));
+    // Another bull needs its company taken again before the price can be stored.
+    DBEditOkrok->clear();
+    DBEditOpod->clear();
+    zoznam->povinnePoleNespravne();
     DBGridOdber->setFocus(Qt::OtherFocusReason);
 }
 
@@ -385,7 +407,6 @@ void ZalozkaBykOdberatel::potvrdOdberatela()
         DBEditOkrok->clear();
         DBEditOpod->clear();
         zoznam->povinnePoleNespravne();
-        zavriKluce();
         PanelOdber->hide();
         DBGridByk->setFocus(Qt::OtherFocusReason);
         return;
@@ -393,38 +414,30 @@ void ZalozkaBykOdberatel::potvrdOdberatela()
     DBEditOCena->setFocus(Qt::OtherFocusReason);
 }
 
-void ZalozkaBykOdberatel::DBEditOCenaExit()
+bool ZalozkaBykOdberatel::suVybrane() const
 {
-    const ui::Akcia akcia = zoznam->stav().akcia();
-    if (akcia != ui::Akcia::Pridaj && akcia != ui::Akcia::Oprav)
-        return;
+    return !DBEditBlin->text().isEmpty() && !DBEditBreg->text().isEmpty() && !DBEditOkrok->text().isEmpty()
+        && !DBEditOpod->text().isEmpty();
+}
+
+void ZalozkaBykOdberatel::skontrolujKombinaciu()
+{
+    ui::odmietniAk(
+        m_ceny.skontrolujKombinaciu(DBEditBlin->text(), DBEditBreg->text(), DBEditOkrok->text(), DBEditOpod->text()));
+}
+
+void ZalozkaBykOdberatel::skontrolujCenu()
+{
     double cena = 0.0;
-    const QString sprava = CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::Titulok);
-        zoznam->povinnePoleNespravne();
-        zavriKluce();
-        DBEditOCena->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    ui::odmietniAk(CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena));
     if (DBEditOCena->text().trimmed().isEmpty())
         DBEditOCena->setText(QStringLiteral("0"));
-    // A new price is offered for storing once its bull and company are taken.
-    const bool vybrane = !DBEditBlin->text().isEmpty() && !DBEditBreg->text().isEmpty()
-        && !DBEditOkrok->text().isEmpty() && !DBEditOpod->text().isEmpty();
-    if (akcia == ui::Akcia::Pridaj && vybrane) {
-        zoznam->poslednePovinnePoleSpravne();
-        zavriKluce();
-    }
 }
 
 void ZalozkaBykOdberatel::uloz()
 {
     double cena = 0.0;
-    // A price typed and stored without leaving its box is checked here.
-    const QString sprava = CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena);
-    if (!sprava.isEmpty())
-        throw db::DbError(sprava);
+    ui::odmietniAk(CenyBykOdb::skontrolujCenu(DBEditOCena->text(), cena));
     if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
         m_ceny.pridajCenu(DBEditBlin->text(), DBEditBreg->text(), DBEditOkrok->text(), DBEditOpod->text(), cena);
     else

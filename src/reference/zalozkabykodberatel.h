@@ -78,15 +78,22 @@ public:
     QSqlQueryModel *ADOTableOdber = nullptr;
 
 private:
+    void postavRozlozenie();
+    // The bulls and the companies a new price is picked from.
+    void naviazZoznamyNaVyber();
+    void naviazZoznam(db::TDMBovidat &dm);
+    void nastavKontroly();
     void otvorByci();
     void zatvorByci();
     void otvorOdberatelov();
     void zatvorOdberatelov();
     void resetHladaniaOdberatela();
-    void zavriKluce();
     void potvrdByka();
     void potvrdOdberatela();
-    void DBEditOCenaExit();
+    void skontrolujKombinaciu();
+    void skontrolujCenu();
+    // The bull and the company of a new price are taken.
+    bool suVybrane() const;
     void vyhladajByka();
     void vyhladajOdberatela();
     void tlac(int polozka);

@@ -4,7 +4,8 @@
 #include "ui/upravazoznamu.h"
 
 #include "ui/dialogs.h"
-#include "db/dberror.h"
+#include "ui/tabulkapoli.h"
+#include "common/odmietnutie.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
@@ -29,6 +30,30 @@ namespace {
 // The caption of the plain message boxes.
 const QString TitulokProgramu = QStringLiteral("Bovitrak");
 
+using Z = ZalozkaByky;
+
+// The boxes of a bull in Enter order; the breeds sit in a grid of their own.
+const ui::Pole<Z> PoliaByka[] = {
+    // member, objectName, label, column, key or not, {grid, row, label column}
+    {&Z::DBEditLinia, "DBEditLinia", "Línia", "byk_lin", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditReg, "DBEditReg", "Register", "byk_reg", ui::Kluc, {0, 0, 2}},
+    {&Z::DBEditMeno, "DBEditMeno", "Meno", "byk_meno", ui::Udaj, {0, 0, 4}},
+    {&Z::DBEditMatka, "DBEditMatka", "matka", "matka", ui::Udaj, {0, 1, 0}},
+    {&Z::DBEditLiniaO, "DBEditLiniaO", "línia otca", "otec_lin", ui::Udaj, {0, 1, 2}},
+    {&Z::DBEditRegO, "DBEditRegO", "register otca", "otec_reg", ui::Udaj, {0, 1, 4}},
+    {&Z::DBEditppl1, "DBEditppl1", "p.pod1", "ppl1", ui::Udaj, {1, 0, 0}},
+    {&Z::DBEditpkr1, "DBEditpkr1", "", "pkr1", ui::Udaj, {1, 1, 0}},
+    {&Z::DBEditppl2, "DBEditppl2", "p.pod2", "ppl2", ui::Udaj, {1, 0, 2}},
+    {&Z::DBEditpkr2, "DBEditpkr2", "", "pkr2", ui::Udaj, {1, 1, 2}},
+    {&Z::DBEditppl3, "DBEditppl3", "p.pod3", "ppl3", ui::Udaj, {1, 0, 4}},
+    {&Z::DBEditpkr3, "DBEditpkr3", "", "pkr3", ui::Udaj, {1, 1, 4}},
+    {&Z::DBEditppl4, "DBEditppl4", "p.pod4", "ppl4", ui::Udaj, {1, 0, 6}},
+    {&Z::DBEditpkr4, "DBEditpkr4", "", "pkr4", ui::Udaj, {1, 1, 6}},
+    {&Z::DBEditppl5, "DBEditppl5", "p.pod5", "ppl5", ui::Udaj, {1, 0, 8}},
+    {&Z::DBEditDod, "DBEditDod", "majiteľ", "dodavatel_spol", ui::Udaj, {0, 3, 0}},
+    {&Z::DBEditCenaDav, "DBEditCenaDav", "cena/ dávka", "cena_davka", ui::Udaj, {0, 3, 2}},
+};
+
 // A share of blood as shown in its box ("12,50"); empty is 0. A text that is
 // no number refuses the store, so the record keeps what was typed.
 double podiel(const QLineEdit *box)
@@ -40,7 +65,7 @@ double podiel(const QLineEdit *box)
     bool ok = false;
     const double hodnota = text.toDouble(&ok);
     if (!ok)
-        throw db::DbError(QStringLiteral("'%1' nie je číslo.").arg(box->text()));
+        throw common::Odmietnutie(QStringLiteral("'%1' nie je číslo.").arg(box->text()));
     return hodnota;
 }
 
@@ -49,42 +74,32 @@ double podiel(const QLineEdit *box)
 ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_byky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaByky"));
+    postavRozlozenie();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaByky::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
     PanelBykyUdaje = ui::makePanel(this, QStringLiteral("PanelBykyUdaje"));
     auto *hore = new QHBoxLayout(PanelBykyUdaje);
     auto *polia = new QGridLayout;
-    DBEditLinia = ui::addEdit(polia, 0, 0, QStringLiteral("DBEditLinia"), QStringLiteral("Línia"));
-    DBEditReg = ui::addEdit(polia, 0, 2, QStringLiteral("DBEditReg"), QStringLiteral("Register"));
-    DBEditMeno = ui::addEdit(polia, 0, 4, QStringLiteral("DBEditMeno"), QStringLiteral("Meno"));
-    DBEditMatka = ui::addEdit(polia, 1, 0, QStringLiteral("DBEditMatka"), QStringLiteral("matka"));
-    DBEditLiniaO = ui::addEdit(polia, 1, 2, QStringLiteral("DBEditLiniaO"), QStringLiteral("línia otca"));
-    DBEditRegO = ui::addEdit(polia, 1, 4, QStringLiteral("DBEditRegO"), QStringLiteral("register otca"));
-
     // The breed composition: five breeds, the first four with their share.
     auto *plemena = new QHBoxLayout;
     auto *nadpis = new QLabel(QStringLiteral("plemeno býka"), PanelBykyUdaje);
     nadpis->setObjectName(QStringLiteral("LabelPlemenoByka"));
     plemena->addWidget(nadpis);
-    QLineEdit **ppl[] = {&DBEditppl1, &DBEditppl2, &DBEditppl3, &DBEditppl4, &DBEditppl5};
-    QLineEdit **pkr[] = {&DBEditpkr1, &DBEditpkr2, &DBEditpkr3, &DBEditpkr4};
     auto *plemenaMriezka = new QGridLayout;
-    for (int i = 0; i < 5; ++i) {
-        *ppl[i] = ui::addEdit(plemenaMriezka, 0, 2 * i, QStringLiteral("DBEditppl%1").arg(i + 1),
-                              QStringLiteral("p.pod%1").arg(i + 1), 2);
-        if (i < 4)
-            *pkr[i] = ui::addEdit(plemenaMriezka, 1, 2 * i, QStringLiteral("DBEditpkr%1").arg(i + 1), QString());
-    }
     plemena->addLayout(plemenaMriezka, 1);
     polia->addLayout(plemena, 2, 0, 1, 6);
-
-    DBEditDod = ui::addEdit(polia, 3, 0, QStringLiteral("DBEditDod"), QStringLiteral("majiteľ"), 2);
-    DBEditCenaDav = ui::addEdit(polia, 3, 2, QStringLiteral("DBEditCenaDav"), QStringLiteral("cena/ dávka"));
+    hore->addLayout(polia, 1);
+    ui::postavPolia(this, PoliaByka, {polia, plemenaMriezka});
     DBNavigatorByk = new ui::DBNavigator(PanelBykyUdaje);
     DBNavigatorByk->setObjectName(QStringLiteral("DBNavigatorByk"));
     polia->addWidget(DBNavigatorByk, 4, 0, 1, 6);
-    hore->addLayout(polia, 1);
 
     auto *skupiny = new QVBoxLayout;
     RadioGroupBykS = new ui::RadioGroup(QStringLiteral("Usporiadať býkov podľa:"),
@@ -118,11 +133,14 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
     DBGridByk = ui::makeGrid(PanelBykyZoznam, QStringLiteral("DBGridByk"));
     dole->addWidget(DBGridByk);
     layout->addWidget(PanelBykyZoznam, 1);
+}
 
+void ZalozkaByky::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::UpravaZoznamu(dm, DBGridByk, DBNavigatorByk, RadioGroupBykA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableByky"));
-    zoznam->nastavDotaz(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
-                                       "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci"));
+    zoznam->nastavDotaz(Byky::dotazBykov());
+    zoznam->nastavTabulku(QStringLiteral("tbyci"));
     zoznam->nastavKluc({QStringLiteral("byk_lin"), QStringLiteral("byk_reg")});
     zoznam->nastavFormat(QStringLiteral("cena_davka"), QStringLiteral("###.##"));
     zoznam->nastavStlpceGridu({{QStringLiteral("byk_lin"), QStringLiteral("línia")},
@@ -142,20 +160,7 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
                                {QStringLiteral("otec_reg"), QStringLiteral("otec-reg")},
                                {QStringLiteral("dodavatel_spol"), QStringLiteral("majiteľ")},
                                {QStringLiteral("cena_davka"), QStringLiteral("cena dávky")}});
-    // The Enter order of the boxes.
-    zoznam->pridajPole(DBEditLinia, QStringLiteral("byk_lin"), true);
-    zoznam->pridajPole(DBEditReg, QStringLiteral("byk_reg"), true);
-    zoznam->pridajPole(DBEditMeno, QStringLiteral("byk_meno"));
-    zoznam->pridajPole(DBEditMatka, QStringLiteral("matka"));
-    zoznam->pridajPole(DBEditLiniaO, QStringLiteral("otec_lin"));
-    zoznam->pridajPole(DBEditRegO, QStringLiteral("otec_reg"));
-    for (int i = 0; i < 5; ++i) {
-        zoznam->pridajPole(*ppl[i], QStringLiteral("ppl%1").arg(i + 1));
-        if (i < 4)
-            zoznam->pridajPole(*pkr[i], QStringLiteral("pkr%1").arg(i + 1));
-    }
-    zoznam->pridajPole(DBEditDod, QStringLiteral("dodavatel_spol"));
-    zoznam->pridajPole(DBEditCenaDav, QStringLiteral("cena_davka"));
+    ui::naviazPolia(this, PoliaByka, zoznam);
     zoznam->titulokChyby = t::Titulok;
     zoznam->ulozenie = [this] { uloz(); };
     zoznam->zmazanie = [this] {
@@ -186,12 +191,19 @@ ZalozkaByky::ZalozkaByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent),
         zoznam->nastavPoradie(index == 0 ? t::PoradieBykovPodlaIdentifikacie : t::PoradieBykovPodlaMena);
     });
     connect(ButtonVyhladajByk, &QPushButton::clicked, this, [this] { vyhladajByka(); });
+}
 
-    ui::onExit(DBEditLinia, [this] { DBEditLiniaExit(); });
-    ui::onExit(DBEditReg, [this] { DBEditRegExit(); });
-    ui::onExit(DBEditLiniaO, [this] { DBEditLiniaOExit(); });
-    ui::onExit(DBEditDod, [this] { DBEditDodExit(); });
-    ui::onExit(DBEditCenaDav, [this] { DBEditCenaDavExit(); });
+void ZalozkaByky::nastavKontroly()
+{
+    zoznam->nastavKontrolu(DBEditLinia, [this] { skontrolujLiniu(); });
+    zoznam->nastavKontrolu(DBEditReg, [this] { skontrolujRegister(); });
+    zoznam->nastavKontrolu(DBEditLiniaO, [this] { skontrolujLiniuOtca(); }, t::TitulokLinieOtca);
+    zoznam->nastavKontrolu(DBEditDod, [this] { DBEditDod->setText(Byky::majitel(DBEditDod->text())); });
+    zoznam->nastavKontrolu(DBEditCenaDav, [this] { skontrolujCenu(); });
+    zoznam->nastavPoOpusteni(DBEditCenaDav, [this] { opytajSaNaCenyOdberatelov(); });
+    zoznam->nastavPoslednePovinne(DBEditCenaDav);
+
+    // The search boxes.
     ui::onEnter(EditBykL, [this] { EditBykR->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditBykR, [this] { EditMeno->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditMeno, [this] { ButtonVyhladajByk->setFocus(Qt::TabFocusReason); });
@@ -221,73 +233,41 @@ void ZalozkaByky::zatvor()
     PanelBykyZoznam->hide();
 }
 
-bool ZalozkaByky::upravuje() const
+void ZalozkaByky::skontrolujLiniu()
 {
-    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
-}
-
-void ZalozkaByky::DBEditLiniaExit()
-{
-    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
-        return;
     QString lin = DBEditLinia->text();
     const QString sprava = m_byky.skontrolujLiniu(lin);
     DBEditLinia->setText(lin);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::Titulok);
-        DBEditLinia->setFocus(Qt::OtherFocusReason);
-    }
+    ui::odmietniAk(sprava);
 }
 
-void ZalozkaByky::DBEditRegExit()
+void ZalozkaByky::skontrolujRegister()
 {
-    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
-        return;
     QString reg = DBEditReg->text();
     const QString sprava = m_byky.skontrolujRegister(DBEditLinia->text(), reg);
     DBEditReg->setText(reg);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::Titulok);
-        DBEditReg->setFocus(Qt::OtherFocusReason);
-    }
+    ui::odmietniAk(sprava);
 }
 
-void ZalozkaByky::DBEditLiniaOExit()
+void ZalozkaByky::skontrolujLiniuOtca()
 {
-    if (!upravuje())
-        return;
     QString lin = DBEditLiniaO->text();
     const QString sprava = m_byky.skontrolujLiniuOtca(lin);
     DBEditLiniaO->setText(lin);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::TitulokLinieOtca);
-        DBEditLiniaO->setFocus(Qt::OtherFocusReason);
-    }
+    ui::odmietniAk(sprava);
 }
 
-void ZalozkaByky::DBEditDodExit()
+void ZalozkaByky::skontrolujCenu()
 {
-    if (upravuje())
-        DBEditDod->setText(Byky::majitel(DBEditDod->text()));
-}
-
-void ZalozkaByky::DBEditCenaDavExit()
-{
-    if (!upravuje())
-        return;
     double cena = 0.0;
-    const QString sprava = Byky::skontrolujCenu(DBEditCenaDav->text(), cena);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::Titulok);
-        zoznam->povinnePoleNespravne();
-        DBEditCenaDav->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    ui::odmietniAk(Byky::skontrolujCenu(DBEditCenaDav->text(), cena));
     if (DBEditCenaDav->text().trimmed().isEmpty())
         DBEditCenaDav->setText(QStringLiteral("0"));
-    if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
-        zoznam->poslednePovinnePoleSpravne();
-    else
+}
+
+void ZalozkaByky::opytajSaNaCenyOdberatelov()
+{
+    if (zoznam->stav().akcia() == ui::Akcia::Oprav)
         m_ajOdberatelom = ui::dialogs().ask(t::OtazkaCienOdberatelov, t::Titulok, ui::Dialogs::Icon::Information);
 }
 
@@ -307,23 +287,14 @@ Byk ZalozkaByky::bykZBoxov() const
     for (int i = 0; i < 4; ++i)
         b.pkr[i] = podiel(pkr[i]);
     b.dodavatel = DBEditDod->text();
-    // A price typed and stored without leaving its box is checked here.
-    const QString sprava = Byky::skontrolujCenu(DBEditCenaDav->text(), b.cena);
-    if (!sprava.isEmpty())
-        throw db::DbError(sprava);
+    ui::odmietniAk(Byky::skontrolujCenu(DBEditCenaDav->text(), b.cena));
     return b;
 }
 
 void ZalozkaByky::uloz()
 {
-    Byk b = bykZBoxov();
+    const Byk b = bykZBoxov();
     if (zoznam->stav().akcia() == ui::Akcia::Pridaj) {
-        // The key boxes may have been passed over with the mouse.
-        QString sprava = m_byky.skontrolujLiniu(b.lin);
-        if (sprava.isEmpty())
-            sprava = m_byky.skontrolujRegister(b.lin, b.reg);
-        if (!sprava.isEmpty())
-            throw db::DbError(sprava);
         m_byky.pridajByka(b);
     } else {
         m_byky.opravByka(b, m_ajOdberatelom);

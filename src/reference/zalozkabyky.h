@@ -63,12 +63,15 @@ public:
     ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
-    bool upravuje() const;
-    void DBEditLiniaExit();
-    void DBEditRegExit();
-    void DBEditLiniaOExit();
-    void DBEditDodExit();
-    void DBEditCenaDavExit();
+    void postavRozlozenie();
+    void naviazZoznam(db::TDMBovidat &dm);
+    void nastavKontroly();
+    void skontrolujLiniu();
+    void skontrolujRegister();
+    void skontrolujLiniuOtca();
+    void skontrolujCenu();
+    // A corrected price asks whether the customers' prices follow it.
+    void opytajSaNaCenyOdberatelov();
     void vyhladajByka();
     void uloz();
     Byk bykZBoxov() const;

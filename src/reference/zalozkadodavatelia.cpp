@@ -4,6 +4,7 @@
 #include "ui/usporiadanie.h"
 
 #include "ui/dialogs.h"
+#include "ui/tabulkapoli.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
@@ -24,10 +25,42 @@ namespace bovitrak::reference {
 
 namespace t = textyMenovky;
 
+namespace {
+
+using Z = ZalozkaDodavatelia;
+
+// The boxes of a centre in Enter order: the company on the left, the centre on the right.
+const ui::Pole<Z> PoliaDodavatela[] = {
+    // member, objectName, label, column, key or not, {grid, row, label column}
+    {&Z::DBEditSpol, "DBEditSpol", "spoločnosť:", "spolocnost", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditSpolN, "DBEditSpolN", "názov spoločnosti", "spol_nazov", ui::Udaj, {0, 1, 0}},
+    {&Z::DBEditSpolZN, "DBEditSpolZN", "názov závodu", "spol_nazZavod", ui::Udaj, {0, 2, 0}},
+    {&Z::DBEditSpolUl, "DBEditSpolUl", "ulica/pop. číslo", "spol_UlicaCis", ui::Udaj, {0, 3, 0}},
+    {&Z::DBEditSpolPSC, "DBEditSpolPSC", "PSČ", "spol_PSC", ui::Udaj, {0, 4, 0}},
+    {&Z::DBEditSpolS, "DBEditSpolS", "sídlo", "spol_sidlo", ui::Udaj, {0, 5, 0}},
+    {&Z::DBEditICO, "DBEditICO", "IČO:", "ICO", ui::Udaj, {0, 6, 0}},
+    {&Z::DBEditDIC, "DBEditDIC", "DIČ:", "DICO", ui::Udaj, {0, 7, 0}},
+    {&Z::DBEditICDPH, "DBEditICDPH", "IčDPH:", "ICDPH", ui::Udaj, {0, 8, 0}},
+    {&Z::DBEditStr, "DBEditStr", "stredisko:", "stredisko", ui::Kluc, {0, 0, 2}},
+    {&Z::DBEditStrN, "DBEditStrN", "názov strediska", "stred_nazov", ui::Udaj, {0, 1, 2}},
+    {&Z::DBEditStrUl, "DBEditStrUl", "ulica/pop. číslo", "stred_UlicaCis", ui::Udaj, {0, 2, 2}},
+    {&Z::DBEditStrPSC, "DBEditStrPSC", "PSČ", "stred_PSC", ui::Udaj, {0, 3, 2}},
+    {&Z::DBEditStrS, "DBEditStrS", "sídlo", "stred_sidlo", ui::Udaj, {0, 4, 2}},
+};
+
+} // namespace
+
 ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaDodavatelia"));
+    postavRozlozenie();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaDodavatelia::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -35,23 +68,7 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
     auto *hore = new QHBoxLayout(PanelDodUdaje);
     auto *polia = new QGridLayout;
     hore->addLayout(polia, 1);
-    const auto edit = [polia](int row, int col, const char *name, const QString &label) {
-        return ui::addEdit(polia, row, col, QString::fromLatin1(name), label);
-    };
-    DBEditSpol = edit(0, 0, "DBEditSpol", QStringLiteral("spoločnosť:"));
-    DBEditSpolN = edit(1, 0, "DBEditSpolN", QStringLiteral("názov spoločnosti"));
-    DBEditSpolZN = edit(2, 0, "DBEditSpolZN", QStringLiteral("názov závodu"));
-    DBEditSpolUl = edit(3, 0, "DBEditSpolUl", QStringLiteral("ulica/pop. číslo"));
-    DBEditSpolPSC = edit(4, 0, "DBEditSpolPSC", QStringLiteral("PSČ"));
-    DBEditSpolS = edit(5, 0, "DBEditSpolS", QStringLiteral("sídlo"));
-    DBEditICO = edit(6, 0, "DBEditICO", QStringLiteral("IČO:"));
-    DBEditDIC = edit(7, 0, "DBEditDIC", QStringLiteral("DIČ:"));
-    DBEditICDPH = edit(8, 0, "DBEditICDPH", QStringLiteral("IčDPH:"));
-    DBEditStr = edit(0, 2, "DBEditStr", QStringLiteral("stredisko:"));
-    DBEditStrN = edit(1, 2, "DBEditStrN", QStringLiteral("názov strediska"));
-    DBEditStrUl = edit(2, 2, "DBEditStrUl", QStringLiteral("ulica/pop. číslo"));
-    DBEditStrPSC = edit(3, 2, "DBEditStrPSC", QStringLiteral("PSČ"));
-    DBEditStrS = edit(4, 2, "DBEditStrS", QStringLiteral("sídlo"));
+    ui::postavPolia(this, PoliaDodavatela, {polia});
     DBNavigatorDod = new ui::DBNavigator(PanelDodUdaje);
     DBNavigatorDod->setObjectName(QStringLiteral("DBNavigatorDod"));
     polia->addWidget(DBNavigatorDod, 6, 2, 1, 2);
@@ -81,31 +98,20 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
     DBGridDod = ui::makeGrid(PanelDodZoznam, QStringLiteral("DBGridDod"));
     dole->addWidget(DBGridDod);
     layout->addWidget(PanelDodZoznam, 1);
+}
 
+void ZalozkaDodavatelia::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::UpravaZoznamu(dm, DBGridDod, DBNavigatorDod, RadioGroupDodA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableDod"));
-    zoznam->nastavDotaz(QStringLiteral(
-        "SELECT spolocnost, stredisko, spol_nazov, spol_nazZavod, spol_UlicaCis, spol_PSC, spol_sidlo, ICO, DICO, "
-        "ICDPH, stred_nazov, stred_UlicaCis, stred_PSC, stred_sidlo FROM tdodav ORDER BY spolocnost, stredisko"));
+    zoznam->nastavDotaz(Menovky::dotazDodavatelov());
+    zoznam->nastavTabulku(QStringLiteral("tdodav"));
     zoznam->nastavKluc({QStringLiteral("spolocnost"), QStringLiteral("stredisko")});
     zoznam->nastavStlpceGridu({{QStringLiteral("spolocnost"), QStringLiteral("spol")},
                                {QStringLiteral("stredisko"), QStringLiteral("stred")},
                                {QStringLiteral("spol_nazov"), QStringLiteral("  názov spoločnosti")},
                                {QStringLiteral("stred_nazov"), QStringLiteral("  stredisko")}});
-    zoznam->pridajPole(DBEditSpol, QStringLiteral("spolocnost"), true);
-    zoznam->pridajPole(DBEditSpolN, QStringLiteral("spol_nazov"));
-    zoznam->pridajPole(DBEditSpolZN, QStringLiteral("spol_nazZavod"));
-    zoznam->pridajPole(DBEditSpolUl, QStringLiteral("spol_UlicaCis"));
-    zoznam->pridajPole(DBEditSpolPSC, QStringLiteral("spol_PSC"));
-    zoznam->pridajPole(DBEditSpolS, QStringLiteral("spol_sidlo"));
-    zoznam->pridajPole(DBEditICO, QStringLiteral("ICO"));
-    zoznam->pridajPole(DBEditDIC, QStringLiteral("DICO"));
-    zoznam->pridajPole(DBEditICDPH, QStringLiteral("ICDPH"));
-    zoznam->pridajPole(DBEditStr, QStringLiteral("stredisko"), true);
-    zoznam->pridajPole(DBEditStrN, QStringLiteral("stred_nazov"));
-    zoznam->pridajPole(DBEditStrUl, QStringLiteral("stred_UlicaCis"));
-    zoznam->pridajPole(DBEditStrPSC, QStringLiteral("stred_PSC"));
-    zoznam->pridajPole(DBEditStrS, QStringLiteral("stred_sidlo"));
+    ui::naviazPolia(this, PoliaDodavatela, zoznam);
     zoznam->titulokChyby = t::TitulokDodavatelia;
     zoznam->ulozenie = [this] {
         const Dodavatel d = zBoxov();
@@ -139,18 +145,23 @@ ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
         RadioGroupDodS->clear();
         tlac(index);
     });
+}
 
-    ui::onExit(DBEditSpol, [this] { DBEditSpolExit(); });
-    ui::onExit(DBEditSpolN, [this] { skontrolujNeprazdne(DBEditSpolN, t::NespravnyNazovSpolocnosti); });
-    ui::onExit(DBEditSpolZN, [this] { skontrolujNeprazdne(DBEditSpolZN, t::NespravnyNazovZavodu); });
-    ui::onExit(DBEditSpolPSC, [this] { doplnKod(DBEditSpolPSC, &Menovky::doplnPSC); });
-    ui::onExit(DBEditSpolS, [this] { skontrolujNeprazdne(DBEditSpolS, t::NespravneSidloSpolocnosti); });
-    ui::onExit(DBEditICO, [this] { doplnKod(DBEditICO, &Menovky::doplnICO); });
-    ui::onExit(DBEditDIC, [this] { doplnKod(DBEditDIC, &Menovky::doplnICO); });
-    ui::onExit(DBEditStr, [this] { DBEditStrExit(); });
-    ui::onExit(DBEditStrN, [this] { skontrolujNeprazdne(DBEditStrN, t::NespravnyNazovStrediska); });
-    ui::onExit(DBEditStrPSC, [this] { doplnKod(DBEditStrPSC, &Menovky::doplnPSC); });
-    ui::onExit(DBEditStrS, [this] { DBEditStrSExit(); });
+void ZalozkaDodavatelia::nastavKontroly()
+{
+    zoznam->nastavKontrolu(DBEditSpol, [this] { skontrolujSpolocnost(); });
+    zoznam->nastavPoOpusteni(DBEditSpol, [this] { prevezmiUdajeSpolocnosti(); });
+    zoznam->nastavKontrolu(DBEditSpolN, [this] { vyzadujText(DBEditSpolN, t::NespravnyNazovSpolocnosti); });
+    zoznam->nastavKontrolu(DBEditSpolZN, [this] { vyzadujText(DBEditSpolZN, t::NespravnyNazovZavodu); });
+    zoznam->nastavKontrolu(DBEditSpolPSC, [this] { doplnKod(DBEditSpolPSC, &Menovky::doplnPSC); });
+    zoznam->nastavKontrolu(DBEditSpolS, [this] { vyzadujText(DBEditSpolS, t::NespravneSidloSpolocnosti); });
+    zoznam->nastavKontrolu(DBEditICO, [this] { doplnKod(DBEditICO, &Menovky::doplnICO); });
+    zoznam->nastavKontrolu(DBEditDIC, [this] { doplnKod(DBEditDIC, &Menovky::doplnICO); });
+    zoznam->nastavKontrolu(DBEditStr, [this] { skontrolujStredisko(); });
+    zoznam->nastavKontrolu(DBEditStrN, [this] { vyzadujText(DBEditStrN, t::NespravnyNazovStrediska); });
+    zoznam->nastavKontrolu(DBEditStrPSC, [this] { doplnKod(DBEditStrPSC, &Menovky::doplnPSC); });
+    zoznam->nastavKontrolu(DBEditStrS, [this] { vyzadujText(DBEditStrS, t::NespravneSidloStrediska); });
+    zoznam->nastavPoslednePovinne(DBEditStrS);
 }
 
 void ZalozkaDodavatelia::otvor()
@@ -178,46 +189,27 @@ bool ZalozkaDodavatelia::pridava() const
     return zoznam->stav().akcia() == ui::Akcia::Pridaj;
 }
 
-bool ZalozkaDodavatelia::upravuje() const
+void ZalozkaDodavatelia::vyzadujText(QLineEdit *box, const QString &sprava)
 {
-    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
-}
-
-void ZalozkaDodavatelia::odmietni(QLineEdit *box, const QString &sprava)
-{
-    ui::dialogs().error(sprava, t::TitulokDodavatelia);
-    box->setFocus(Qt::OtherFocusReason);
-}
-
-void ZalozkaDodavatelia::skontrolujNeprazdne(QLineEdit *box, const QString &sprava)
-{
-    if (!upravuje())
-        return;
-    const QString chyba = Menovky::skontrolujNeprazdne(box->text(), sprava);
-    if (!chyba.isEmpty())
-        odmietni(box, chyba);
+    ui::odmietniAk(Menovky::skontrolujNeprazdne(box->text(), sprava));
 }
 
 void ZalozkaDodavatelia::doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &))
 {
-    // The codes that carry no message are filled only in a new record.
     if (pridava())
         box->setText(doplnenie(box->text()));
 }
 
-void ZalozkaDodavatelia::DBEditSpolExit()
+void ZalozkaDodavatelia::skontrolujSpolocnost()
 {
-    if (!pridava())
-        return;
     QString spolocnost = DBEditSpol->text();
-    const QString chyba = Menovky::skontrolujSpolocnost(spolocnost);
-    if (!chyba.isEmpty()) {
-        odmietni(DBEditSpol, chyba);
-        return;
-    }
+    ui::odmietniAk(Menovky::skontrolujSpolocnost(spolocnost));
     DBEditSpol->setText(spolocnost);
-    // A further centre of a known company takes the company's data from its centres.
-    const std::optional<Dodavatel> d = m_menovky.udajeSpolocnosti(spolocnost);
+}
+
+void ZalozkaDodavatelia::prevezmiUdajeSpolocnosti()
+{
+    const std::optional<Dodavatel> d = m_menovky.udajeSpolocnosti(DBEditSpol->text());
     if (!d)
         return;
     DBEditSpolN->setText(d->spolNazov);
@@ -232,28 +224,12 @@ void ZalozkaDodavatelia::DBEditSpolExit()
     DBEditStr->selectAll();
 }
 
-void ZalozkaDodavatelia::DBEditStrExit()
+void ZalozkaDodavatelia::skontrolujStredisko()
 {
-    if (!pridava())
-        return;
     QString stredisko = DBEditStr->text();
-    const QString chyba = m_menovky.skontrolujStredisko(DBEditSpol->text(), stredisko);
+    const QString sprava = m_menovky.skontrolujStredisko(DBEditSpol->text(), stredisko);
     DBEditStr->setText(stredisko);
-    if (!chyba.isEmpty())
-        odmietni(DBEditStr, chyba);
-}
-
-void ZalozkaDodavatelia::DBEditStrSExit()
-{
-    if (!upravuje())
-        return;
-    const QString chyba = Menovky::skontrolujNeprazdne(DBEditStrS->text(), t::NespravneSidloStrediska);
-    if (!chyba.isEmpty()) {
-        zoznam->povinnePoleNespravne();
-        odmietni(DBEditStrS, chyba);
-        return;
-    }
-    zoznam->poslednePovinnePoleSpravne();
+    ui::odmietniAk(sprava);
 }
 
 Dodavatel ZalozkaDodavatelia::zBoxov() const
@@ -273,13 +249,6 @@ Dodavatel ZalozkaDodavatelia::zBoxov() const
     d.stredUlicaCis = DBEditStrUl->text();
     d.stredPSC = DBEditStrPSC->text();
     d.stredSidlo = DBEditStrS->text();
-    if (pridava()) {
-        // A box changed after it was left and Post pressed at once keeps the form of a new record.
-        d.spolPSC = Menovky::doplnPSC(d.spolPSC);
-        d.stredPSC = Menovky::doplnPSC(d.stredPSC);
-        d.ico = Menovky::doplnICO(d.ico);
-        d.dico = Menovky::doplnICO(d.dico);
-    }
     return d;
 }
 

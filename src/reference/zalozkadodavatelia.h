@@ -57,16 +57,18 @@ public:
     ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
+    void postavRozlozenie();
+    void naviazZoznam(db::TDMBovidat &dm);
+    void nastavKontroly();
     bool pridava() const;
-    bool upravuje() const;
-    // Shows the message of a refused box and puts the focus back into it.
-    void odmietni(QLineEdit *box, const QString &sprava);
-    void skontrolujNeprazdne(QLineEdit *box, const QString &sprava);
+    // A box that must not be left empty.
+    void vyzadujText(QLineEdit *box, const QString &sprava);
+    // Postcodes and numbers are filled with leading zeros only in a new record.
     void doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &));
-
-    void DBEditSpolExit();
-    void DBEditStrExit();
-    void DBEditStrSExit();
+    void skontrolujSpolocnost();
+    // A further centre of a known company takes the company's data from its centres.
+    void prevezmiUdajeSpolocnosti();
+    void skontrolujStredisko();
     Dodavatel zBoxov() const;
     void tlac(int polozka);
 

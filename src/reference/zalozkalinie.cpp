@@ -1,10 +1,9 @@
 #include "zalozkalinie.h"
 
+#include "ui/tabulkapoli.h"
 #include "ui/upravazoznamu.h"
 
-#include "ui/dialogs.h"
 #include "ui/dbnavigator.h"
-#include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
@@ -19,17 +18,36 @@ namespace bovitrak::reference {
 
 namespace t = textyByky;
 
+namespace {
+
+using Z = ZalozkaLinie;
+
+// The boxes of a line in Enter order.
+const ui::Pole<Z> PoliaLinie[] = {
+    // member, objectName, label, column, key or not, {grid, row, label column}
+    {&Z::DBEditKod, "DBEditKod", "kód línie", "lin", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditNaz, "DBEditNaz", "názov línie", "nazlin", ui::Udaj, {0, 1, 0}},
+};
+
+} // namespace
+
 ZalozkaLinie::ZalozkaLinie(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_byky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaLinie"));
+    postavRozlozenie();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaLinie::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
     PanelLinieUdaje = ui::makePanel(this, QStringLiteral("PanelLinieUdaje"));
     auto *hore = new QHBoxLayout(PanelLinieUdaje);
     auto *polia = new QGridLayout;
-    DBEditKod = ui::addEdit(polia, 0, 0, QStringLiteral("DBEditKod"), QStringLiteral("kód línie"));
-    DBEditNaz = ui::addEdit(polia, 1, 0, QStringLiteral("DBEditNaz"), QStringLiteral("názov línie"));
+    ui::postavPolia(this, PoliaLinie, {polia});
     DBNavigatorLinie1 = new ui::DBNavigator(PanelLinieUdaje);
     DBNavigatorLinie1->setObjectName(QStringLiteral("DBNavigatorLinie1"));
     polia->addWidget(DBNavigatorLinie1, 2, 0, 1, 2);
@@ -51,22 +69,20 @@ ZalozkaLinie::ZalozkaLinie(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
     DBGridLinie = ui::makeGrid(PanelLinieZoznam, QStringLiteral("DBGridLinie"));
     dole->addWidget(DBGridLinie);
     layout->addWidget(PanelLinieZoznam, 1);
+}
 
+void ZalozkaLinie::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::UpravaZoznamu(dm, DBGridLinie, DBNavigatorLinie1, RadioGroupLinieA, this);
     zoznam->setObjectName(QStringLiteral("ADOTableLinie"));
-    zoznam->nastavDotaz(QStringLiteral("SELECT lin, nazlin FROM tlinia"));
+    zoznam->nastavDotaz(Byky::dotazLinii());
+    zoznam->nastavTabulku(QStringLiteral("tlinia"));
     zoznam->nastavKluc({QStringLiteral("lin")});
     zoznam->nastavStlpceGridu({{QStringLiteral("lin"), QStringLiteral("línia")},
                                {QStringLiteral("nazlin"), QStringLiteral("  názov línie")}});
-    zoznam->pridajPole(DBEditKod, QStringLiteral("lin"), true);
-    zoznam->pridajPole(DBEditNaz, QStringLiteral("nazlin"));
+    ui::naviazPolia(this, PoliaLinie, zoznam);
     zoznam->titulokChyby = t::Titulok;
-    zoznam->ulozenie = [this] {
-        if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
-            m_byky.pridajLiniu(DBEditKod->text(), DBEditNaz->text());
-        else
-            m_byky.opravLiniu(DBEditKod->text(), DBEditNaz->text());
-    };
+    zoznam->ulozenie = [this] { uloz(); };
     zoznam->zmazanie = [this] { m_byky.zmazLiniu(zoznam->hodnota(QStringLiteral("lin"))); };
 
     connect(zoznam, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
@@ -81,8 +97,14 @@ ZalozkaLinie::ZalozkaLinie(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
         RadioGroupLinieA->clear();
         zoznam->nastavPoradie(index == 0 ? t::PoradieLiniiPodlaKodu : t::PoradieLiniiPodlaNazvu);
     });
-    ui::onExit(DBEditKod, [this] { DBEditKodExit(); });
-    ui::onExit(DBEditNaz, [this] { DBEditNazExit(); });
+}
+
+void ZalozkaLinie::nastavKontroly()
+{
+    zoznam->nastavKontrolu(DBEditKod, [this] { skontrolujKod(); });
+    zoznam->nastavKontrolu(DBEditNaz, [this] { skontrolujNazov(); });
+    // A new line is offered for storing once it has a name.
+    zoznam->nastavPoslednePovinne(DBEditNaz, [this] { return !DBEditNaz->text().trimmed().isEmpty(); });
 }
 
 void ZalozkaLinie::otvor()
@@ -102,26 +124,25 @@ void ZalozkaLinie::zatvor()
     PanelLinieZoznam->hide();
 }
 
-void ZalozkaLinie::DBEditKodExit()
+void ZalozkaLinie::skontrolujKod()
 {
-    if (zoznam->stav().akcia() != ui::Akcia::Pridaj)
-        return;
     QString kod = DBEditKod->text();
     const QString sprava = m_byky.skontrolujNovyKodLinie(kod);
     DBEditKod->setText(kod);
-    if (!sprava.isEmpty()) {
-        ui::dialogs().error(sprava, t::Titulok);
-        DBEditKod->setFocus(Qt::OtherFocusReason);
-    }
+    ui::odmietniAk(sprava);
 }
 
-void ZalozkaLinie::DBEditNazExit()
+void ZalozkaLinie::skontrolujNazov()
 {
-    if (zoznam->stav().akcia() == ui::Akcia::Ziadna || zoznam->stav().akcia() == ui::Akcia::Vymaz)
-        return;
     DBEditNaz->setText(Byky::nazovLinie(DBEditNaz->text()));
-    if (zoznam->stav().akcia() == ui::Akcia::Pridaj && !DBEditNaz->text().trimmed().isEmpty())
-        zoznam->poslednePovinnePoleSpravne();
+}
+
+void ZalozkaLinie::uloz()
+{
+    if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
+        m_byky.pridajLiniu(DBEditKod->text(), DBEditNaz->text());
+    else
+        m_byky.opravLiniu(DBEditKod->text(), DBEditNaz->text());
 }
 
 } // namespace bovitrak::reference

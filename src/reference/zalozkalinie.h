@@ -41,8 +41,12 @@ public:
     ui::UpravaZoznamu *zoznam = nullptr;
 
 private:
-    void DBEditKodExit();
-    void DBEditNazExit();
+    void postavRozlozenie();
+    void naviazZoznam(db::TDMBovidat &dm);
+    void nastavKontroly();
+    void skontrolujKod();
+    void skontrolujNazov();
+    void uloz();
 
     Byky m_byky;
 };

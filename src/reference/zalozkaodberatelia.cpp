@@ -4,6 +4,7 @@
 #include "ui/usporiadanie.h"
 
 #include "ui/dialogs.h"
+#include "ui/tabulkapoli.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/splice.h"
@@ -37,16 +38,38 @@ QString akoCislo(double hodnota)
     return common::format::value(hodnota, QString());
 }
 
-// The value of a price or count box for the store; a value the box check would
-// refuse is refused here too (Post pressed before the box was left).
+// The value of a price or count box for the store.
 double hodnotaBoxu(const QLineEdit *box, QString (*kontrola)(const QString &, double &))
 {
     double hodnota = 0.0;
-    const QString chyba = kontrola(box->text(), hodnota);
-    if (!chyba.isEmpty())
-        throw db::DbError(chyba);
+    ui::odmietniAk(kontrola(box->text(), hodnota));
     return hodnota;
 }
+
+using Z = ZalozkaOdberatelia;
+
+// The boxes of a company in Enter order.
+const ui::Pole<Z> PoliaPodniku[] = {
+    // member, objectName, label, column, key or not, {grid, row, label column}
+    {&Z::DBEditKrOk, "DBEditKrOk", "p o d n i k:", "krok", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditPodn, "DBEditPodn", "", "podn", ui::Kluc, {0, 0, 2}},
+    {&Z::DBEditPodON, "DBEditPodON", "názov podniku", "podn_nazov", ui::Udaj, {0, 1, 0}},
+    {&Z::DBEditPodOUl, "DBEditPodOUl", "ulica/pop. číslo", "podn_ulicaCis", ui::Udaj, {0, 2, 0}},
+    {&Z::DBEditPodOPSC, "DBEditPodOPSC", "PSČ", "podn_PSC", ui::Udaj, {0, 3, 0}},
+    {&Z::DBEditPodOS, "DBEditPodOS", "sídlo", "podn_sidlo", ui::Udaj, {0, 4, 0}},
+    {&Z::DBEditICOO, "DBEditICOO", "IČO:", "ICO", ui::Udaj, {0, 5, 0}},
+    {&Z::DBEditDICO, "DBEditDICO", "DIČ:", "DICO", ui::Udaj, {0, 6, 0}},
+    {&Z::DBEditICDPHO, "DBEditICDPHO", "IčDPH:", "ICDPH", ui::Udaj, {0, 7, 0}},
+    {&Z::DBEditCena, "DBEditCena", "Cena/úkon:", "Cena_ukon", ui::Udaj, {0, 8, 0}},
+};
+
+// The boxes of a herd in Enter order.
+const ui::Pole<Z> PoliaChovu[] = {
+    {&Z::DBEditCHMa, "DBEditCHMa", "chov:", "chma", ui::Kluc, {0, 0, 0}},
+    {&Z::DBEditCHMaN, "DBEditCHMaN", "názov chovu", "chov_nazov", ui::Udaj, {0, 1, 0}},
+    {&Z::DBEditStK, "DBEditStK", "stav kráv", "mstvk", ui::Udaj, {0, 2, 0}},
+    {&Z::DBEditStJ, "DBEditStJ", "stav jalovíc", "mstvj", ui::Udaj, {0, 3, 0}},
+};
 
 } // namespace
 
@@ -54,6 +77,15 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaOdberatelia"));
+    postavRozlozenie();
+    naviazPodniky(dm);
+    naviazChovy(dm);
+    nastavKontroly();
+    nacitajChovy();
+}
+
+void ZalozkaOdberatelia::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -63,19 +95,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     // The company: its boxes, navigator and action group.
     auto *podnik = new QGridLayout;
     hore->addLayout(podnik, 2);
-    const auto edit = [](QGridLayout *g, int row, int col, const char *name, const QString &label) {
-        return ui::addEdit(g, row, col, QString::fromLatin1(name), label);
-    };
-    DBEditKrOk = edit(podnik, 0, 0, "DBEditKrOk", QStringLiteral("p o d n i k:"));
-    DBEditPodn = edit(podnik, 0, 2, "DBEditPodn", QString());
-    DBEditPodON = edit(podnik, 1, 0, "DBEditPodON", QStringLiteral("názov podniku"));
-    DBEditPodOUl = edit(podnik, 2, 0, "DBEditPodOUl", QStringLiteral("ulica/pop. číslo"));
-    DBEditPodOPSC = edit(podnik, 3, 0, "DBEditPodOPSC", QStringLiteral("PSČ"));
-    DBEditPodOS = edit(podnik, 4, 0, "DBEditPodOS", QStringLiteral("sídlo"));
-    DBEditICOO = edit(podnik, 5, 0, "DBEditICOO", QStringLiteral("IČO:"));
-    DBEditDICO = edit(podnik, 6, 0, "DBEditDICO", QStringLiteral("DIČ:"));
-    DBEditICDPHO = edit(podnik, 7, 0, "DBEditICDPHO", QStringLiteral("IčDPH:"));
-    DBEditCena = edit(podnik, 8, 0, "DBEditCena", QStringLiteral("Cena/úkon:"));
+    ui::postavPolia(this, PoliaPodniku, {podnik});
     DBNavigatorPodn = new ui::DBNavigator(PanelOdbUdaje);
     DBNavigatorPodn->setObjectName(QStringLiteral("DBNavigatorPodn"));
     podnik->addWidget(DBNavigatorPodn, 9, 0, 1, 4);
@@ -91,10 +111,7 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     PanelOdbChov = ui::makePanel(PanelOdbUdaje, QStringLiteral("PanelOdbChov"));
     auto *chovPolia = new QGridLayout(PanelOdbChov);
     chovPolia->setContentsMargins(0, 0, 0, 0);
-    DBEditCHMa = edit(chovPolia, 0, 0, "DBEditCHMa", QStringLiteral("chov:"));
-    DBEditCHMaN = edit(chovPolia, 1, 0, "DBEditCHMaN", QStringLiteral("názov chovu"));
-    DBEditStK = edit(chovPolia, 2, 0, "DBEditStK", QStringLiteral("stav kráv"));
-    DBEditStJ = edit(chovPolia, 3, 0, "DBEditStJ", QStringLiteral("stav jalovíc"));
+    ui::postavPolia(this, PoliaChovu, {chovPolia});
     chov->addWidget(PanelOdbChov);
     DBNavigatorCHMa = new ui::DBNavigator(PanelOdbUdaje);
     DBNavigatorCHMa->setObjectName(QStringLiteral("DBNavigatorCHMa"));
@@ -128,27 +145,21 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     dole->addWidget(DBGridOdbP, 3);
     dole->addWidget(DBGridOdbCH, 2);
     layout->addWidget(PanelOdbZoznam, 1);
+}
 
+void ZalozkaOdberatelia::naviazPodniky(db::TDMBovidat &dm)
+{
     podniky = new ui::UpravaZoznamu(dm, DBGridOdbP, DBNavigatorPodn, RadioGroupOdbA, this);
     podniky->setObjectName(QStringLiteral("ADOTableOdbP"));
-    podniky->nastavDotaz(QStringLiteral("SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, "
-                                        "DICO, ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn"));
+    podniky->nastavDotaz(Menovky::dotazOdberatelov());
+    podniky->nastavTabulku(QStringLiteral("todb_pod"));
     podniky->nastavKluc({QStringLiteral("krok"), QStringLiteral("podn")});
     podniky->nastavFormat(QStringLiteral("Cena_ukon"), QStringLiteral("###.##"));
     podniky->nastavStlpceGridu({{QStringLiteral("krok"), QStringLiteral("krOk")},
                                 {QStringLiteral("podn"), QStringLiteral("pod")},
                                 {QStringLiteral("podn_nazov"), QStringLiteral("  názov podniku")},
                                 {QStringLiteral("podn_sidlo"), QStringLiteral("  sídlo")}});
-    podniky->pridajPole(DBEditKrOk, QStringLiteral("krok"), true);
-    podniky->pridajPole(DBEditPodn, QStringLiteral("podn"), true);
-    podniky->pridajPole(DBEditPodON, QStringLiteral("podn_nazov"));
-    podniky->pridajPole(DBEditPodOUl, QStringLiteral("podn_ulicaCis"));
-    podniky->pridajPole(DBEditPodOPSC, QStringLiteral("podn_PSC"));
-    podniky->pridajPole(DBEditPodOS, QStringLiteral("podn_sidlo"));
-    podniky->pridajPole(DBEditICOO, QStringLiteral("ICO"));
-    podniky->pridajPole(DBEditDICO, QStringLiteral("DICO"));
-    podniky->pridajPole(DBEditICDPHO, QStringLiteral("ICDPH"));
-    podniky->pridajPole(DBEditCena, QStringLiteral("Cena_ukon"));
+    ui::naviazPolia(this, PoliaPodniku, podniky);
     podniky->titulokChyby = t::TitulokOdberatelia;
     podniky->ulozenie = [this] {
         const Odberatel o = podnikZBoxov();
@@ -161,32 +172,6 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
     podniky->zmazanie = [this] {
         m_menovky.zmazOdberatela(podniky->hodnota(QStringLiteral("krok")), podniky->hodnota(QStringLiteral("podn")));
     };
-
-    chovy = new ui::UpravaZoznamu(dm, DBGridOdbCH, DBNavigatorCHMa, RadioGroupOdbACH, this);
-    chovy->setObjectName(QStringLiteral("ADOTableOdbCH"));
-    // Within the rows of one company the herd number alone finds a herd again.
-    chovy->nastavKluc({QStringLiteral("chma")});
-    chovy->nastavStlpceGridu(
-        {{QStringLiteral("chma"), QStringLiteral("chov")}, {QStringLiteral("chov_nazov"), QStringLiteral("  názov chovu")}});
-    chovy->pridajPole(DBEditCHMa, QStringLiteral("chma"), true);
-    chovy->pridajPole(DBEditCHMaN, QStringLiteral("chov_nazov"));
-    chovy->pridajPole(DBEditStK, QStringLiteral("mstvk"));
-    chovy->pridajPole(DBEditStJ, QStringLiteral("mstvj"));
-    chovy->ulozenie = [this] {
-        const Chov c = chovZBoxov();
-        if (pridava(chovy))
-            m_menovky.pridajChov(c);
-        else
-            m_menovky.opravChov(c);
-    };
-    chovy->chybaUlozenia = [](const db::DbError &) {
-        ui::dialogs().message(t::ChybaZadavania, QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
-    };
-    chovy->zmazanie = [this] {
-        m_menovky.zmazChov(chovy->hodnota(QStringLiteral("krok")), chovy->hodnota(QStringLiteral("podn")),
-                           chovy->hodnota(QStringLiteral("chma")));
-    };
-    nacitajChovy();
 
     // While a company is added or corrected its herds step aside; while it is
     // deleted they stay in sight, without their action group and navigator.
@@ -208,21 +193,6 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
         DBGridOdbCH->show();
         nacitajChovy();
     });
-    // While a herd is edited the company stays where it is.
-    connect(chovy, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
-        zobrazSkupiny(false);
-        RadioGroupOdbA->clear();
-        RadioGroupOdbA->hide();
-        DBNavigatorPodn->hide();
-        DBGridOdbP->setEnabled(false);
-    });
-    connect(chovy, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
-        zobrazSkupiny(true);
-        RadioGroupOdbA->clear();
-        RadioGroupOdbA->show();
-        DBNavigatorPodn->show();
-        DBGridOdbP->setEnabled(true);
-    });
     connect(DBGridOdbP->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (chovy->stav().prehliada())
             nacitajChovy();
@@ -241,19 +211,68 @@ ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
         RadioGroupOdbS->clear();
         tlac(index);
     });
+}
 
-    ui::onExit(DBEditKrOk, [this] { DBEditKrOkExit(); });
-    ui::onExit(DBEditPodn, [this] { DBEditPodnExit(); });
-    ui::onExit(DBEditPodON, [this] { skontrolujNeprazdne(podniky, DBEditPodON, t::NespravnyNazovOdberatela); });
-    ui::onExit(DBEditPodOPSC, [this] { doplnKod(DBEditPodOPSC, &Menovky::doplnPSC); });
-    ui::onExit(DBEditPodOS, [this] { skontrolujNeprazdne(podniky, DBEditPodOS, t::NespravneSidloOdberatela); });
-    ui::onExit(DBEditICOO, [this] { doplnKod(DBEditICOO, &Menovky::doplnICO); });
-    ui::onExit(DBEditDICO, [this] { doplnKod(DBEditDICO, &Menovky::doplnICO); });
-    ui::onExit(DBEditCena, [this] { DBEditCenaExit(); });
-    ui::onExit(DBEditCHMa, [this] { DBEditCHMaExit(); });
-    ui::onExit(DBEditCHMaN, [this] { skontrolujNeprazdne(chovy, DBEditCHMaN, t::NespravnyNazovChovu); });
-    ui::onExit(DBEditStK, [this] { skontrolujHodnotu(chovy, DBEditStK, &Menovky::skontrolujStavKrav); });
-    ui::onExit(DBEditStJ, [this] { DBEditStJExit(); });
+void ZalozkaOdberatelia::naviazChovy(db::TDMBovidat &dm)
+{
+    chovy = new ui::UpravaZoznamu(dm, DBGridOdbCH, DBNavigatorCHMa, RadioGroupOdbACH, this);
+    chovy->setObjectName(QStringLiteral("ADOTableOdbCH"));
+    chovy->nastavTabulku(QStringLiteral("todb_chv"));
+    // Within the rows of one company the herd number alone finds a herd again.
+    chovy->nastavKluc({QStringLiteral("chma")});
+    chovy->nastavStlpceGridu(
+        {{QStringLiteral("chma"), QStringLiteral("chov")}, {QStringLiteral("chov_nazov"), QStringLiteral("  názov chovu")}});
+    ui::naviazPolia(this, PoliaChovu, chovy);
+    chovy->titulokChyby = t::TitulokOdberatelia;
+    chovy->ulozenie = [this] {
+        const Chov c = chovZBoxov();
+        if (pridava(chovy))
+            m_menovky.pridajChov(c);
+        else
+            m_menovky.opravChov(c);
+    };
+    chovy->chybaUlozenia = [](const db::DbError &) {
+        ui::dialogs().message(t::ChybaZadavania, QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
+    };
+    chovy->zmazanie = [this] {
+        m_menovky.zmazChov(chovy->hodnota(QStringLiteral("krok")), chovy->hodnota(QStringLiteral("podn")),
+                           chovy->hodnota(QStringLiteral("chma")));
+    };
+
+    // While a herd is edited the company stays where it is.
+    connect(chovy, &ui::UpravaZoznamu::akciaZvolena, this, [this] {
+        zobrazSkupiny(false);
+        RadioGroupOdbA->clear();
+        RadioGroupOdbA->hide();
+        DBNavigatorPodn->hide();
+        DBGridOdbP->setEnabled(false);
+    });
+    connect(chovy, &ui::UpravaZoznamu::akciaUkoncena, this, [this] {
+        zobrazSkupiny(true);
+        RadioGroupOdbA->clear();
+        RadioGroupOdbA->show();
+        DBNavigatorPodn->show();
+        DBGridOdbP->setEnabled(true);
+    });
+}
+
+void ZalozkaOdberatelia::nastavKontroly()
+{
+    podniky->nastavKontrolu(DBEditKrOk, [this] { skontrolujKrok(); });
+    podniky->nastavKontrolu(DBEditPodn, [this] { skontrolujPodnik(); });
+    podniky->nastavKontrolu(DBEditPodON, [this] { vyzadujText(DBEditPodON, t::NespravnyNazovOdberatela); });
+    podniky->nastavKontrolu(DBEditPodOPSC, [this] { doplnKod(DBEditPodOPSC, &Menovky::doplnPSC); });
+    podniky->nastavKontrolu(DBEditPodOS, [this] { vyzadujText(DBEditPodOS, t::NespravneSidloOdberatela); });
+    podniky->nastavKontrolu(DBEditICOO, [this] { doplnKod(DBEditICOO, &Menovky::doplnICO); });
+    podniky->nastavKontrolu(DBEditDICO, [this] { doplnKod(DBEditDICO, &Menovky::doplnICO); });
+    podniky->nastavKontrolu(DBEditCena, [this] { skontrolujHodnotu(DBEditCena, &Menovky::skontrolujCenuUkonu); });
+    podniky->nastavPoslednePovinne(DBEditCena);
+
+    chovy->nastavKontrolu(DBEditCHMa, [this] { skontrolujChov(); });
+    chovy->nastavKontrolu(DBEditCHMaN, [this] { vyzadujText(DBEditCHMaN, t::NespravnyNazovChovu); });
+    chovy->nastavKontrolu(DBEditStK, [this] { skontrolujHodnotu(DBEditStK, &Menovky::skontrolujStavKrav); });
+    chovy->nastavKontrolu(DBEditStJ, [this] { skontrolujHodnotu(DBEditStJ, &Menovky::skontrolujStavJalovic); });
+    chovy->nastavPoslednePovinne(DBEditStJ);
 }
 
 void ZalozkaOdberatelia::otvor()
@@ -292,9 +311,7 @@ void ZalozkaOdberatelia::nacitajChovy()
         RadioGroupOdbACH->setEnabled(false);
         return;
     }
-    chovy->nastavDotaz(QStringLiteral("SELECT krok, podn, chma, chov_nazov, mstvk, mstvj FROM todb_chv WHERE krok = ")
-                       + sql::text(kluc.at(0)) + QStringLiteral(" AND podn = ") + sql::text(kluc.at(1))
-                       + QStringLiteral(" ORDER BY chma"));
+    chovy->nastavDotaz(Menovky::dotazChovov(kluc.at(0), kluc.at(1)));
     try {
         chovy->otvor();
     } catch (const db::DbError &e) {
@@ -314,106 +331,48 @@ void ZalozkaOdberatelia::zobrazSkupiny(bool zobraz)
     }
 }
 
-bool ZalozkaOdberatelia::upravuje(const ui::UpravaZoznamu *zoznam)
-{
-    return zoznam->stav().akcia() == ui::Akcia::Pridaj || zoznam->stav().akcia() == ui::Akcia::Oprav;
-}
-
 bool ZalozkaOdberatelia::pridava(const ui::UpravaZoznamu *zoznam)
 {
     return zoznam->stav().akcia() == ui::Akcia::Pridaj;
 }
 
-void ZalozkaOdberatelia::odmietni(QLineEdit *box, const QString &sprava)
+void ZalozkaOdberatelia::vyzadujText(QLineEdit *box, const QString &sprava)
 {
-    ui::dialogs().error(sprava, t::TitulokOdberatelia);
-    box->setFocus(Qt::OtherFocusReason);
-}
-
-void ZalozkaOdberatelia::skontrolujNeprazdne(const ui::UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava)
-{
-    if (!upravuje(zoznam))
-        return;
-    const QString chyba = Menovky::skontrolujNeprazdne(box->text(), sprava);
-    if (!chyba.isEmpty())
-        odmietni(box, chyba);
+    ui::odmietniAk(Menovky::skontrolujNeprazdne(box->text(), sprava));
 }
 
 void ZalozkaOdberatelia::doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &))
 {
-    // The codes that carry no message are filled only in a new record.
     if (pridava(podniky))
         box->setText(doplnenie(box->text()));
 }
 
-bool ZalozkaOdberatelia::skontrolujHodnotu(const ui::UpravaZoznamu *zoznam, QLineEdit *box,
-                                           QString (*kontrola)(const QString &, double &))
+void ZalozkaOdberatelia::skontrolujHodnotu(QLineEdit *box, QString (*kontrola)(const QString &, double &))
 {
-    if (!upravuje(zoznam))
-        return false;
-    double hodnota = 0.0;
-    const QString chyba = kontrola(box->text(), hodnota);
-    if (!chyba.isEmpty()) {
-        odmietni(box, chyba);
-        return false;
-    }
-    box->setText(akoCislo(hodnota));
-    return true;
+    box->setText(akoCislo(hodnotaBoxu(box, kontrola)));
 }
 
-void ZalozkaOdberatelia::DBEditKrOkExit()
+void ZalozkaOdberatelia::skontrolujKrok()
 {
-    if (!pridava(podniky))
-        return;
     QString krok = DBEditKrOk->text();
-    const QString chyba = Menovky::skontrolujKrok(krok);
-    if (!chyba.isEmpty()) {
-        odmietni(DBEditKrOk, chyba);
-        return;
-    }
+    ui::odmietniAk(Menovky::skontrolujKrok(krok));
     DBEditKrOk->setText(krok);
 }
 
-void ZalozkaOdberatelia::DBEditPodnExit()
+void ZalozkaOdberatelia::skontrolujPodnik()
 {
-    if (!pridava(podniky))
-        return;
     QString podn = DBEditPodn->text();
-    const QString chyba = m_menovky.skontrolujPodnik(DBEditKrOk->text(), podn);
+    const QString sprava = m_menovky.skontrolujPodnik(DBEditKrOk->text(), podn);
     DBEditPodn->setText(podn);
-    if (!chyba.isEmpty())
-        odmietni(DBEditPodn, chyba);
+    ui::odmietniAk(sprava);
 }
 
-void ZalozkaOdberatelia::DBEditCenaExit()
+void ZalozkaOdberatelia::skontrolujChov()
 {
-    if (!upravuje(podniky))
-        return;
-    if (skontrolujHodnotu(podniky, DBEditCena, &Menovky::skontrolujCenuUkonu))
-        podniky->poslednePovinnePoleSpravne();
-    else
-        podniky->povinnePoleNespravne();
-}
-
-void ZalozkaOdberatelia::DBEditCHMaExit()
-{
-    if (!pridava(chovy))
-        return;
     QString chma = DBEditCHMa->text();
-    const QString chyba = m_menovky.skontrolujChov(DBEditKrOk->text(), DBEditPodn->text(), chma);
+    const QString sprava = m_menovky.skontrolujChov(DBEditKrOk->text(), DBEditPodn->text(), chma);
     DBEditCHMa->setText(chma);
-    if (!chyba.isEmpty())
-        odmietni(DBEditCHMa, chyba);
-}
-
-void ZalozkaOdberatelia::DBEditStJExit()
-{
-    if (!upravuje(chovy))
-        return;
-    if (skontrolujHodnotu(chovy, DBEditStJ, &Menovky::skontrolujStavJalovic))
-        chovy->poslednePovinnePoleSpravne();
-    else
-        chovy->povinnePoleNespravne();
+    ui::odmietniAk(sprava);
 }
 
 Odberatel ZalozkaOdberatelia::podnikZBoxov() const
@@ -429,12 +388,6 @@ Odberatel ZalozkaOdberatelia::podnikZBoxov() const
     o.dico = DBEditDICO->text();
     o.icdph = DBEditICDPHO->text();
     o.cenaUkon = hodnotaBoxu(DBEditCena, &Menovky::skontrolujCenuUkonu);
-    if (pridava(podniky)) {
-        // A box changed after it was left and Post pressed at once keeps the form of a new record.
-        o.psc = Menovky::doplnPSC(o.psc);
-        o.ico = Menovky::doplnICO(o.ico);
-        o.dico = Menovky::doplnICO(o.dico);
-    }
     return o;
 }
 

@@ -64,24 +64,25 @@ public:
     ui::UpravaZoznamu *chovy = nullptr;
 
 private:
-    static bool upravuje(const ui::UpravaZoznamu *zoznam);
+    void postavRozlozenie();
+    void naviazPodniky(db::TDMBovidat &dm);
+    void naviazChovy(db::TDMBovidat &dm);
+    void nastavKontroly();
     static bool pridava(const ui::UpravaZoznamu *zoznam);
-    void odmietni(QLineEdit *box, const QString &sprava);
-    void skontrolujNeprazdne(const ui::UpravaZoznamu *zoznam, QLineEdit *box, const QString &sprava);
+    // A box that must not be left empty.
+    static void vyzadujText(QLineEdit *box, const QString &sprava);
+    // Postcodes and numbers are filled with leading zeros only in a new company.
     void doplnKod(QLineEdit *box, QString (*doplnenie)(const QString &));
-    // A price or count box: refused with its message, or shown with two places.
-    bool skontrolujHodnotu(const ui::UpravaZoznamu *zoznam, QLineEdit *box,
-                           QString (*kontrola)(const QString &, double &));
+    // A price or count box: refused with its message, or shown in its shortest form.
+    static void skontrolujHodnotu(QLineEdit *box, QString (*kontrola)(const QString &, double &));
+    void skontrolujKrok();
+    void skontrolujPodnik();
+    void skontrolujChov();
 
     // Reads the herds of the current company.
     void nacitajChovy();
     void zobrazSkupiny(bool zobraz);
 
-    void DBEditKrOkExit();
-    void DBEditPodnExit();
-    void DBEditCenaExit();
-    void DBEditCHMaExit();
-    void DBEditStJExit();
     Odberatel podnikZBoxov() const;
     Chov chovZBoxov() const;
     void tlac(int polozka);

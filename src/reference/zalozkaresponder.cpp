@@ -32,6 +32,13 @@ const QString TitulokProgramu = QStringLiteral("Bovitrak");
 ZalozkaResponder::ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ZalozkaResponder"));
+    postavRozlozenie();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaResponder::postavRozlozenie()
+{
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -68,7 +75,10 @@ ZalozkaResponder::ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent) : QWidge
     pravy->addWidget(RadioGroupZotried);
     pravy->addStretch(1);
     layout->addLayout(pravy);
+}
 
+void ZalozkaResponder::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::EditovatelnyZoznam(dm, DBGridResp, DBNavigatorResp, this);
     zoznam->setObjectName(QStringLiteral("ADOQueryResp"));
     zoznam->nastavTabulku(QStringLiteral("t_resp"));
@@ -94,6 +104,10 @@ ZalozkaResponder::ZalozkaResponder(db::TDMBovidat &dm, QWidget *parent) : QWidge
     connect(RadioGroupZotried, &ui::RadioGroup::clicked, this, [this](int index) {
         zotried(index == 1 ? PoradieResponderov::PodlaRespondera : PoradieResponderov::PodlaPlemennice);
     });
+}
+
+void ZalozkaResponder::nastavKontroly()
+{
     ui::onExit(EditCisPlem, [this] {
         if (!EditCisPlem->text().isEmpty())
             EditCisPlem->setText(Respondery::cisloPlemennice(EditCisPlem->text()));

@@ -45,6 +45,10 @@ public:
     ui::EditovatelnyZoznam *zoznam = nullptr;
 
 private:
+    void postavRozlozenie();
+    void naviazZoznam(db::TDMBovidat &dm);
+    // The cow number box and the Enter order of the search boxes.
+    void nastavKontroly();
     void HladajResponderClick();
     void HladajPlemennicuClick();
     void zotried(PoradieResponderov poradie);

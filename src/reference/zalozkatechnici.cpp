@@ -22,6 +22,13 @@ namespace t = textyTechnici;
 ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("ZalozkaTechnici"));
+    postavRozlozenie();
+    naviazZoznam(dm);
+    nastavKontroly();
+}
+
+void ZalozkaTechnici::postavRozlozenie()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *hore = new QHBoxLayout;
@@ -46,17 +53,19 @@ ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(
     layout->addWidget(DBNavigatorTechnik);
     DBGridTechnik = ui::makeGrid(this, QStringLiteral("DBGridTechnik"));
     layout->addWidget(DBGridTechnik, 1);
+}
 
+void ZalozkaTechnici::naviazZoznam(db::TDMBovidat &dm)
+{
     zoznam = new ui::EditovatelnyZoznam(dm, DBGridTechnik, DBNavigatorTechnik, this);
     zoznam->setObjectName(QStringLiteral("ADOTableTechnik"));
-    zoznam->nastavTabulku(QStringLiteral("ttechnik"));
+    zoznam->nastavTabulku(Technici::tabulkaZoznamu());
     zoznam->nastavStlpce({{QStringLiteral("kokr"), QStringLiteral("krOk")},
                           {QStringLiteral("stok"), QStringLiteral("stredisko")},
                           {QStringLiteral("technik"), QStringLiteral("technik")},
                           {QStringLiteral("meno"), QStringLiteral("meno")},
                           {QStringLiteral("pris"), QStringLiteral("príslušnosť")}});
     zoznam->titulokChyby = t::TitulokPrislusnosti;
-    zoznam->kontrolaBunky = [this](int riadok, const QString &stlpec) { return skontrolujBunku(riadok, stlpec); };
 
     connect(RadioGroupTechnik, &ui::RadioGroup::clicked, this, [this](int index) {
         RadioGroupRTechnik->clear();
@@ -68,6 +77,11 @@ ZalozkaTechnici::ZalozkaTechnici(db::TDMBovidat &dm, QWidget *parent) : QWidget(
         RadioGroupTechnik->clear();
         tlac(index == 0 ? TlacTechnikov::PodlaIdentifikacie : TlacTechnikov::PodlaPrislusnosti);
     });
+}
+
+void ZalozkaTechnici::nastavKontroly()
+{
+    zoznam->kontrolaBunky = [this](int riadok, const QString &stlpec) { return skontrolujBunku(riadok, stlpec); };
 }
 
 void ZalozkaTechnici::otvor()

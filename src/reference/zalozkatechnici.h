@@ -38,6 +38,9 @@ public:
     ui::EditovatelnyZoznam *zoznam = nullptr;
 
 private:
+    void postavRozlozenie();
+    void naviazZoznam(db::TDMBovidat &dm);
+    void nastavKontroly();
     bool skontrolujBunku(int riadok, const QString &stlpec);
     void tlac(TlacTechnikov poradie);
 

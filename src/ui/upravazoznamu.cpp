@@ -5,6 +5,8 @@
 #include "ui/usporiadanie.h"
 
 #include "ui/dialogs.h"
+#include "ui/tabulkapoli.h"
+#include "common/odmietnutie.h"
 #include "db/dberror.h"
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
@@ -21,6 +23,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace bovitrak::ui {
@@ -84,12 +87,113 @@ void UpravaZoznamu::nastavFormat(const QString &stlpec, const QString &format)
     m_formatBoxov->nastavFormat(stlpec, format);
 }
 
-void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc)
+void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc, int dlzka)
 {
     box->setProperty("stlpec", stlpec);
+    if (dlzka > 0)
+        box->setMaxLength(dlzka);
     m_polia << box;
     m_kluceBoxov << kluc;
+    m_dlzky << dlzka;
     ui::onEnter(box, [this, box] { dalsiePole(box); });
+}
+
+void UpravaZoznamu::nastavKontrolu(QLineEdit *box, std::function<void()> kontrola, const QString &titulok)
+{
+    m_kontroly[box].kontrola = std::move(kontrola);
+    m_kontroly[box].titulok = titulok;
+    sledujOpustenie(box);
+}
+
+void UpravaZoznamu::nastavPoOpusteni(QLineEdit *box, std::function<void()> akcia)
+{
+    m_kontroly[box].poOpusteni = std::move(akcia);
+    sledujOpustenie(box);
+}
+
+void UpravaZoznamu::nastavPoslednePovinne(QLineEdit *box, std::function<bool()> zaznamUplny)
+{
+    m_poslednePovinne = box;
+    m_zaznamUplny = std::move(zaznamUplny);
+    sledujOpustenie(box);
+}
+
+void UpravaZoznamu::sledujOpustenie(QLineEdit *box)
+{
+    if (m_sledovane.contains(box))
+        return;
+    m_sledovane << box;
+    ui::onExit(box, [this, box] { poleOpustene(box); });
+}
+
+bool UpravaZoznamu::kontrolaPlati(int pole) const
+{
+    switch (m_stav.akcia()) {
+    case Akcia::Pridaj: return true;
+    case Akcia::Oprav: return !m_kluceBoxov.at(pole);
+    default: return false;
+    }
+}
+
+bool UpravaZoznamu::skontrolujPole(int pole)
+{
+    QLineEdit *box = m_polia.at(pole);
+    const Kontrola k = m_kontroly.value(box);
+    if (!k.kontrola)
+        return true;
+    try {
+        k.kontrola();
+        return true;
+    } catch (const common::Odmietnutie &o) {
+        dialogs().error(o.sprava(), k.titulok.isEmpty() ? titulokChyby : k.titulok);
+    } catch (const db::DbError &e) {
+        dialogs().error(spravaChyby + QLatin1Char('\n') + e.message(), titulokChyby);
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void UpravaZoznamu::poleOpustene(QLineEdit *box)
+{
+    const int pole = m_polia.indexOf(box);
+    if (m_kontrolujeZaznam || pole < 0 || !kontrolaPlati(pole))
+        return;
+    if (!skontrolujPole(pole)) {
+        if (box == m_poslednePovinne)
+            povinnePoleNespravne();
+        return;
+    }
+    if (const auto po = m_kontroly.value(box).poOpusteni)
+        po();
+    if (box == m_poslednePovinne && (!m_zaznamUplny || m_zaznamUplny()))
+        poslednePovinnePoleSpravne();
+}
+
+bool UpravaZoznamu::skontrolujZaznam()
+{
+    m_kontrolujeZaznam = true;
+    const auto koniec = qScopeGuard([this] { m_kontrolujeZaznam = false; });
+    for (int pole = 0; pole < m_polia.size(); ++pole) {
+        if (!kontrolaPlati(pole) || skontrolujPole(pole))
+            continue;
+        if (m_polia.at(pole) == m_poslednePovinne)
+            povinnePoleNespravne();
+        return false;
+    }
+    return true;
+}
+
+void UpravaZoznamu::nastavDlzky()
+{
+    if (m_dlzkyNastavene || m_tabulka.isEmpty())
+        return;
+    const QHash<QString, int> sirky = sirkyStlpcov(m_dm, m_tabulka);
+    for (int i = 0; i < m_polia.size(); ++i) {
+        const int sirka = sirky.value(m_polia.at(i)->property("stlpec").toString().toLower());
+        if (m_dlzky.at(i) == 0 && sirka > 0)
+            m_polia.at(i)->setMaxLength(sirka);
+    }
+    m_dlzkyNastavene = true;
 }
 
 void UpravaZoznamu::dalsiePole(QLineEdit *box)
@@ -110,6 +214,7 @@ void UpravaZoznamu::otvor()
 {
     m_stav.ukonci();
     nacitaj();
+    nastavDlzky();
 
     m_mapper->clearMapping();
     for (QLineEdit *box : std::as_const(m_polia)) {
@@ -283,6 +388,8 @@ bool UpravaZoznamu::uloz()
         return false;
     if (!m_stav.ponukaUlozenie())
         return false;
+    if (!skontrolujZaznam())
+        return false;
     QStringList kluc;
     for (const QString &stlpec : std::as_const(m_kluc)) {
         QString hodnota;
@@ -292,16 +399,22 @@ bool UpravaZoznamu::uloz()
         }
         kluc << hodnota;
     }
-    if (chybaUlozenia) {
-        try {
-            ulozenie();
-        } catch (const db::DbError &e) {
-            chybaUlozenia(e);
+    try {
+        if (chybaUlozenia) {
+            try {
+                ulozenie();
+            } catch (const db::DbError &e) {
+                chybaUlozenia(e);
+                return false;
+            }
+            m_stav.ukonci();
+        } else if (const auto chyba = m_stav.uloz(ulozenie)) {
+            dialogs().error(spravaChyby + QLatin1Char('\n') + *chyba, titulokChyby);
             return false;
         }
-        m_stav.ukonci();
-    } else if (const auto chyba = m_stav.uloz(ulozenie)) {
-        dialogs().error(spravaChyby + QLatin1Char('\n') + *chyba, titulokChyby);
+    } catch (const common::Odmietnutie &o) {
+        // A value refused by a check, not by the server: the check's own message.
+        dialogs().error(o.sprava(), titulokChyby);
         return false;
     }
     ukonci();
@@ -350,7 +463,8 @@ void UpravaZoznamu::ukonci()
 void UpravaZoznamu::zobrazStav()
 {
     for (int i = 0; i < m_polia.size(); ++i)
-        m_polia.at(i)->setEnabled(m_kluceBoxov.at(i) ? m_stav.klucUpravitelny() : m_stav.ostatneUpravitelne());
+        m_polia.at(i)->setEnabled(m_kluceBoxov.at(i) ? m_stav.klucUpravitelny() && !m_klucePrevzate
+                                                     : m_stav.ostatneUpravitelne());
     m_navigator->setVisibleButtons(m_stav.tlacidla());
     // A record being added or corrected stays the current one.
     m_grid->setEnabled(m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav);

@@ -2,6 +2,7 @@
 
 #include "ui/stavzoznamu.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -32,8 +33,11 @@ class UsporiadanyModel;
 // the lists share (StavZoznamu): "pridaj" empties the boxes for a new record,
 // "oprav" opens the other boxes of the current one, "vymaž" leaves Delete; Post,
 // Cancel or Delete on the navigator bring the list back to browsing. What is
-// stored, and the checks of the boxes, are the work area's: it gives the store
-// and the delete as functions and reports a valid last required field.
+// stored, and the checks of the boxes, are the work area's: it gives the store,
+// the delete and the check of each box as functions and names the last required
+// field. A check runs when its box is left and, for every box in Enter order,
+// again when Post is pressed: a box passed over with the mouse, or Post pressed
+// with the focus still in a box, stores nothing a check would refuse.
 class UpravaZoznamu : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +45,31 @@ public:
                   QObject *parent = nullptr);
 
     // An edit box showing the column `stlpec`, in the Enter order. Key boxes are
-    // enabled only while a record is added.
-    void pridajPole(QLineEdit *box, const QString &stlpec, bool kluc = false);
+    // enabled only while a record is added. The box takes `dlzka` characters; 0:
+    // as many as the column of nastavTabulku() holds, read when the list opens.
+    void pridajPole(QLineEdit *box, const QString &stlpec, bool kluc = false, int dlzka = 0);
+    // The table whose column widths limit the boxes.
+    void nastavTabulku(const QString &tabulka) { m_tabulka = tabulka; }
+    // The key of a new record is taken from a pick, never typed: its boxes stay
+    // disabled.
+    void nastavKlucePrevzate(bool prevzate) { m_klucePrevzate = prevzate; }
+
+    // The check of a box: it refuses a value by throwing common::Odmietnutie and
+    // may put an accepted one into its kept form. It runs while the record is
+    // added or corrected (a key box's only while it is added), when the box is
+    // left and on Post. A refusal is shown with `titulok` (empty: titulokChyby)
+    // and the focus goes back to the box.
+    void nastavKontrolu(QLineEdit *box, std::function<void()> kontrola, const QString &titulok = {});
+    // What follows when the box is left and its check passed (not on Post): the
+    // data a value brings along, a question, a jump to another box.
+    void nastavPoOpusteni(QLineEdit *box, std::function<void()> akcia);
+    // The last required field of a new record: left with a value its check
+    // passes, Post is offered (once `zaznamUplny` answers true, when given); left
+    // refused, Post is withdrawn.
+    void nastavPoslednePovinne(QLineEdit *box, std::function<bool()> zaznamUplny = {});
+    // Runs the checks of every box in Enter order; at the first refusal shows it,
+    // puts the focus on its box and answers false.
+    bool skontrolujZaznam();
     // The display format of a real column in the grid and its box ("###.##");
     // other real columns show their shortest form.
     void nastavFormat(const QString &stlpec, const QString &format);
@@ -83,8 +110,10 @@ public:
     const StavZoznamu &stav() const { return m_stav; }
     const QList<QLineEdit *> &polia() const { return m_polia; }
 
-    // Post: the store of the added or corrected record from the boxes; a refused
-    // store throws DbError and the record stays in its edit state.
+    // Post: the store of the added or corrected record from the boxes, once
+    // every check passed. A store the server refuses throws DbError, a value a
+    // check refuses common::Odmietnutie (shown as the box check shows it); the
+    // record stays in its edit state either way.
     std::function<void()> ulozenie;
     // Delete: deletes the current record (its key as aktualnyKluc()).
     std::function<void()> zmazanie;
@@ -116,9 +145,21 @@ signals:
     void akciaUkoncena();
 
 private:
+    struct Kontrola {
+        std::function<void()> kontrola;
+        QString titulok;
+        std::function<void()> poOpusteni;
+    };
+
     void nacitaj();
     void ukonci();
     void dalsiePole(QLineEdit *box);
+    void nastavDlzky();
+    void poleOpustene(QLineEdit *box);
+    bool kontrolaPlati(int pole) const;
+    // Runs the check of a box; a refusal is shown and the focus goes back to the box.
+    bool skontrolujPole(int pole);
+    void sledujOpustenie(QLineEdit *box);
 
     db::TDMBovidat &m_dm;
     QTableView *m_grid;
@@ -131,6 +172,16 @@ private:
     FormatCisel *m_formatBoxov;
     QList<QLineEdit *> m_polia;
     QList<bool> m_kluceBoxov;
+    QList<int> m_dlzky;
+    QHash<QLineEdit *, Kontrola> m_kontroly;
+    QList<QLineEdit *> m_sledovane;
+    QLineEdit *m_poslednePovinne = nullptr;
+    std::function<bool()> m_zaznamUplny;
+    QString m_tabulka;
+    bool m_dlzkyNastavene = false;
+    bool m_klucePrevzate = false;
+    // Post runs the checks: the focus they move runs no check of its own.
+    bool m_kontrolujeZaznam = false;
     QString m_dotaz;
     QStringList m_kluc;
     QList<QPair<QString, QString>> m_stlpceGridu;

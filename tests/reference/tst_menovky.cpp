@@ -3,6 +3,8 @@
 #include "reference/menovky.h"
 #include "support/testdb.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace bovitrak;
@@ -280,6 +282,33 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM todb_pod")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM todb_chv WHERE podn = '001'")).toInt(), 0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM todb_chv WHERE podn = '002'")).toInt(), 1);
+    }
+
+    // The herd list of the customers tab sheet: the herds of one company, by number;
+    // a key is a value, never statement text.
+    void herdsOfOneCompany_data()
+    {
+        QTest::addColumn<QString>("podn");
+        QTest::addColumn<QStringList>("herds");
+        QTest::newRow("two herds") << "001" << QStringList{"001", "002"};
+        QTest::newRow("one herd") << "002" << QStringList{"001"};
+        QTest::newRow("quote in the key") << "0' OR '1'='1" << QStringList{};
+    }
+    void herdsOfOneCompany()
+    {
+        QFETCH(QString, podn);
+        QFETCH(QStringList, herds);
+        Menovky m(dm);
+        m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("002")));
+        m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001")));
+        m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("002"), QStringLiteral("001")));
+        m.pridajChov(herd(QStringLiteral("102"), QStringLiteral("001"), QStringLiteral("003")));
+        QSqlQuery q(dm.connection());
+        QVERIFY2(q.exec(Menovky::dotazChovov(QStringLiteral("101"), podn)), qPrintable(q.lastError().text()));
+        QStringList found;
+        while (q.next())
+            found << q.value(QStringLiteral("chma")).toString();
+        QCOMPARE(found, herds);
     }
 
     void emptyLists()

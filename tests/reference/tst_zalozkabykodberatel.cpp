@@ -238,6 +238,96 @@ private slots:
         QCOMPARE(prices(), QStringLiteral("  A|002|101|002|11;  A|002|102|001|0; HF|001|101|001|50"));
     }
 
+    // Post runs the price check whether its box was left or not.
+    void postChecksThePrice_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("focusInBox");
+        QTest::newRow("new price 100000, focus in it") << 0 << "100000" << true;
+        QTest::newRow("new price below 0") << 0 << "-1" << false;
+        QTest::newRow("correcting: 100000, focus in it") << 1 << "100000" << true;
+    }
+    void postChecksThePrice()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, typed);
+        QFETCH(bool, focusInBox);
+        const QString before = prices();
+        if (action == 0) {
+            pickPair(QStringLiteral("a"), QString(), QStringLiteral("101"), QStringLiteral("002"));
+            test::typeAndLeave(z->DBEditOCena, QStringLiteral("12"));
+        } else {
+            this->action(1);
+        }
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        if (focusInBox)
+            z->DBEditOCena->setFocus(Qt::MouseFocusReason);
+        z->DBEditOCena->setText(typed);
+        QTest::mouseClick(z->DBNavigatorBykOdber->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedená cena dávky pre odberateľa !")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), z->DBEditOCena);
+        QCOMPARE(z->RadioGroupABykOdber->itemIndex(), action);
+        QVERIFY(keysDisabled());
+        QCOMPARE(prices(), before);
+    }
+
+    // Another bull taken after the company drops the company: the pair is
+    // checked anew before the price can be stored.
+    void anotherBullNeedsItsCompanyAgain()
+    {
+        pickPair(QStringLiteral("a"), QString(), QStringLiteral("101"), QStringLiteral("002"));
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("12"));
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        z->EditKrok->setText(QStringLiteral("hf"));
+        z->EditPodn->setText(QStringLiteral("1"));
+        z->ButtonVyhladajByk->click();
+        z->BitBtnPotvrdByk->click();
+        QCOMPARE(z->DBEditBlin->text() + QLatin1Char('|') + z->DBEditBreg->text(), QStringLiteral(" HF|001"));
+        QVERIFY(z->DBEditOkrok->text().isEmpty() && z->DBEditOpod->text().isEmpty());
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        // The pair kept already is refused when its company is taken.
+        z->EditOkrok->setText(QStringLiteral("101"));
+        z->EditOPodn->setText(QStringLiteral("001"));
+        z->ButtonVyhladajOdberatela->click();
+        z->BitBtnPotvrdOdberatel->click();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedená kombinácia býk-odberateľ je už vytvorená !")});
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("12"));
+        QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+        QCOMPARE(prices(), QStringLiteral("  A|002|102|001|0; HF|001|101|001|50"));
+    }
+
+    void boxesTakeWhatTheirColumnHolds()
+    {
+        const QList<QPair<QLineEdit *, int>> lengths{
+            {z->DBEditBlin, 3}, {z->DBEditBreg, 3}, {z->DBEditOkrok, 3}, {z->DBEditOpod, 3}};
+        for (const auto &[box, length] : lengths)
+            QCOMPARE(box->maxLength(), length);
+    }
+
+    void serverRefusalKeepsTheEditState()
+    {
+        // A rule of the server's own refuses one price.
+        exec(QStringLiteral("ALTER TABLE tbykodb ADD CONSTRAINT cena_skusobna CHECK (cena_davka <> 77)"));
+        const auto uvolni = qScopeGuard(
+            [this] { exec(QStringLiteral("ALTER TABLE tbykodb DROP CONSTRAINT IF EXISTS cena_skusobna")); });
+        pickPair(QStringLiteral("a"), QString(), QStringLiteral("101"), QStringLiteral("002"));
+        test::typeAndLeave(z->DBEditOCena, QStringLiteral("77"));
+        press(Button::Post);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Záznam sa nepodarilo uložiť.\n")));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("cena_skusobna")));
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(z->RadioGroupABykOdber->itemIndex(), 0);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditOCena->text(), QStringLiteral("77"));
+        QCOMPARE(prices(), QStringLiteral("  A|002|102|001|0; HF|001|101|001|50"));
+    }
+
     void deletesAPrice()
     {
         QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("byk_lin")}, {QStringLiteral(" HF")}, Qt::CaseSensitive));

@@ -57,6 +57,23 @@ class TestZalozkaByky : public QObject {
     QList<Button> buttons() const { return z->DBNavigatorByk->visibleButtons(); }
     void press(Button b) { test::press(z->DBNavigatorByk, b); }
     void action(int item) { z->RadioGroupBykA->button(item)->click(); }
+    // Post clicked with the mouse: the focus stays where it is.
+    void clickPost()
+    {
+        QTest::mouseClick(z->DBNavigatorByk->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // A new bull typed up to its price, Post offered.
+    void typeNewBull()
+    {
+        action(0);
+        test::typeAndLeave(z->DBEditLinia, QStringLiteral("hf"));
+        test::typeAndLeave(z->DBEditReg, QStringLiteral("7"));
+        test::typeAndLeave(z->DBEditMeno, QStringLiteral("NOVÝ"));
+        z->DBEditCenaDav->setFocus(Qt::MouseFocusReason);
+        test::typeAndLeave(z->DBEditCenaDav, QStringLiteral("10"));
+    }
+    QString bulls() { return rows(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, cena_davka FROM tbyci ORDER BY 1, 2")); }
     bool groupsShown() const { return z->RadioGroupBykS->isVisible() && z->GroupBoxByk->isVisible(); }
 
 private slots:
@@ -185,6 +202,88 @@ private slots:
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
+    }
+
+    // Post runs the check of every box, in Enter order, whether the box was left
+    // or not: a bull typed up to its price, then one box changed without leaving it.
+    void postChecksEveryBox_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("focusInBox");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        const QString unknownLine = QStringLiteral("Uvedená línia nie je v súbore línií !");
+        const QString badPrice = QStringLiteral("Nesprávne uvedená cena dávky !");
+        QTest::newRow("line emptied") << 0 << "DBEditLinia" << "" << false << "Nesprávne uvedený kód línie !" << Caption;
+        QTest::newRow("line unknown, focus in it") << 0 << "DBEditLinia" << "x" << true << unknownLine << Caption;
+        QTest::newRow("register emptied, focus in it")
+            << 0 << "DBEditReg" << "" << true << "Nesprávne uvedený register býka !" << Caption;
+        QTest::newRow("register taken") << 0 << "DBEditReg" << "1" << false << "Uvedený býk je už v súbore býkov !"
+                                        << Caption;
+        QTest::newRow("sire's line unknown") << 0 << "DBEditLiniaO" << "zz" << false << unknownLine << "Býky ";
+        QTest::newRow("price 100000, focus in it") << 0 << "DBEditCenaDav" << "100000" << true << badPrice << Caption;
+        QTest::newRow("correcting: price below 0, focus in it")
+            << 1 << "DBEditCenaDav" << "-1" << true << badPrice << Caption;
+        QTest::newRow("correcting: sire's line unknown") << 1 << "DBEditLiniaO" << "zz" << false << unknownLine
+                                                         << "Býky ";
+    }
+    void postChecksEveryBox()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, focusInBox);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        const QString before = bulls();
+        if (action == 0)
+            typeNewBull();
+        else
+            this->action(1);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        if (focusInBox)
+            edit->setFocus(Qt::MouseFocusReason);
+        else
+            z->DBEditMatka->setFocus(Qt::MouseFocusReason);
+        edit->setText(typed);
+        clickPost();
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, caption);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(z->RadioGroupBykA->itemIndex(), action);
+        QCOMPARE(bulls(), before);
+    }
+
+    // A share that is no number is refused by the store itself, shown as a box
+    // check shows its refusal; the record keeps its edit state.
+    void storeRefusesAShareThatIsNoNumber()
+    {
+        const QString before = bulls();
+        typeNewBull();
+        z->DBEditpkr2->setText(QStringLiteral("abc"));
+        clickPost();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("'abc' nie je číslo.")});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(z->RadioGroupBykA->itemIndex(), 0);
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        QCOMPARE(z->DBEditpkr2->text(), QStringLiteral("abc"));
+        QCOMPARE(bulls(), before);
+    }
+
+    void boxesTakeWhatTheirColumnHolds()
+    {
+        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditLinia, 3}, {z->DBEditReg, 3},   {z->DBEditMeno, 40},
+                                                     {z->DBEditMatka, 14}, {z->DBEditppl1, 2}, {z->DBEditppl5, 2},
+                                                     {z->DBEditDod, 2},    {z->DBEditRegO, 3}};
+        for (const auto &[box, length] : lengths)
+            QCOMPARE(box->maxLength(), length);
     }
 
     void correctingThePrice_data()

@@ -46,6 +46,12 @@ class TestZalozkaDodavatelia : public QObject {
     int centres() { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tdodav")).toInt(); }
     QList<Button> buttons() const { return z->DBNavigatorDod->visibleButtons(); }
     void press(Button b) { test::press(z->DBNavigatorDod, b); }
+    // Post clicked with the mouse: the focus stays where it is.
+    void clickPost()
+    {
+        QTest::mouseClick(z->DBNavigatorDod->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     // A new centre of a new company, typed box after box up to `stop` (which is
     // left untouched); the numbers and the postcode as given.
     void typeNewCentre(const QString &spol, const QString &stred, const QString &psc, QLineEdit *stop = nullptr)
@@ -227,18 +233,126 @@ private slots:
 
     void refusedStoreKeepsTheEditState()
     {
+        // A rule of the server's own refuses one name.
+        exec(QStringLiteral("ALTER TABLE tdodav ADD CONSTRAINT spol_nazov_skusobny CHECK (spol_nazov <> 'ODMIETNUTÁ')"));
+        const auto uvolni = qScopeGuard(
+            [this] { exec(QStringLiteral("ALTER TABLE tdodav DROP CONSTRAINT IF EXISTS spol_nazov_skusobny")); });
         z->RadioGroupDodA->button(1)->click();
-        const QString tooLong(101, QLatin1Char('x'));
-        test::typeAndLeave(z->DBEditSpolN, tooLong);
+        test::typeAndLeave(z->DBEditSpolN, QStringLiteral("ODMIETNUTÁ"));
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().caption, Caption);
         QVERIFY(dialogs.last().text.contains(QStringLiteral("spol_nazov")));
         QCOMPARE(z->RadioGroupDodA->itemIndex(), 1);
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
-        QCOMPARE(z->DBEditSpolN->text(), tooLong);
+        QCOMPARE(z->DBEditSpolN->text(), QStringLiteral("ODMIETNUTÁ"));
         QCOMPARE(stored(QStringLiteral("spol_nazov"), QStringLiteral("01"), QStringLiteral("001")),
                  QStringLiteral("PLEMKO"));
+    }
+
+    void boxesTakeWhatTheirColumnHolds_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
+        QTest::newRow("company") << "DBEditSpol" << 2;
+        QTest::newRow("company name") << "DBEditSpolN" << 100;
+        QTest::newRow("street") << "DBEditSpolUl" << 60;
+        QTest::newRow("postcode") << "DBEditSpolPSC" << 5;
+        QTest::newRow("tax number") << "DBEditDIC" << 10;
+        QTest::newRow("VAT number") << "DBEditICDPH" << 12;
+        QTest::newRow("centre") << "DBEditStr" << 3;
+        QTest::newRow("centre seat") << "DBEditStrS" << 50;
+    }
+    void boxesTakeWhatTheirColumnHolds()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        QCOMPARE(edit->maxLength(), length);
+        z->RadioGroupDodA->button(0)->click();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString(length + 1, QLatin1Char('7')));
+        QCOMPARE(edit->text(), QString(length, QLatin1Char('7')));
+    }
+
+    // Post runs the check of every box, in Enter order, whether the box was left
+    // or not: a record typed in full, then one box changed without leaving it.
+    void postChecksEveryBox_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("focusInBox");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("company number emptied")
+            << 0 << "DBEditSpol" << "" << false << "Nesprávne uvedené číslo spoločnosti !";
+        QTest::newRow("company number 0, focus in it")
+            << 0 << "DBEditSpol" << "0" << true << "Nesprávne uvedené číslo spoločnosti !";
+        QTest::newRow("company name emptied, focus in it")
+            << 0 << "DBEditSpolN" << "" << true << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("plant emptied") << 0 << "DBEditSpolZN" << "" << false << "Nesprávne uvedený názov závodu !";
+        QTest::newRow("company seat blanks")
+            << 0 << "DBEditSpolS" << "  " << false << "Nesprávne uvedené sídlo spoločnosti !";
+        QTest::newRow("centre number emptied, focus in it")
+            << 0 << "DBEditStr" << "" << true << "Nesprávne uvedené číslo strediska !";
+        QTest::newRow("centre name emptied") << 0 << "DBEditStrN" << "" << false << "Nesprávne uvedený názov strediska !";
+        QTest::newRow("centre seat emptied, focus in it")
+            << 0 << "DBEditStrS" << "" << true << "Nesprávne uvedené sídlo strediska !";
+        QTest::newRow("correcting: company name emptied, focus in it")
+            << 1 << "DBEditSpolN" << "" << true << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("correcting: centre seat emptied")
+            << 1 << "DBEditStrS" << "" << false << "Nesprávne uvedené sídlo strediska !";
+    }
+    void postChecksEveryBox()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, focusInBox);
+        QFETCH(QString, message);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        if (action == 0)
+            typeNewCentre(QStringLiteral("9"), QStringLiteral("1"), QString());
+        else
+            z->RadioGroupDodA->button(1)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        if (focusInBox)
+            edit->setFocus(Qt::MouseFocusReason);
+        else
+            z->DBEditSpolUl->setFocus(Qt::MouseFocusReason);
+        edit->setText(typed);
+        clickPost();
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(z->RadioGroupDodA->itemIndex(), action);
+        QCOMPARE(centres(), 2);
+        QCOMPARE(stored(QStringLiteral("spol_nazov"), QStringLiteral("01"), QStringLiteral("001")),
+                 QStringLiteral("PLEMKO"));
+        QCOMPARE(stored(QStringLiteral("stred_sidlo"), QStringLiteral("01"), QStringLiteral("001")),
+                 QStringLiteral("SENICA"));
+    }
+
+    void postStopsAtTheFirstRefusal()
+    {
+        typeNewCentre(QStringLiteral("9"), QStringLiteral("1"), QString());
+        z->DBEditStrN->clear();
+        z->DBEditSpolZN->clear();
+        clickPost();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nesprávne uvedený názov závodu !")});
+        QCOMPARE(QApplication::focusWidget(), z->DBEditSpolZN);
+        // Put right, the record is stored.
+        test::typeAndLeave(z->DBEditSpolZN, QStringLiteral("ZÁVOD"));
+        test::typeAndLeave(z->DBEditStrN, QStringLiteral("STRED"));
+        clickPost();
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(centres(), 3);
+        QCOMPARE(stored(QStringLiteral("stred_nazov"), QStringLiteral("09"), QStringLiteral("001")),
+                 QStringLiteral("STRED"));
     }
 
     void deletesTheCurrentCentre()

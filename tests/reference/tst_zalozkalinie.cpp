@@ -49,6 +49,12 @@ class TestZalozkaLinie : public QObject {
     }
     QList<Button> buttons() const { return z->DBNavigatorLinie1->visibleButtons(); }
     void press(Button b) { test::press(z->DBNavigatorLinie1, b); }
+    // Post clicked with the mouse: the focus stays where it is.
+    void clickPost()
+    {
+        QTest::mouseClick(z->DBNavigatorLinie1->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, DbName); }
@@ -161,18 +167,69 @@ private slots:
 
     void refusedStoreKeepsTheEditState()
     {
+        // A rule of the server's own refuses one name.
+        exec(QStringLiteral("ALTER TABLE tlinia ADD CONSTRAINT nazlin_skusobne CHECK (nazlin <> 'ODMIETNUTÝ')"));
+        const auto uvolni = qScopeGuard(
+            [this] { exec(QStringLiteral("ALTER TABLE tlinia DROP CONSTRAINT IF EXISTS nazlin_skusobne")); });
         z->RadioGroupLinieA->button(1)->click();
-        const QString tooLong(61, QLatin1Char('x'));
-        test::typeAndLeave(z->DBEditNaz, tooLong);
+        test::typeAndLeave(z->DBEditNaz, QStringLiteral("odmietnutý"));
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
-        QVERIFY(dialogs.last().text.contains(QStringLiteral("nazlin")));
+        QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Záznam sa nepodarilo uložiť.\n")));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("nazlin_skusobne")));
         QCOMPARE(z->RadioGroupLinieA->itemIndex(), 1);
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
-        QCOMPARE(z->DBEditNaz->text(), tooLong.toUpper());
+        QCOMPARE(z->DBEditNaz->text(), QStringLiteral("ODMIETNUTÝ"));
         QVERIFY(z->DBEditNaz->isEnabled());
+        QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
+    }
+
+    void boxesTakeWhatTheirColumnHolds()
+    {
+        QCOMPARE(z->DBEditKod->maxLength(), 3);
+        QCOMPARE(z->DBEditNaz->maxLength(), 60);
+        z->RadioGroupLinieA->button(1)->click();
+        test::typeAndLeave(z->DBEditNaz, QString(61, QLatin1Char('x')));
+        QCOMPARE(z->DBEditNaz->text(), QString(60, QLatin1Char('X')));
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = '  A'")).toString(),
+                 QString(60, QLatin1Char('X')));
+    }
+
+    // Post runs the check of every box, in Enter order, whether the box was left
+    // or not: a new line typed in full, then a box changed without leaving it.
+    void postChecksEveryBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("focusInBox");
+        QTest::addColumn<QString>("message");
+        const QString bad = QStringLiteral("Nesprávne uvedený kód línie !");
+        QTest::newRow("code emptied") << QString() << false << bad;
+        QTest::newRow("code emptied, focus in it") << QString() << true << bad;
+        QTest::newRow("code known, focus in it")
+            << QStringLiteral("hf") << true << QStringLiteral("Uvedená línia je už v menovke !");
+    }
+    void postChecksEveryBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, focusInBox);
+        QFETCH(QString, message);
+        z->RadioGroupLinieA->button(0)->click();
+        test::typeAndLeave(z->DBEditKod, QStringLiteral("jx"));
+        test::typeAndLeave(z->DBEditNaz, QStringLiteral("jersey"));
+        QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
+        if (focusInBox)
+            z->DBEditKod->setFocus(Qt::MouseFocusReason);
+        z->DBEditKod->setText(typed);
+        clickPost();
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Býky"));
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), z->DBEditKod);
+        QCOMPARE(z->RadioGroupLinieA->itemIndex(), 0);
         QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
     }
 

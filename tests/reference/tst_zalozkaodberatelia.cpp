@@ -249,19 +249,107 @@ private slots:
 
     void refusedHerdStoreKeepsTheEditState()
     {
+        // A rule of the server's own refuses one name.
+        exec(QStringLiteral("ALTER TABLE todb_chv ADD CONSTRAINT chov_nazov_skusobny CHECK (chov_nazov <> 'ODMIETNUTÝ')"));
+        const auto uvolni = qScopeGuard(
+            [this] { exec(QStringLiteral("ALTER TABLE todb_chv DROP CONSTRAINT IF EXISTS chov_nazov_skusobny")); });
         z->RadioGroupOdbACH->button(1)->click();
         QVERIFY(!z->DBEditCHMa->isEnabled());
-        const QString tooLong(36, QLatin1Char('x'));
-        test::typeAndLeave(z->DBEditCHMaN, tooLong);
+        test::typeAndLeave(z->DBEditCHMaN, QStringLiteral("ODMIETNUTÝ"));
         z->DBNavigatorCHMa->button(Button::Post)->click();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Chyba pri zadávaní záznamu")});
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         QCOMPARE(z->RadioGroupOdbACH->itemIndex(), 1);
         QCOMPARE(z->DBNavigatorCHMa->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
-        QCOMPARE(z->DBEditCHMaN->text(), tooLong);
+        QCOMPARE(z->DBEditCHMaN->text(), QStringLiteral("ODMIETNUTÝ"));
         QVERIFY(!z->DBNavigatorPodn->isVisible());
         QCOMPARE(herds(QStringLiteral("101"), QStringLiteral("001")),
                  QStringLiteral("001 CHOV JEDEN 100 20|002 CHOV DVA 50 10"));
+    }
+
+    void boxesTakeWhatTheirColumnHolds()
+    {
+        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditKrOk, 3},   {z->DBEditPodn, 3},  {z->DBEditPodON, 50},
+                                                     {z->DBEditPodOUl, 30}, {z->DBEditICOO, 10}, {z->DBEditICDPHO, 12},
+                                                     {z->DBEditCHMa, 3},   {z->DBEditCHMaN, 35}};
+        for (const auto &[box, length] : lengths)
+            QCOMPARE(box->maxLength(), length);
+        z->RadioGroupOdbACH->button(1)->click();
+        test::typeAndLeave(z->DBEditCHMaN, QString(36, QLatin1Char('x')));
+        QCOMPARE(z->DBEditCHMaN->text(), QString(35, QLatin1Char('x')));
+    }
+
+    // Post runs the check of every box of the company or the herd, in Enter
+    // order, whether the box was left or not: a record typed in full, then one
+    // box changed without leaving it.
+    void postChecksEveryBox_data()
+    {
+        QTest::addColumn<bool>("herd");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("focusInBox");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("district emptied")
+            << false << 0 << "DBEditKrOk" << "" << false << "Nesprávne uvedená identifikácia kraj-okres !";
+        QTest::newRow("company number emptied, focus in it")
+            << false << 0 << "DBEditPodn" << "" << true << "Nesprávne uvedená identifikácia -podnik !";
+        QTest::newRow("company name emptied, focus in it")
+            << false << 0 << "DBEditPodON" << "" << true << "Nesprávne uvedený názov odberateľa !";
+        QTest::newRow("company seat emptied")
+            << false << 0 << "DBEditPodOS" << "" << false << "Nesprávne uvedené sídlo odberateľa !";
+        QTest::newRow("price 100000, focus in it")
+            << false << 0 << "DBEditCena" << "100000" << true << "Nesprávne uvedená cena úkonu !";
+        QTest::newRow("correcting: company name emptied")
+            << false << 1 << "DBEditPodON" << "" << false << "Nesprávne uvedený názov odberateľa !";
+        QTest::newRow("herd number emptied")
+            << true << 0 << "DBEditCHMa" << "" << false << "Nesprávne uvedená identifikácia -chov !";
+        QTest::newRow("herd number taken, focus in it")
+            << true << 0 << "DBEditCHMa" << "1" << true << "Uvedený chov je už uvedený u odberateľa !";
+        QTest::newRow("herd name emptied, focus in it")
+            << true << 0 << "DBEditCHMaN" << "" << true << "Nesprávne uvedený názov chovu !";
+        QTest::newRow("cows below 0") << true << 0 << "DBEditStK" << "-1" << false << "Nesprávne uvedený stav kráv v KÚ !";
+        QTest::newRow("heifers 100000, focus in it")
+            << true << 0 << "DBEditStJ" << "100000" << true << "Nesprávne uvedený stav jalovíc v KÚ !";
+        QTest::newRow("correcting: herd name emptied, focus in it")
+            << true << 1 << "DBEditCHMaN" << "" << true << "Nesprávne uvedený názov chovu !";
+    }
+    void postChecksEveryBox()
+    {
+        QFETCH(bool, herd);
+        QFETCH(int, action);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, focusInBox);
+        QFETCH(QString, message);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        ui::DBNavigator *navigator = herd ? z->DBNavigatorCHMa : z->DBNavigatorPodn;
+        if (action == 1)
+            (herd ? z->RadioGroupOdbACH : z->RadioGroupOdbA)->button(1)->click();
+        else if (herd)
+            typeNewHerd(QStringLiteral("9"), QStringLiteral("CHOV NOVÝ"));
+        else {
+            typeNewCompany(QStringLiteral("7"), QStringLiteral("3"), QString());
+            test::typeAndLeave(z->DBEditCena, QStringLiteral("15"));
+        }
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(navigator->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
+        if (focusInBox)
+            edit->setFocus(Qt::MouseFocusReason);
+        edit->setText(typed);
+        QTest::mouseClick(navigator->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, Caption);
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE((herd ? z->RadioGroupOdbACH : z->RadioGroupOdbA)->itemIndex(), action);
+        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, podn_nazov, podn_sidlo, Cena_ukon FROM todb_pod ORDER BY krok")),
+                 QStringLiteral("101 001 DRUŽSTVO A NITRA 12.5|102 002 FARMA B LEVICE 0"));
+        QCOMPARE(herds(QStringLiteral("101"), QStringLiteral("001")),
+                 QStringLiteral("001 CHOV JEDEN 100 20|002 CHOV DVA 50 10"));
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM todb_chv")).toInt(), 3);
     }
 
     void printsTheList_data()
