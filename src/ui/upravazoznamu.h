@@ -3,10 +3,13 @@
 #include "ui/stavzoznamu.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -70,6 +73,18 @@ public:
     QString hodnota(const QString &stlpec) const;
     // The key of the current row, in the key's column order.
     QStringList aktualnyKluc() const;
+
+    // What a box gives to the store. A box whose text the user did not change
+    // gives the record's value as the data set holds it (NULL stays NULL, a
+    // price keeps all its decimals, not the "###.##" it shows); a box of a new
+    // record or one typed into gives what was typed.
+    QVariant hodnotaPola(const QLineEdit *box) const;
+    // The same as text: a null QString for NULL, a real number with all its
+    // digits and a decimal comma ("13,456").
+    QString textPola(const QLineEdit *box) const;
+    // Whether the user typed into the box since the action began, or it holds
+    // something other than what the record showed in it.
+    bool poleZmenene(const QLineEdit *box) const;
     // Puts the grid on the first row (in the order shown) that matches, or
     // answers false.
     bool nastavNaRiadok(const QStringList &stlpce, const QStringList &hodnoty, Qt::CaseSensitivity velkost,
@@ -84,7 +99,9 @@ public:
     const QList<QLineEdit *> &polia() const { return m_polia; }
 
     // Post: the store of the added or corrected record from the boxes; a refused
-    // store throws DbError and the record stays in its edit state.
+    // store throws DbError and the record stays in its edit state. While it runs,
+    // a box the user did not change holds textPola(), so a store that reads the
+    // boxes stores values, never their display form.
     std::function<void()> ulozenie;
     // Delete: deletes the current record (its key as aktualnyKluc()).
     std::function<void()> zmazanie;
@@ -119,6 +136,7 @@ private:
     void nacitaj();
     void ukonci();
     void dalsiePole(QLineEdit *box);
+    QModelIndex indexPola(const QLineEdit *box) const;
 
     db::TDMBovidat &m_dm;
     QTableView *m_grid;
@@ -131,6 +149,7 @@ private:
     FormatCisel *m_formatBoxov;
     QList<QLineEdit *> m_polia;
     QList<bool> m_kluceBoxov;
+    QSet<const QLineEdit *> m_napisane;
     QString m_dotaz;
     QStringList m_kluc;
     QList<QPair<QString, QString>> m_stlpceGridu;
