@@ -36,7 +36,10 @@ common::Hladanie Respondery::hladaniePlemennice(const QString &krok, const QStri
 {
     common::Hladanie h;
     h.stlpce = {QStringLiteral("krok"), QStringLiteral("podn"), QStringLiteral("chom"), QStringLiteral("cis_resp")};
-    h.hodnoty = {krok, podn, chom, cisResp};
+    // The responder number is a number: typed as the list shows it ("0002") or
+    // with blanks, it is the number 2.
+    const auto cislo = cisloRespondera(cisResp);
+    h.hodnoty = {krok, podn, chom, cislo ? QString::number(*cislo) : cisResp};
     h.velkostPismen = Qt::CaseInsensitive;
     return h;
 }

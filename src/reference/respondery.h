@@ -32,7 +32,8 @@ public:
 
     // "Hľadaj responder": the cow number, case kept.
     static common::Hladanie hladanieRespondera(const QString &cisPlem);
-    // "Hľadaj plemennicu": herd and responder number, case ignored.
+    // "Hľadaj plemennicu": herd and responder number, case ignored; the responder
+    // number as a number ("0002", " 2 " and "2" alike).
     static common::Hladanie hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
                                        const QString &cisResp);
 

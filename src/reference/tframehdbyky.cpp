@@ -44,13 +44,13 @@ bool TFrameHDByky::vstup(Vstup vstup)
     if (vstup == Vstup::Byky) {
         ui::showOnlySheet(PageControlHDByky, TabSheetAktualizacia, GroupBoxAktualizacia, textyByky::SkupinaByky);
         return ui::otvorMenovku(m_dm,
-                                {QStringLiteral("tByci"), textyByky::MenovkaBykovPrazdna, textyByky::Titulok,
+                                {QStringLiteral("tbyci"), textyByky::MenovkaBykovPrazdna, textyByky::Titulok,
                                  [this] { Byky->otvor(); }, [this] { Byky->zatvor(); }},
                                 QStringLiteral("Bovitrak"));
     }
     ui::showOnlySheet(PageControlHDByky, TabSheetLinieBykov, GroupBoxLinieBykov, textyByky::SkupinaLinie);
     return ui::otvorMenovku(m_dm,
-                            {QStringLiteral("tLinia"), textyByky::MenovkaLiniiPrazdna, textyByky::Titulok,
+                            {QStringLiteral("tlinia"), textyByky::MenovkaLiniiPrazdna, textyByky::Titulok,
                              [this] { Linie->otvor(); }, [this] { Linie->zatvor(); }},
                             QStringLiteral("Bovitrak"));
 }

@@ -67,14 +67,14 @@ bool TFrameMenovky::vstup(Menovka menovka)
     switch (menovka) {
     case Menovka::Dodavatelia:
         ui::showOnlySheet(PageControlMenovky, TabSheetDodavatelia, GroupBoxDodavatelia, textyMenovky::SkupinaDodavatelia);
-        m.tabulka = QStringLiteral("tDodav");
+        m.tabulka = QStringLiteral("tdodav");
         m.prazdna = textyMenovky::MenovkaDodavatelovPrazdna;
         m.otvor = [this] { Dodavatelia->otvor(); };
         m.zatvor = [this] { Dodavatelia->zatvor(); };
         break;
     case Menovka::Odberatelia:
         ui::showOnlySheet(PageControlMenovky, TabSheetOdberatelia, GroupBoxOdberatelia, textyMenovky::SkupinaOdberatelia);
-        m.tabulka = QStringLiteral("tOdb_pod");
+        m.tabulka = QStringLiteral("todb_pod");
         m.prazdna = textyMenovky::MenovkaOdberatelovPrazdna;
         m.otvor = [this] { Odberatelia->otvor(); };
         m.zatvor = [this] { Odberatelia->zatvor(); };
@@ -88,7 +88,7 @@ bool TFrameMenovky::vstup(Menovka menovka)
         break;
     case Menovka::BykOdberatel:
         ui::showOnlySheet(PageControlMenovky, TabSheetBykOdberatel, GroupBoxBykOdberatel, textyCenyBykOdb::Skupina);
-        m.tabulka = QStringLiteral("tBykOdb");
+        m.tabulka = QStringLiteral("tbykodb");
         m.prazdna = textyCenyBykOdb::MenovkaPrazdna;
         m.otvor = [this] { BykOdberatel->otvor(); };
         m.zatvor = [this] { BykOdberatel->zatvor(); };

@@ -1,5 +1,7 @@
 #include "editevents.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -62,6 +64,9 @@ public:
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_action();
+                // A chain that leads to a button leaves it ready for the next Enter.
+                if (auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget()))
+                    pressOnEnter(button);
                 return true;
             }
         }
@@ -73,7 +78,39 @@ private:
     std::function<void()> m_action;
 };
 
+// Presses the button for Enter or Return while it has the focus; outside a
+// dialog a push button would let the key pass.
+class PressFilter : public QObject {
+public:
+    explicit PressFilter(QAbstractButton *button) : QObject(button), m_button(button) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_button || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat())
+            return false;
+        if (m_button->isEnabled())
+            m_button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *m_button;
+};
+
+const char *const PressesOnEnter = "bovitrak_pressesOnEnter";
+
 } // namespace
+
+void pressOnEnter(QAbstractButton *button)
+{
+    if (button->property(PressesOnEnter).toBool())
+        return;
+    button->setProperty(PressesOnEnter, true);
+    button->installEventFilter(new PressFilter(button));
+}
 
 void onExit(QWidget *box, std::function<void()> check)
 {

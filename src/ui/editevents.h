@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace bovitrak::ui {
@@ -14,7 +15,13 @@ namespace bovitrak::ui {
 // was going to.
 void onExit(QWidget *box, std::function<void()> check);
 
-// Runs `action` for Enter or Return in the widget; the key goes no further.
+// Runs `action` for Enter or Return (the keypad's Enter too) in the widget; the
+// key goes no further. When the action puts the focus on a button (a search
+// group's chain ends on its button), Enter then presses that button.
 void onEnter(QWidget *widget, std::function<void()> action);
+
+// Enter or Return on the focused button presses it, as a click does; outside a
+// dialog a push button would ignore the key.
+void pressOnEnter(QAbstractButton *button);
 
 } // namespace bovitrak::ui

@@ -4,6 +4,7 @@
 
 #include "db/dberror.h"
 #include "db/loadmodel.h"
+#include "db/slovenskasprava.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -23,6 +24,15 @@ namespace bovitrak::ui {
 
 namespace {
 const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
+}
+
+void EditovatelnyZoznam::ukazOdmietnutie()
+{
+    QString text = spravaChyby;
+    const QString dovod = db::slovenskaSprava(db::DbError::fromSqlError(m_data->lastError()));
+    if (!dovod.trimmed().isEmpty())
+        text += QLatin1Char('\n') + dovod;
+    dialogs().message(text, titulokChyby, ikonaChyby);
 }
 
 EditovatelnyZoznam::EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigator *navigator,
@@ -290,11 +300,7 @@ bool EditovatelnyZoznam::uloz()
         kluc << hodnota(aktualna.row(), pk.fieldName(i));
     const int stlpecAktualny = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
     if (!m_data->submitAll()) {
-        QString text = spravaChyby;
-        const QString dovod = db::DbError::messageOf(m_data->lastError());
-        if (!dovod.trimmed().isEmpty())
-            text += QLatin1Char('\n') + dovod;
-        dialogs().message(text, titulokChyby, ikonaChyby);
+        ukazOdmietnutie();
         return false;
     }
     while (m_data->canFetchMore())
@@ -346,10 +352,7 @@ bool EditovatelnyZoznam::zmaz()
         m_data->removeRow(aktualna.row());
         ok = m_data->submitAll();
         if (!ok) {
-            QString text = spravaChyby;
-            if (!db::DbError::messageOf(m_data->lastError()).trimmed().isEmpty())
-                text += QLatin1Char('\n') + db::DbError::messageOf(m_data->lastError());
-            dialogs().message(text, titulokChyby, ikonaChyby);
+            ukazOdmietnutie();
             m_data->revertAll();
         }
     }

@@ -53,8 +53,8 @@ public:
     std::function<bool(int riadok, const QString &stlpec)> kontrolaBunky;
     // Just before a changed row is stored (the row as the grid shows it).
     std::function<void(int riadok)> predUlozenim;
-    // The box that shows a refused store: its text (the server's reason follows
-    // on a new line unless `bezDovodu`), caption and icon.
+    // The box that shows a refused store: its text (the reason follows on the
+    // next lines, in Slovak for the usual refusals), caption and icon.
     QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
     QString titulokChyby = QStringLiteral("Menovka");
     Dialogs::Icon ikonaChyby = Dialogs::Icon::Error;
@@ -83,6 +83,7 @@ private:
     void dalsiStlpec();
     bool skontrolujZmeneneRiadky();
     void zobrazStlpce();
+    void ukazOdmietnutie();
 
     db::TDMBovidat &m_dm;
     QTableView *m_grid;

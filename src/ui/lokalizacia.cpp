@@ -6,21 +6,84 @@
 
 namespace bovitrak::ui {
 
+namespace {
+
+bool jeCeleCislo(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return !v.isNull();
+    default:
+        return false;
+    }
+}
+
+bool jeRealneCislo(const QVariant &v)
+{
+    return !v.isNull() && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float);
+}
+
+// A value of a number column matches a typed number as a number: the list may
+// show it with leading zeros or blanks ("0002", " 2 " find 2). As a prefix, the
+// typed whole number's digits begin the value's digits ("1" finds 12). Anything
+// else compares as text.
+bool zhodaCisla(const QVariant &hodnota, const QString &hladana, bool predpona, bool *rozhodnute)
+{
+    *rozhodnute = false;
+    const QString text = hladana.trimmed();
+    bool ok = false;
+    if (jeCeleCislo(hodnota)) {
+        const qlonglong cislo = text.toLongLong(&ok);
+        if (!ok)
+            return false;
+        *rozhodnute = true;
+        if (!predpona)
+            return hodnota.toLongLong() == cislo;
+        return QString::number(hodnota.toLongLong()).startsWith(QString::number(cislo));
+    }
+    if (jeRealneCislo(hodnota) && !predpona) {
+        QString bodka = text;
+        bodka.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double cislo = bodka.toDouble(&ok);
+        if (!ok)
+            return false;
+        *rozhodnute = true;
+        return hodnota.toDouble() == cislo;
+    }
+    return false;
+}
+
+bool zhoda(const QVariant &hodnota, const QString &hladana, bool predpona, Qt::CaseSensitivity velkost)
+{
+    bool rozhodnute = false;
+    const bool cislo = zhodaCisla(hodnota, hladana, predpona, &rozhodnute);
+    if (rozhodnute)
+        return cislo;
+    const QString text = hodnota.toString();
+    return predpona ? text.startsWith(hladana, velkost) : text.compare(hladana, velkost) == 0;
+}
+
+} // namespace
+
 int lokalizuj(const QAbstractItemModel &model, const QList<int> &stlpce, const common::Hladanie &hladanie)
 {
     if (hladanie.jePrazdne() || stlpce.size() != hladanie.hodnoty.size())
         return -1;
     const int posledny = stlpce.size() - 1;
     for (int riadok = 0; riadok < model.rowCount(); ++riadok) {
-        bool zhoda = true;
-        for (int i = 0; i <= posledny && zhoda; ++i) {
+        bool zhodny = true;
+        for (int i = 0; i <= posledny && zhodny; ++i) {
             if (stlpce.at(i) < 0)
                 return -1;
-            const QString hodnota = model.data(model.index(riadok, stlpce.at(i))).toString();
-            zhoda = i == posledny ? hodnota.startsWith(hladanie.hodnoty.at(i), hladanie.velkostPismen)
-                                  : hodnota.compare(hladanie.hodnoty.at(i), hladanie.velkostPismen) == 0;
+            zhodny = zhoda(model.data(model.index(riadok, stlpce.at(i)), Qt::EditRole), hladanie.hodnoty.at(i),
+                              i == posledny, hladanie.velkostPismen);
         }
-        if (zhoda)
+        if (zhodny)
             return riadok;
     }
     return -1;

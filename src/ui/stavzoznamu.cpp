@@ -1,6 +1,5 @@
 #include "ui/stavzoznamu.h"
 
-#include "db/dberror.h"
 
 namespace bovitrak::ui {
 
@@ -20,17 +19,6 @@ void StavZoznamu::povinnePoleNespravne()
 {
     if (m_akcia == Akcia::Pridaj)
         m_ulozenieMozne = false;
-}
-
-std::optional<QString> StavZoznamu::uloz(const std::function<void()> &ulozenie)
-{
-    try {
-        ulozenie();
-    } catch (const db::DbError &e) {
-        return e.message();
-    }
-    ukonci();
-    return std::nullopt;
 }
 
 QList<DBNavigator::Button> StavZoznamu::tlacidla() const

@@ -5,8 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <optional>
 
 namespace bovitrak::ui {
 
@@ -36,13 +34,6 @@ public:
     // browsing. A store the server refused must not call this: the record keeps
     // its edit state and what the user typed.
     void ukonci() { m_akcia = Akcia::Ziadna; m_ulozenieMozne = false; }
-
-    // Post: runs the store; when it succeeds the list goes back to browsing and
-    // nothing is answered. When the server refuses it (a duplicate key, a text
-    // too long for its column) the state is kept and the server's message is
-    // answered, for the binding to show: the record stays in its edit state
-    // with what the user typed.
-    std::optional<QString> uloz(const std::function<void()> &ulozenie);
 
     // What the navigator shows, in the navigator's order.
     QList<DBNavigator::Button> tlacidla() const;

@@ -6,9 +6,11 @@
 
 #include "ui/dialogs.h"
 #include "ui/tabulkapoli.h"
+#include "common/displayformat.h"
 #include "common/odmietnutie.h"
 #include "db/dberror.h"
 #include "db/loadmodel.h"
+#include "db/slovenskasprava.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
@@ -31,6 +33,40 @@ namespace bovitrak::ui {
 namespace {
 
 const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
+
+bool jeRealneCislo(const QVariant &v)
+{
+    return !v.isNull() && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float);
+}
+
+// Puts the stored form into the boxes the user did not change for as long as a
+// store runs, and their shown text back afterwards (a refused store leaves the
+// boxes as they were).
+class PresneHodnoty {
+public:
+    explicit PresneHodnoty(const UpravaZoznamu &zoznam)
+    {
+        for (QLineEdit *box : zoznam.polia()) {
+            if (zoznam.poleZmenene(box))
+                continue;
+            const QString presny = zoznam.textPola(box);
+            if (presny == box->text())
+                continue;
+            m_zobrazene.append({box, box->text()});
+            box->setText(presny);
+        }
+    }
+    ~PresneHodnoty()
+    {
+        for (const auto &[box, text] : std::as_const(m_zobrazene))
+            box->setText(text);
+    }
+    PresneHodnoty(const PresneHodnoty &) = delete;
+    PresneHodnoty &operator=(const PresneHodnoty &) = delete;
+
+private:
+    QList<std::pair<QLineEdit *, QString>> m_zobrazene;
+};
 
 } // namespace
 
@@ -96,6 +132,7 @@ void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc,
     m_kluceBoxov << kluc;
     m_dlzky << dlzka;
     ui::onEnter(box, [this, box] { dalsiePole(box); });
+    connect(box, &QLineEdit::textEdited, this, [this, box] { m_napisane.insert(box); });
 }
 
 void UpravaZoznamu::nastavKontrolu(QLineEdit *box, std::function<void()> kontrola, const QString &titulok)
@@ -305,6 +342,41 @@ QStringList UpravaZoznamu::aktualnyKluc() const
     return kluc;
 }
 
+QModelIndex UpravaZoznamu::indexPola(const QLineEdit *box) const
+{
+    const int riadok = m_mapper->currentIndex();
+    const int c = m_data->record().indexOf(box->property("stlpec").toString());
+    if (riadok < 0 || c < 0)
+        return {};
+    return m_model->index(riadok, c);
+}
+
+bool UpravaZoznamu::poleZmenene(const QLineEdit *box) const
+{
+    if (m_stav.akcia() == Akcia::Pridaj || m_napisane.contains(box))
+        return true;
+    const QModelIndex index = indexPola(box);
+    // The mapper shows a record through the boxes' delegate: the same text means untouched.
+    return !index.isValid() || box->text() != m_formatBoxov->text(index);
+}
+
+QVariant UpravaZoznamu::hodnotaPola(const QLineEdit *box) const
+{
+    if (poleZmenene(box))
+        return box->text();
+    return indexPola(box).data(Qt::EditRole);
+}
+
+QString UpravaZoznamu::textPola(const QLineEdit *box) const
+{
+    const QVariant hodnota = hodnotaPola(box);
+    if (hodnota.isNull())
+        return {};
+    if (jeRealneCislo(hodnota))
+        return common::format::value(hodnota, QString());
+    return hodnota.toString();
+}
+
 bool UpravaZoznamu::nastavNaRiadok(const QStringList &stlpce, const QStringList &hodnoty, Qt::CaseSensitivity velkost,
                                    bool lenPredpona)
 {
@@ -346,6 +418,7 @@ void UpravaZoznamu::zvolAkciu(Akcia akcia)
         return;
     }
     m_stav.zvolAkciu(akcia);
+    m_napisane.clear();
     if (m_akcie)
         m_akcie->setItemIndex(m_stav.polozkaAkcie());
     if (akcia == Akcia::Pridaj) {
@@ -400,23 +473,20 @@ bool UpravaZoznamu::uloz()
         kluc << hodnota;
     }
     try {
-        if (chybaUlozenia) {
-            try {
-                ulozenie();
-            } catch (const db::DbError &e) {
-                chybaUlozenia(e);
-                return false;
-            }
-            m_stav.ukonci();
-        } else if (const auto chyba = m_stav.uloz(ulozenie)) {
-            dialogs().error(spravaChyby + QLatin1Char('\n') + *chyba, titulokChyby);
-            return false;
-        }
+        const PresneHodnoty presne(*this);
+        ulozenie();
     } catch (const common::Odmietnutie &o) {
         // A value refused by a check, not by the server: the check's own message.
         dialogs().error(o.sprava(), titulokChyby);
         return false;
+    } catch (const db::DbError &e) {
+        if (chybaUlozenia)
+            chybaUlozenia(e);
+        else
+            dialogs().error(spravaChyby + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
+        return false;
     }
+    m_stav.ukonci();
     ukonci();
     obnov(kluc);
     return true;
@@ -441,7 +511,7 @@ bool UpravaZoznamu::zmaz()
         if (zmazanie)
             zmazanie();
     } catch (const db::DbError &e) {
-        dialogs().error(spravaChyby + QLatin1Char('\n') + e.message(), titulokChyby);
+        dialogs().error(spravaChyby + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
         return false;
     }
     m_stav.ukonci();

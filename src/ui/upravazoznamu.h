@@ -4,10 +4,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -97,6 +100,18 @@ public:
     QString hodnota(const QString &stlpec) const;
     // The key of the current row, in the key's column order.
     QStringList aktualnyKluc() const;
+
+    // What a box gives to the store. A box whose text the user did not change
+    // gives the record's value as the data set holds it (NULL stays NULL, a
+    // price keeps all its decimals, not the "###.##" it shows); a box of a new
+    // record or one typed into gives what was typed.
+    QVariant hodnotaPola(const QLineEdit *box) const;
+    // The same as text: a null QString for NULL, a real number with all its
+    // digits and a decimal comma ("13,456").
+    QString textPola(const QLineEdit *box) const;
+    // Whether the user typed into the box since the action began, or it holds
+    // something other than what the record showed in it.
+    bool poleZmenene(const QLineEdit *box) const;
     // Puts the grid on the first row (in the order shown) that matches, or
     // answers false.
     bool nastavNaRiadok(const QStringList &stlpce, const QStringList &hodnoty, Qt::CaseSensitivity velkost,
@@ -113,7 +128,9 @@ public:
     // Post: the store of the added or corrected record from the boxes, once
     // every check passed. A store the server refuses throws DbError, a value a
     // check refuses common::Odmietnutie (shown as the box check shows it); the
-    // record stays in its edit state either way.
+    // record stays in its edit state either way. While it runs, a box the user
+    // did not change holds textPola(), so a store that reads the boxes stores
+    // values, never their display form.
     std::function<void()> ulozenie;
     // Delete: deletes the current record (its key as aktualnyKluc()).
     std::function<void()> zmazanie;
@@ -160,6 +177,7 @@ private:
     // Runs the check of a box; a refusal is shown and the focus goes back to the box.
     bool skontrolujPole(int pole);
     void sledujOpustenie(QLineEdit *box);
+    QModelIndex indexPola(const QLineEdit *box) const;
 
     db::TDMBovidat &m_dm;
     QTableView *m_grid;
@@ -182,6 +200,7 @@ private:
     bool m_klucePrevzate = false;
     // Post runs the checks: the focus they move runs no check of its own.
     bool m_kontrolujeZaznam = false;
+    QSet<const QLineEdit *> m_napisane;
     QString m_dotaz;
     QStringList m_kluc;
     QList<QPair<QString, QString>> m_stlpceGridu;

@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("company 1, prefix 5") << "001" << "5" << "SK000000000007";
         QTest::newRow("company 2, 1") << "002" << "1" << "CZ000000000555";
         QTest::newRow("wrong company") << "002" << "30" << "";
+        // The responder is a number however the list shows it or it was typed.
+        QTest::newRow("as the list shows it") << "002" << "0001" << "CZ000000000555";
+        QTest::newRow("with blanks") << "002" << " 1 " << "CZ000000000555";
+        QTest::newRow("leading zeros, prefix") << "001" << "005" << "SK000000000007";
+        QTest::newRow("zeros, wrong company") << "002" << "0030" << "";
     }
     void findCowOfResponder()
     {

@@ -126,6 +126,48 @@ private slots:
         }
     }
 
+    // The list shows the responder as typed ("0002"); the search finds it as a
+    // number, started by Enter on the focused button (Return or the keypad's Enter).
+    void findsTheResponderAsANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("as shown, Return") << "0002" << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("number, keypad Enter") << "2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("blanks around") << " 2 " << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+    void findsTheResponderAsANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        exec(QStringLiteral("INSERT INTO t_resp VALUES ('501', '508', '003', 'SK000000000999', 2, '0002')"));
+        z->otvor();
+        test::typeAndLeave(z->EditRespKrok, QStringLiteral("501"));
+        test::typeAndLeave(z->EditRespPodn, QStringLiteral("508"));
+        test::typeAndLeave(z->EditRespChov, QStringLiteral("003"));
+        test::typeAndLeave(z->EditCisResp, typed);
+        QCOMPARE(QApplication::focusWidget(), z->ButtonHladajPlemennicu);
+        QTest::keyClick(z->ButtonHladajPlemennicu, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(z->EditCisPlem->text(), QStringLiteral("SK000000000999"));
+        QCOMPARE(current("cis_plem"), QStringLiteral("SK000000000999"));
+    }
+
+    void enterOnTheFocusedButtonSearches()
+    {
+        QSignalSpy pressed(z->ButtonHladajResponder, &QPushButton::clicked);
+        test::typeAndLeave(z->EditCisPlem, QStringLiteral("777"));
+        QCOMPARE(QApplication::focusWidget(), z->ButtonHladajResponder);
+        QCOMPARE(pressed.count(), 0);
+        QTest::keyClick(z->ButtonHladajResponder, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(z->EditCisResp->text(), QStringLiteral("3"));
+        QCOMPARE(current("cis_plem"), QStringLiteral("SK000000000777"));
+    }
+
     void storesTheResponderAlsoAsANumber()
     {
         grid()->setCurrentIndex(grid()->model()->index(1, z->zoznam->stlpec(QStringLiteral("cis_resp_temp"))));

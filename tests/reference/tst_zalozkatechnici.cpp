@@ -183,6 +183,8 @@ private slots:
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        // The reason in Slovak, the server's text on its own line below it.
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("\nZáznam s rovnakým kľúčom už existuje.\n")));
         QVERIFY(dialogs.last().text.contains(QStringLiteral("Duplicate"), Qt::CaseInsensitive));
         QVERIFY(z->zoznam->jeZmeneny());
         QVERIFY(shown("meno").contains(QStringLiteral("Dvojník")));

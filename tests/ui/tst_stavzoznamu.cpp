@@ -1,4 +1,3 @@
-#include "db/dberror.h"
 #include "ui/stavzoznamu.h"
 
 #include <QtTest>
@@ -75,35 +74,6 @@ private slots:
         // Post of the next new record is not offered by the earlier one
         stav.zvolAkciu(ui::Akcia::Pridaj);
         QVERIFY(!stav.ponukaUlozenie());
-    }
-
-    void refusedStoreKeepsEditState_data()
-    {
-        QTest::addColumn<int>("item");
-        QTest::newRow("pridaj") << 0;
-        QTest::newRow("oprav") << 1;
-    }
-    void refusedStoreKeepsEditState()
-    {
-        QFETCH(int, item);
-        ui::StavZoznamu stav;
-        stav.zvolPolozku(item);
-        stav.poslednePovinnePoleSpravne();
-        const Buttons pred = stav.tlacidla();
-        const auto chyba = stav.uloz([] { throw bovitrak::db::DbError(QStringLiteral("Duplicate entry '05-001'")); });
-        QCOMPARE(chyba, std::optional<QString>(QStringLiteral("Duplicate entry '05-001'")));
-        QCOMPARE(stav.polozkaAkcie(), item);
-        QCOMPARE(stav.tlacidla(), pred);
-    }
-
-    void acceptedStoreEndsAction()
-    {
-        ui::StavZoznamu stav;
-        stav.zvolAkciu(ui::Akcia::Oprav);
-        int runs = 0;
-        QVERIFY(!stav.uloz([&runs] { ++runs; }).has_value());
-        QCOMPARE(runs, 1);
-        QVERIFY(stav.prehliada());
     }
 
     void validFieldOffersPostOnlyWhenAdding()
