@@ -90,6 +90,20 @@ QList<Line> linesOf(const RenderedPage &page)
         }
         }
     }
+    // All frames of a page span the width the page's items take, so the lines
+    // share their left edge and tab stops as the printed columns do.
+    if (!lines.isEmpty()) {
+        double left = lines.constFirst().left;
+        double right = lines.constFirst().right;
+        for (const Line &l : std::as_const(lines)) {
+            left = std::min(left, l.left);
+            right = std::max(right, l.right);
+        }
+        for (Line &l : lines) {
+            l.left = left;
+            l.right = right;
+        }
+    }
     return lines;
 }
 

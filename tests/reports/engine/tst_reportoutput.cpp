@@ -385,6 +385,30 @@ private slots:
             QVERIFY2(pdf.at(i).contains(QStringLiteral("strana %1 / 3").arg(printed.at(i))), qPrintable(QString::number(i)));
     }
 
+    // A portrait report printed on landscape paper (the set-up's orientation)
+    // is shrunk onto the page, so its last line is still printed.
+    void otherPaperGetsThePageFitted()
+    {
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        const RenderedReport report = laidOut(rp, q);
+        QPrinter printer(QPrinter::HighResolution);
+        preparePrinter(printer, report);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = dir.filePath(QStringLiteral("na-sirku.pdf"));
+        printer.setOutputFileName(file);
+        printer.setPageOrientation(QPageLayout::Landscape);
+
+        QVERIFY(printPages(report, printer, nullptr));
+
+        const QString info = test::popplerOutput(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.0-9]* x 595"))), qPrintable(info));
+        const QStringList pages = test::pdfPages(file);
+        QCOMPARE(pages.size(), int(report.pages.size()));
+        QVERIFY(test::simplifiedLines(pages.constFirst()).contains(QStringLiteral("strana 1 / 3")));
+        QVERIFY(test::simplifiedLines(pages.constLast()).contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
+    }
+
     // The preview and its set-up window speak Slovak; its print button opens
     // "Nastavenia" before anything is printed.
     void previewAndSetUpHaveNoEnglishTexts()
