@@ -45,14 +45,10 @@ QString writeKeyring(const QString &key, const QString &password)
     return job.error() == QKeychain::NoError ? QString() : job.errorString();
 }
 
-} // namespace
-
-namespace {
-
 const QString Group = QStringLiteral("databaza");
-const QStringList Keys{QStringLiteral("server"),     QStringLiteral("host"),     QStringLiteral("port"),
-                       QStringLiteral("socket"),     QStringLiteral("pouzivatel"), QStringLiteral("databaza"),
-                       QStringLiteral("dsn"),        QStringLiteral("heslo_v_klucenke")};
+const QStringList Keys{QStringLiteral("server"), QStringLiteral("host"), QStringLiteral("port"),
+                       QStringLiteral("socket"), QStringLiteral("pouzivatel"), QStringLiteral("databaza"),
+                       QStringLiteral("dsn"), QStringLiteral("heslo_v_klucenke")};
 
 [[noreturn]] void refuse(const QString &iniFile, const QString &what)
 {
@@ -159,10 +155,10 @@ DbSettings DbSettings::load(const QString &iniFile)
     if (!portOk || s.port < 1 || s.port > 65535)
         ini.fail(QStringLiteral("port"), port, QStringLiteral("port je celé číslo od 1 do 65535"));
 
-    const QString inKeyring = ini.text(QStringLiteral("heslo_v_klucenke"), QStringLiteral("false")).toLower();
-    if (inKeyring == QLatin1String("true") || inKeyring == QLatin1String("1"))
+    const QString inKeyring = ini.text(QStringLiteral("heslo_v_klucenke"), QStringLiteral("false"));
+    if (inKeyring.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || inKeyring == QLatin1String("1"))
         s.passwordInKeyring = true;
-    else if (inKeyring == QLatin1String("false") || inKeyring == QLatin1String("0"))
+    else if (inKeyring.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || inKeyring == QLatin1String("0"))
         s.passwordInKeyring = false;
     else
         ini.fail(QStringLiteral("heslo_v_klucenke"), inKeyring, QStringLiteral("povolené sú true a false"));

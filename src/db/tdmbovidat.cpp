@@ -73,7 +73,7 @@ QString connectFailure(const ConnectionSettings &s, const QSqlError &error)
     switch (nativeCode(error)) {
     case 2013: // lost connection, also while waiting for the greeting
     case 2006:
-        reason = QStringLiteral("neodpovedá (po %1 s sa spojenie vzdalo)").arg(TDMBovidat::ConnectTimeoutSeconds);
+        reason = QStringLiteral("neodpovedá (program čakal %1 s)").arg(TDMBovidat::ConnectTimeoutSeconds);
         break;
     case 2002: // no socket or no listener
     case 2003:
@@ -114,13 +114,14 @@ QString TDMBovidat::serverRefusal(const QString &version, int lowerCaseTableName
     if (!mariaDb || !match.hasMatch() || major < MinimumMariaDbMajor
         || (major == MinimumMariaDbMajor && minor < MinimumMariaDbMinor)) {
         return QStringLiteral("ide o verziu %1, program potrebuje server MariaDB vo verzii %2.%3 alebo novšej.")
-            .arg(version.isEmpty() ? QStringLiteral("(neznámej)") : version)
+            .arg(version.isEmpty() ? QStringLiteral("(neznámu)") : version)
             .arg(MinimumMariaDbMajor)
             .arg(MinimumMariaDbMinor);
     }
     if (lowerCaseTableNames != 1) {
-        return QStringLiteral("rozlišuje veľké a malé písmená v názvoch tabuliek (lower_case_table_names=%1). Program potrebuje lower_case_table_names=1: "
-                              "nastavte ho v konfigurácii servera v sekcii [mysqld] a server spustite znova.")
+        return QStringLiteral("rozlišuje veľké a malé písmená v názvoch tabuliek (lower_case_table_names=%1). "
+                              "Program potrebuje lower_case_table_names=1: nastavte ho v konfigurácii servera "
+                              "v sekcii [mysqld] a server spustite znova.")
             .arg(lowerCaseTableNames);
     }
     return {};

@@ -471,6 +471,53 @@ private slots:
         test::exec(dm, QStringLiteral("DELETE FROM todb_pod WHERE krok = '901'"));
     }
 
+    // The whole program starts over each external way in: it brings the schema
+    // up to date, shows its main window, which rebuilds the event overviews
+    // from the herd's rows, and ends when asked to.
+    void theProgramStarts_data()
+    {
+        addCaseRows({QStringLiteral("TCP with the password of the setting"), QStringLiteral("ODBC through odbc-mariadb to a socket")});
+    }
+    void theProgramStarts()
+    {
+        QFETCH(QString, name);
+        const Case c = cases().value(name);
+        QTemporaryDir home;
+        const QString file = writeSettings(home, c.settings);
+        {
+            db::TDMBovidat dm;
+            int asked = 0;
+            startUp(dm, file, &asked);
+            test::exec(dm, QStringLiteral("DELETE FROM tplem_in"));
+            test::exec(dm, QStringLiteral("DELETE FROM tplem_zu"));
+            test::exec(dm, QStringLiteral("DELETE FROM tanimal"));
+            test::exec(dm, QStringLiteral("DELETE FROM t_VprBykIns"));
+            test::addCow(dm, QStringLiteral("SK000000000901"));
+            test::addInsemination(dm, QStringLiteral("SK000000000901"), QDate(2024, 3, 5));
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BOVITRAK_HOME"), home.path());
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(qEnvironmentVariable("BOVITRAK_BIN"),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--quit-after-start")});
+        QVERIFY(program.waitForStarted());
+        if (!program.waitForFinished(300000)) {
+            program.terminate();
+            program.waitForFinished();
+            QFAIL("the program did not end");
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(!QFileInfo::exists(home.filePath(QStringLiteral("db"))), "the program's own server was set up");
+
+        db::TDMBovidat dm;
+        int asked = 0;
+        startUp(dm, file, &asked);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE cis_plem = 'SK000000000901'")).toInt(), 1);
+    }
+
     // Each failure says in Slovak what is at fault, within 30 s, and writes nothing.
     void startUpFailsClearly_data()
     {
