@@ -36,6 +36,9 @@ QString FormatCisel::text(const QModelIndex &index) const
     const QVariant v = index.data(Qt::EditRole);
     if (v.isNull())
         return {};
+    // Dates as the grids show them (dd.mm.yyyy), whatever the desktop's locale.
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return displayText(v, QLocale());
     if (!jeRealneCislo(v))
         return v.toString();
     return common::format::value(v, m_formaty.value(menoStlpca(index.model(), index.column())));
@@ -43,7 +46,7 @@ QString FormatCisel::text(const QModelIndex &index) const
 
 void FormatCisel::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    GridDelegate::initStyleOption(option, index);
     if (jeRealneCislo(index.data(Qt::EditRole)))
         option->text = text(index);
 }
@@ -54,7 +57,7 @@ void FormatCisel::setEditorData(QWidget *editor, const QModelIndex &index) const
         box->setText(text(index));
         return;
     }
-    QStyledItemDelegate::setEditorData(editor, index);
+    GridDelegate::setEditorData(editor, index);
 }
 
 } // namespace bovitrak::ui

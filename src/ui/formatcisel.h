@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QString>
-#include <QStyledItemDelegate>
+#include "ui/grid.h"
 
 namespace bovitrak::ui {
 
@@ -10,10 +10,10 @@ namespace bovitrak::ui {
 // column with a display format through it ("###.##" shows 12.5 as "12,5" and 0
 // as nothing), the others in their shortest form with a decimal comma. Set on a
 // grid and on the mapper of its edit boxes, both show the same text.
-class FormatCisel : public QStyledItemDelegate {
+class FormatCisel : public GridDelegate {
     Q_OBJECT
 public:
-    explicit FormatCisel(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit FormatCisel(QObject *parent = nullptr) : GridDelegate(parent) {}
 
     // The display format of a data set's field (by its name).
     void nastavFormat(const QString &stlpec, const QString &format) { m_formaty.insert(stlpec.toLower(), format); }

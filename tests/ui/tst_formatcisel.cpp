@@ -54,6 +54,26 @@ private slots:
         QCOMPARE(box.text(), text);
         QCOMPARE(f.text(model.index(0, 1)), QStringLiteral("Farma 12.5"));
     }
+
+    // Dates show as the grids show them, whatever the desktop's locale says.
+    void datesWhateverTheLocale()
+    {
+        const QLocale predtym;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QSqlQuery q(dm.connection());
+        QVERIFY(q.exec(QStringLiteral("SELECT DATE '2024-03-05' AS datum, TIMESTAMP '2024-03-05 07:08:09' AS cas")));
+        QSqlQueryModel data;
+        data.setQuery(std::move(q));
+        struct Grid : ui::FormatCisel {
+            using ui::FormatCisel::initStyleOption;
+        } f;
+        QCOMPARE(f.text(data.index(0, 0)), QStringLiteral("05.03.2024"));
+        QCOMPARE(f.text(data.index(0, 1)), QStringLiteral("05.03.2024 07:08"));
+        QStyleOptionViewItem option;
+        f.initStyleOption(&option, data.index(0, 0));
+        QCOMPARE(option.text, QStringLiteral("05.03.2024"));
+        QLocale::setDefault(predtym);
+    }
 };
 
 QTEST_MAIN(TestFormatCisel)
