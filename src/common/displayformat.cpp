@@ -389,4 +389,19 @@ double toNumber(const QVariant &value, bool *ok)
     return good ? n : 0.0;
 }
 
+bool isWholeNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
 } // namespace bovitrak::common::format

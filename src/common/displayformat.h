@@ -39,6 +39,9 @@ QString date(const QDate &value, const QString &format);
 // their shortest form with a decimal comma, and text as it is.
 QString value(const QVariant &value, const QString &format);
 
+// Whether the value holds a whole number of an integer type (NULL is not one).
+bool isWholeNumber(const QVariant &value);
+
 // Reads a value as a number for sums: numbers, and texts that read as numbers
 // with a decimal point. `ok` is false for NULL and other texts.
 double toNumber(const QVariant &value, bool *ok);

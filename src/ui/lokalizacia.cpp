@@ -1,5 +1,7 @@
 #include "ui/lokalizacia.h"
 
+#include "common/displayformat.h"
+
 #include <QAbstractProxyModel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -7,21 +9,6 @@
 namespace bovitrak::ui {
 
 namespace {
-
-bool jeCeleCislo(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return !v.isNull();
-    default:
-        return false;
-    }
-}
 
 bool jeRealneCislo(const QVariant &v)
 {
@@ -37,7 +24,7 @@ bool zhodaCisla(const QVariant &hodnota, const QString &hladana, bool predpona, 
     *rozhodnute = false;
     const QString text = hladana.trimmed();
     bool ok = false;
-    if (jeCeleCislo(hodnota)) {
+    if (common::format::isWholeNumber(hodnota)) {
         const qlonglong cislo = text.toLongLong(&ok);
         if (!ok)
             return false;

@@ -397,21 +397,6 @@ private:
         return out;
     }
 
-    static bool isWhole(const QVariant &v)
-    {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            return true;
-        default:
-            return false;
-        }
-    }
-
     QString number(double value, bool whole, const QString &fmt) const
     {
         if (!fmt.isEmpty() && !common::format::isDateFormat(fmt))
@@ -469,7 +454,7 @@ private:
             const double x = common::format::toNumber(v, &ok);
             if (!ok)
                 continue;
-            whole = whole && isWhole(v);
+            whole = whole && common::format::isWholeNumber(v);
             low = n == 0 ? x : std::min(low, x);
             high = n == 0 ? x : std::max(high, x);
             sum += x;
