@@ -188,6 +188,22 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message());
     }
 
+    if (server) {
+        // A server that ends under the running program (killed, out of
+        // memory) is reported once, in Slovak, and the program ends; the
+        // data directory is crash-safe and the next start brings it back.
+        application.setServerEndCheck([&](const db::DbError &e) {
+            return server && isLostConnection(e) && server->endedUnexpectedly(2000);
+        });
+        server->setOnUnexpectedEnd([&](const QString &text) {
+            application.setServerGone();
+            qCritical("%s", qPrintable(text));
+            ui::dialogs().error(text, QStringLiteral("Bovitrak"));
+            QCoreApplication::exit(1);
+        });
+    }
+    const auto serverGone = [&](int waitMs = 0) { return server && server->endedUnexpectedly(waitMs); };
+
     int rc = 1;
     try {
         splash->ZobrazEdiciu();
@@ -196,31 +212,23 @@ int main(int argc, char *argv[])
 
         app::TFormHlavny hlavny(dm);
         splash.reset();
-        if (server) {
-            // A server that ends under the running program (killed, out of
-            // memory) is reported once, in Slovak, and the program ends; the
-            // data directory is crash-safe and the next start brings it back.
-            application.setServerEndCheck([&](const db::DbError &e) {
-                return server && isLostConnection(e) && server->endedUnexpectedly(2000);
-            });
-            server->setOnUnexpectedEnd([&](const QString &text) {
-                application.setServerGone();
-                qCritical("%s", qPrintable(text));
-                ui::dialogs().error(text, QStringLiteral("Bovitrak"));
-                QCoreApplication::exit(1);
-            });
-        }
         hlavny.showMaximized();
         if (options.quitAfterStart)
             QTimer::singleShot(0, &application, &QCoreApplication::quit);
-        // A signal handled while the windows were being made found no loop to end.
-        rc = application.terminationRequested() ? 0 : application.exec();
+        // A signal handled while the windows were being made found no loop to
+        // end, nor did a server that ended then.
+        if (serverGone())
+            rc = 1;
+        else
+            rc = application.terminationRequested() ? 0 : application.exec();
     } catch (const db::DbError &e) {
-        dm.close();
-        server.reset();
-        rc = fail(e.message());
+        if (!(isLostConnection(e) && serverGone(2000))) {
+            dm.close();
+            server.reset();
+            rc = fail(e.message());
+        }
     }
-    if (server && server->endedUnexpectedly(0))
+    if (serverGone())
         rc = 1;
     application.setServerEndCheck({});
     dm.close();

@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace bovitrak;
@@ -545,6 +547,36 @@ private slots:
         QVERIFY(waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }));
     }
 
+    // A server that takes the connection and never answers: a termination
+    // signal still ends the program that waits for it.
+    void sigtermEndsAProgramWaitingForAConnection()
+    {
+        QTemporaryDir home;
+        const QString path = QStringLiteral("/tmp/bvt-mute-%1.sock").arg(::getpid());
+        QFile::remove(path);
+        const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        QVERIFY(::bind(mute, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(mute, 5) == 0);
+        {
+            QFile ini(home.filePath(QStringLiteral("bovitrak-db.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[databaza]\nserver=mysql\nsocket=" + QFile::encodeName(path) + "\n");
+        }
+        std::unique_ptr<QProcess> program(startProgram(home.path()));
+        QString output;
+        QVERIFY(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Pripájam sa k databáze…")); }, 60000));
+        QTest::qWait(2000);
+        QCOMPARE(program->state(), QProcess::Running);
+        ::kill(pid_t(program->processId()), SIGTERM);
+        QVERIFY(program->waitForFinished(40000));
+        QVERIFY(program->exitCode() != 0 || program->exitStatus() != QProcess::NormalExit);
+        ::close(mute);
+        QFile::remove(path);
+    }
+
     // The server dies under the running program: the program says so in
     // Slovak at once and ends (SIGTERM ends it even while the box is shown);
     // no server is left, and the next start finds the data again.
@@ -553,9 +585,10 @@ private slots:
         QTemporaryDir home;
         const auto layout = db::ManagedServer::layoutFor(home.path());
         std::unique_ptr<QProcess> program(startProgram(home.path()));
-        QVERIFY(waitFor([&] { return QFileInfo::exists(layout.socket) && answers(home.path()); }, 180000));
         QString output;
-        QVERIFY(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Otváram hlavné okno…")); }, 180000));
+        QVERIFY2(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Otváram hlavné okno…")); }, 180000),
+                 qPrintable(output));
+        QVERIFY(answers(home.path()));
         QTest::qWait(1000);
         const QList<qint64> servers = serversOn(layout.dataDir);
         QCOMPARE(servers.size(), 1);
