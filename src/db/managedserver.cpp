@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -348,7 +349,14 @@ void ManagedServer::initialiseDataDir()
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.setStandardInputFile(QProcess::nullDevice());
-        install.start(installProgram(), installArguments(fresh.path()));
+        // The install tool's own temporary tables go to a private folder, not
+        // loose into the shared /tmp; it hands the option on unquoted, so only
+        // a path without blanks is given.
+        QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("bovitrak-install-XXXXXX")));
+        QStringList args = installArguments(fresh.path());
+        if (scratch.isValid() && !scratch.path().contains(QRegularExpression(QStringLiteral("\\s"))))
+            args << QStringLiteral("--tmpdir=") + scratch.path();
+        install.start(installProgram(), args);
         if (!install.waitForStarted(30000))
             throw ServerError(QStringLiteral("Program mariadb-install-db sa nedá spustiť."));
         QElapsedTimer waited;
