@@ -17,9 +17,22 @@ namespace bovitrak::app {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+volatile sig_atomic_t g_signalled = 0;
 
-void signalHandler(int)
+void forcedEnd(int)
 {
+    ::_exit(128 + SIGTERM);
+}
+
+void signalHandler(int sig)
+{
+    // A second signal, or a first one that the program does not get to within
+    // a while, ends the process here; the server then gets SIGTERM from the
+    // kernel, and whatever it leaves is cleared by the next start.
+    if (g_signalled)
+        ::_exit(128 + sig);
+    g_signalled = 1;
+    ::alarm(Application::ForcedEndSeconds);
     const char one = 1;
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &one, 1);
 }
@@ -46,11 +59,18 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         installTranslator(translator);
 }
 
+bool Application::terminationRequested() const
+{
+    return m_terminationRequested || g_signalled;
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const db::DbError &e) {
+        if (m_serverGone || (m_serverEndCheck && m_serverEndCheck(e)))
+            return false;
         if (!m_showingError) {
             m_showingError = true;
             ui::dialogs().error(e.message(), QStringLiteral("Bovitrak"));
@@ -72,6 +92,11 @@ void Application::quitOnTerminationSignals()
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &Application::onSignal);
+
+    struct sigaction forced {};
+    forced.sa_handler = forcedEnd;
+    sigemptyset(&forced.sa_mask);
+    ::sigaction(SIGALRM, &forced, nullptr);
 
     struct sigaction action {};
     action.sa_handler = signalHandler;

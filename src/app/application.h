@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
+
+namespace bovitrak::db {
+class DbError;
+}
 
 namespace bovitrak::app {
 
@@ -14,15 +19,31 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     // SIGTERM, SIGINT and SIGHUP end the message loop, so the program closes
-    // its connection and stops its server as on a normal exit.
+    // its connection and stops its server as on a normal exit. Should the
+    // program be stuck where no event is handled (a server or a connection that
+    // does not answer), it ends anyway a little later, and at once on a second
+    // signal.
     void quitOnTerminationSignals();
-    // A termination signal arrived (possibly before the message loop ran).
-    bool terminationRequested() const { return m_terminationRequested; }
+    // A termination signal arrived (possibly before the message loop ran, or
+    // while no event was handled).
+    bool terminationRequested() const;
+
+    // Asked before a database error is shown: answers whether the error only
+    // follows from the program's own server having ended, which is reported on
+    // its own.
+    void setServerEndCheck(std::function<bool(const db::DbError &)> check) { m_serverEndCheck = std::move(check); }
+    // The server is gone: the database errors that follow are not shown.
+    void setServerGone() { m_serverGone = true; }
+
+    // Seconds between a termination signal and the forced end.
+    static constexpr int ForcedEndSeconds = 25;
 
 private:
     void onSignal();
     bool m_showingError = false;
     bool m_terminationRequested = false;
+    bool m_serverGone = false;
+    std::function<bool(const db::DbError &)> m_serverEndCheck;
 };
 
 } // namespace bovitrak::app

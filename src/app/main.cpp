@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QCursor>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 #include <memory>
 
@@ -55,10 +56,51 @@ int fail(const QString &text)
     return 1;
 }
 
+// A termination signal arrived while the program started.
+struct StartInterrupted {};
+
+// MySQL client errors of a connection whose server went away.
+bool isLostConnection(const db::DbError &e)
+{
+    return e.nativeCode() == 2006 || e.nativeCode() == 2013;
+}
+
+// `bovitrak --server-command FOLDER SOCKET` and `bovitrak --install-command
+// DATADIR` print the managed server's command, one argument a line, so that
+// other servers (the tests') start as the program's own does.
+int printServerCommand(int argc, char *argv[])
+{
+    QCoreApplication tool(argc, argv);
+    const QStringList args = tool.arguments();
+    QStringList command;
+    try {
+        if (args.at(1) == QLatin1String("--server-command") && args.size() == 4) {
+            const auto layout = db::ManagedServer::layoutForFolder(args.at(2), args.at(3));
+            db::ManagedServer::prepareFolders(layout);
+            command << db::ManagedServer::serverProgram() << db::ManagedServer::serverArguments(layout);
+        } else if (args.at(1) == QLatin1String("--install-command") && args.size() == 3) {
+            command << db::ManagedServer::installProgram() << db::ManagedServer::installArguments(args.at(2));
+        } else {
+            qCritical("Použitie: bovitrak --server-command PRIEČINOK SOKET | --install-command PRIEČINOK_ÚDAJOV");
+            return 2;
+        }
+    } catch (const db::ServerError &e) {
+        qCritical("%s", qPrintable(e.text()));
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString &arg : command)
+        out << arg << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && (qstrcmp(argv[1], "--server-command") == 0 || qstrcmp(argv[1], "--install-command") == 0))
+        return printServerCommand(argc, argv);
+
     app::Application application(argc, argv);
     const Options options = parseOptions(application.arguments());
     application.quitOnTerminationSignals();
@@ -87,36 +129,89 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    std::unique_ptr<db::ManagedServer> server;
+    // The splash comes first; the server, the migrations and the demo data are
+    // prepared behind it, each step named on it.
     db::TDMBovidat dm;
+    auto splash = std::make_unique<app::TFormUvodny>(dm);
+    splash->show();
+    QApplication::processEvents();
+    splash->repaint();
+    QString lastStep;
+    // Between steps, and while a step waits, the splash is painted and a
+    // termination signal is heard.
+    const auto krok = [&](const QString &text) {
+        if (text != lastStep) {
+            lastStep = text;
+            qInfo("%s", qPrintable(text));
+            if (splash)
+                splash->NastavKrok(text);
+        }
+        QApplication::processEvents();
+        if (application.terminationRequested())
+            throw StartInterrupted{};
+    };
+
+    std::unique_ptr<db::ManagedServer> server;
+    const auto endStart = [&] {
+        dm.close();
+        server.reset();
+        splash.reset();
+    };
     try {
         if (settings.mode == db::DbSettings::Mode::Managed) {
             server = std::make_unique<db::ManagedServer>(Paths::home());
+            server->setProgress(krok);
             server->start();
+            server->setProgress({});
+            krok(app::StartupState::krokPripajam());
             dm.open(server->connectionSettings(settings.database));
         } else {
+            krok(app::StartupState::krokPripajam());
             dm.open(settings.externalConnection([](QString &password) {
                 bool ok = false;
                 password = ui::dialogs().password(QStringLiteral("Heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
                 return ok;
             }));
         }
+        krok(app::StartupState::krokAktualizujem());
         db::Migrations::apply(dm.connection());
         // The demo set goes only into a new managed database, never over a centre's data.
         if (options.demo && server && demo::DemoData::isEmpty(dm)) {
+            krok(app::StartupState::krokUkazkoveUdaje());
             ui::WaitCursor wait;
             demo::DemoData::generate(dm, demo::DemoOptions{});
         }
+        krok(app::StartupState::krokHlavneOkno());
+    } catch (const StartInterrupted &) {
+        endStart();
+        return 0;
     } catch (const db::ServerError &e) {
+        endStart();
         return fail(e.text());
     } catch (const db::DbError &e) {
+        endStart();
         return fail(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message());
     }
 
+    if (server) {
+        // A server that ends under the running program (killed, out of
+        // memory) is reported once, in Slovak, and the program ends; the
+        // data directory is crash-safe and the next start brings it back.
+        application.setServerEndCheck([&](const db::DbError &e) {
+            return server && isLostConnection(e) && server->endedUnexpectedly(2000);
+        });
+        server->setOnUnexpectedEnd([&](const QString &text) {
+            application.setServerGone();
+            qCritical("%s", qPrintable(text));
+            ui::dialogs().error(text, QStringLiteral("Bovitrak"));
+            QCoreApplication::exit(1);
+        });
+    }
+    const auto serverGone = [&](int waitMs = 0) { return server && server->endedUnexpectedly(waitMs); };
+
     int rc = 1;
     try {
-        auto splash = std::make_unique<app::TFormUvodny>(dm);
-        splash->show();
+        splash->ZobrazEdiciu();
         QApplication::processEvents();
         splash->repaint();
 
@@ -125,11 +220,22 @@ int main(int argc, char *argv[])
         hlavny.showMaximized();
         if (options.quitAfterStart)
             QTimer::singleShot(0, &application, &QCoreApplication::quit);
-        // A signal handled while the windows were being made found no loop to end.
-        rc = application.terminationRequested() ? 0 : application.exec();
+        // A signal handled while the windows were being made found no loop to
+        // end, nor did a server that ended then.
+        if (serverGone())
+            rc = 1;
+        else
+            rc = application.terminationRequested() ? 0 : application.exec();
     } catch (const db::DbError &e) {
-        rc = fail(e.message());
+        if (!(isLostConnection(e) && serverGone(2000))) {
+            dm.close();
+            server.reset();
+            rc = fail(e.message());
+        }
     }
+    if (serverGone())
+        rc = 1;
+    application.setServerEndCheck({});
     dm.close();
     server.reset();
     return rc;

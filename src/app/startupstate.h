@@ -18,6 +18,12 @@ class StartupState {
 public:
     // Shown when the configuration file exists but cannot be read.
     static QString chybaKonfiguracie() { return QStringLiteral("Chyba pri nacitani konfiguracie."); }
+    // The steps of the start that the splash window names (the managed server
+    // names its own).
+    static QString krokPripajam() { return QStringLiteral("Pripájam sa k databáze…"); }
+    static QString krokAktualizujem() { return QStringLiteral("Aktualizujem databázu…"); }
+    static QString krokUkazkoveUdaje() { return QStringLiteral("Vytváram ukážkové údaje…"); }
+    static QString krokHlavneOkno() { return QStringLiteral("Otváram hlavné okno…"); }
     // The manual's file name, shipped in the data folder and read from the user's
     // manual folder.
     static QString manualFileName() { return QStringLiteral("BovitrakPrirucka.pdf"); }

@@ -536,11 +536,11 @@ void TFormHlavny::hideWorkAreas()
 
 void TFormHlavny::KoniecClick()
 {
+    // The exit never stops here: views left behind are dropped on the next exit.
     try {
         StartupState::dropReportViews(m_dm);
     } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), Caption);
-        return;
+        qWarning("%s", qPrintable(e.message()));
     }
     m_dm.close();
     close();

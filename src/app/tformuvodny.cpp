@@ -1,6 +1,7 @@
 #include "tformuvodny.h"
 
 #include "ui/dialogs.h"
+#include "db/tdmbovidat.h"
 #include "edition.h"
 #include "pictures.h"
 #include "startupstate.h"
@@ -46,7 +47,21 @@ TFormUvodny::TFormUvodny(db::TDMBovidat &dm, QWidget *parent)
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->move(732, 420);
     Label7->adjustSize();
+
+    LabelKrok = new QLabel(this);
+    LabelKrok->setObjectName(QStringLiteral("LabelKrok"));
+    LabelKrok->setGeometry(0, 560, 900, 30);
+    LabelKrok->setAlignment(Qt::AlignCenter);
+    LabelKrok->setAutoFillBackground(true);
+    LabelKrok->hide();
     centreOnScreen();
+}
+
+void TFormUvodny::NastavKrok(const QString &text)
+{
+    LabelKrok->setText(text);
+    LabelKrok->setVisible(!text.isEmpty());
+    LabelKrok->raise();
 }
 
 void TFormUvodny::showEvent(QShowEvent *event)
@@ -58,12 +73,19 @@ void TFormUvodny::showEvent(QShowEvent *event)
 
 void TFormUvodny::FormShow()
 {
-    if (const auto version = StartupState::readVersion())
+    if (const auto version = StartupState::readVersion()) {
         Label7->setText(StartupState::versionCaption(*version));
-    else
+        // The designed size fits only "verzia x".
+        Label7->adjustSize();
+    } else {
         ui::dialogs().error(StartupState::chybaKonfiguracie(), QStringLiteral("Bovitrak"));
+    }
+    if (m_dm.isOpen())
+        ZobrazEdiciu();
+}
 
-    // The connection was opened by the data module before the splash is shown.
+void TFormUvodny::ZobrazEdiciu()
+{
     TypAplikacie = StartupState::readTypAplikacie(m_dm);
 
     const EditionLook look = editionLook(TypAplikacie);
@@ -91,6 +113,7 @@ void TFormUvodny::FormShow()
     Label7->move(look.versionLeft, 420);
     Label7->adjustSize();
     Label7->raise();
+    LabelKrok->raise();
     centreOnScreen();
 }
 

@@ -1,6 +1,5 @@
 #include "managedserver.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
@@ -9,11 +8,16 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -65,22 +69,41 @@ QList<qint64> serversOnDataDir(const QString &dataDir)
     return pids;
 }
 
-QString shortHash(const QString &text)
+// A folder only this user can enter: a real folder (not a link), ours, mode 0700.
+bool isPrivateFolder(const QString &folder)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
 }
 
-// A folder only this user can enter, for the socket of a deep home.
-QString privateRuntimeFolder(const QString &base, const QString &home)
+// The file in the server's folder that remembers a deep home's socket folder.
+QString socketFolderNote(const QString &folder)
 {
-    const QString folder = QDir(base).filePath(QStringLiteral("bovitrak-%1-%2").arg(::geteuid()).arg(shortHash(home)));
-    return folder;
+    return QDir(folder).filePath(QStringLiteral("socket-folder"));
+}
+
+QString rememberedSocketFolder(const QString &folder)
+{
+    QFile note(socketFolderNote(folder));
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(note.readAll()).trimmed();
 }
 
 QString versionNumber(const QString &version)
 {
     // "10.11.19-MariaDB-0+deb12u1" -> "10.11.19"
     return version.section(QLatin1Char('-'), 0, 0).trimmed().remove(QChar(0));
+}
+
+// Whether the server's log, from `from` on, says that it began to shut down.
+bool logShowsShutdown(const QString &logFile, qint64 from)
+{
+    QFile log(logFile);
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(qMin(from, log.size())))
+        return false;
+    return log.readAll().toLower().contains("shutdown");
 }
 
 } // namespace
@@ -95,21 +118,28 @@ ManagedServer::~ManagedServer()
     }
 }
 
-ManagedServer::Layout ManagedServer::layoutFor(const QString &home)
+ManagedServer::Layout ManagedServer::layoutForFolder(const QString &folder, const QString &socket)
 {
     Layout l;
-    const QString absHome = QDir(home).absolutePath();
-    l.folder = QDir(absHome).filePath(QStringLiteral("db"));
+    l.folder = QDir(folder).absolutePath();
     l.dataDir = QDir(l.folder).filePath(QStringLiteral("data"));
     l.pidFile = QDir(l.folder).filePath(QStringLiteral("mariadbd.pid"));
     l.logFile = QDir(l.folder).filePath(QStringLiteral("mariadbd.err"));
     l.lockFile = QDir(l.folder).filePath(QStringLiteral("bovitrak.lock"));
-    l.socket = QDir(l.folder).filePath(QStringLiteral("mysqld.sock"));
+    l.filesDir = QDir(l.folder).filePath(QStringLiteral("files"));
+    l.socket = socket;
+    return l;
+}
+
+ManagedServer::Layout ManagedServer::layoutFor(const QString &home)
+{
+    const QString folder = QDir(QDir(home).absolutePath()).filePath(QStringLiteral("db"));
+    Layout l = layoutForFolder(folder, QDir(folder).filePath(QStringLiteral("mysqld.sock")));
     if (QFile::encodeName(l.socket).size() > MaxSocketPath) {
-        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (base.isEmpty() || !QFileInfo(base).isDir() || QFile::encodeName(base).size() > 60)
-            base = QStringLiteral("/tmp");
-        l.socket = QDir(privateRuntimeFolder(base, absHome)).filePath(QStringLiteral("mysqld.sock"));
+        // A name that others can guess could be taken first, so the folder gets
+        // a random name when the server first starts, remembered in the home.
+        const QString remembered = rememberedSocketFolder(l.folder);
+        l.socket = remembered.isEmpty() ? QString() : QDir(remembered).filePath(QStringLiteral("mysqld.sock"));
     }
     return l;
 }
@@ -140,14 +170,34 @@ qint64 ManagedServer::serverPid() const
     return isRunning() ? m_process->processId() : 0;
 }
 
+void ManagedServer::step(const QString &text)
+{
+    m_step = text;
+    tick();
+}
+
+void ManagedServer::tick()
+{
+    if (m_progress)
+        m_progress(m_step);
+}
+
+void ManagedServer::pause(int ms)
+{
+    tick();
+    QThread::msleep(ms);
+}
+
 void ManagedServer::start(int timeoutMs)
 {
     if (isRunning())
         return;
+    m_endedUnexpectedly = false;
     takeFolder();
     try {
         stopLeftoverServer();
         initialiseDataDir();
+        step(textyServera::spustam());
         launch();
         waitUntilReady(timeoutMs);
         upgradeIfNeeded();
@@ -155,6 +205,8 @@ void ManagedServer::start(int timeoutMs)
         stop();
         throw;
     }
+    // From here on an end of the server is news for the program.
+    QObject::connect(m_process.get(), &QProcess::finished, m_process.get(), [this] { serverEnded(); });
 }
 
 void ManagedServer::takeFolder()
@@ -178,82 +230,174 @@ void ManagedServer::takeFolder()
                                   .arg(pid));
         throw ServerError(QStringLiteral("Do priečinka databázy %1 sa nedá zapisovať.").arg(m_layout.folder));
     }
-
-    const QString socketFolder = QFileInfo(m_layout.socket).absolutePath();
-    if (socketFolder != m_layout.folder) {
-        QDir().mkpath(socketFolder);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(socketFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            throw ServerError(QStringLiteral("Priečinok %1 pre spojenie s databázou patrí inému používateľovi.").arg(socketFolder));
-        ::chmod(QFile::encodeName(socketFolder).constData(), 0700);
+    try {
+        takeSocketFolder();
+    } catch (...) {
+        m_lock->unlock();
+        m_lock.reset();
+        throw;
     }
+}
+
+void ManagedServer::takeSocketFolder()
+{
+    const QString inFolder = QDir(m_layout.folder).filePath(QStringLiteral("mysqld.sock"));
+    if (QFile::encodeName(inFolder).size() <= MaxSocketPath) {
+        m_layout.socket = inFolder;
+        return;
+    }
+    // A remembered folder is used only while it is still ours and closed to
+    // others; one that someone else made or opened is left alone for a new one.
+    QString folder = rememberedSocketFolder(m_layout.folder);
+    if (folder.isEmpty() || !isPrivateFolder(folder)) {
+        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (base.isEmpty() || !QFileInfo(base).isDir() || QFile::encodeName(base).size() > 60)
+            base = QStringLiteral("/tmp");
+        QByteArray name = QFile::encodeName(QDir(base).filePath(QStringLiteral("bovitrak-XXXXXX")));
+        if (!::mkdtemp(name.data()))
+            throw ServerError(QStringLiteral("Priečinok pre spojenie s databázou sa nedá vytvoriť v %1.").arg(base));
+        folder = QFile::decodeName(name);
+        QSaveFile note(socketFolderNote(m_layout.folder));
+        if (!note.open(QIODevice::WriteOnly) || note.write(folder.toUtf8() + '\n') < 0 || !note.commit()) {
+            QDir(folder).removeRecursively();
+            throw ServerError(QStringLiteral("Do priečinka databázy %1 sa nedá zapisovať.").arg(m_layout.folder));
+        }
+    }
+    if (!isPrivateFolder(folder))
+        throw ServerError(QStringLiteral("Priečinok %1 pre spojenie s databázou nepatrí tomuto používateľovi "
+                                         "alebo je prístupný iným používateľom.")
+                              .arg(folder));
+    m_layout.socket = QDir(folder).filePath(QStringLiteral("mysqld.sock"));
 }
 
 void ManagedServer::stopLeftoverServer()
 {
     // We hold the folder's lock, so a server still running on our data
-    // directory was left behind by a run that crashed or was killed.
-    for (const qint64 pid : serversOnDataDir(m_layout.dataDir)) {
-        // A SIGTERM that reaches mariadbd while it is still starting can be
-        // lost, so it is repeated until the server goes.
-        for (int i = 0; i < 600 && processAlive(pid); ++i) {
-            if (i % 20 == 0)
-                ::kill(pid_t(pid), SIGTERM);
-            QThread::msleep(100);
-        }
+    // directory was left behind by a run that crashed or was killed. One that
+    // was killed while it started may never answer and ignore SIGTERM: it gets
+    // a few seconds, more only while its log says it is shutting down.
+    const QList<qint64> leftovers = serversOnDataDir(m_layout.dataDir);
+    if (!leftovers.isEmpty())
+        step(textyServera::ukoncujemZvysok());
+    for (const qint64 pid : leftovers) {
+        const qint64 logSize = QFileInfo(m_layout.logFile).size();
+        ::kill(pid_t(pid), SIGTERM);
+        QElapsedTimer waited;
+        waited.start();
+        while (processAlive(pid) && waited.elapsed() < 4000)
+            pause(100);
+        while (processAlive(pid) && waited.elapsed() < 30000 && logShowsShutdown(m_layout.logFile, logSize))
+            pause(100);
         if (processAlive(pid)) {
             ::kill(pid_t(pid), SIGKILL);
-            for (int i = 0; i < 50 && processAlive(pid); ++i)
-                QThread::msleep(100);
+            waited.restart();
+            while (processAlive(pid) && waited.elapsed() < 5000)
+                pause(100);
         }
+        if (processAlive(pid))
+            throw ServerError(QStringLiteral("Databázový server (proces %1), ktorý zostal z predošlého spustenia, "
+                                             "sa nedá ukončiť.")
+                                  .arg(pid));
     }
     QFile::remove(m_layout.socket);
     QFile::remove(m_layout.socket + QStringLiteral(".lock"));
     QFile::remove(m_layout.pidFile);
 }
 
+QString ManagedServer::installProgram()
+{
+    return findTool(QStringLiteral("mariadb-install-db"));
+}
+
+QStringList ManagedServer::installArguments(const QString &dataDir)
+{
+    // No --user: the install tool hands that to chown unquoted, which breaks on
+    // a path with blanks; the files belong to whoever runs it anyway. The socket
+    // login is named instead of being taken from $USER.
+    return {QStringLiteral("--no-defaults"),
+            QStringLiteral("--datadir=") + dataDir,
+            QStringLiteral("--auth-root-authentication-method=socket"),
+            QStringLiteral("--auth-root-socket-user=") + osUserName(),
+            QStringLiteral("--skip-test-db"),
+            QStringLiteral("--skip-name-resolve")};
+}
+
 void ManagedServer::initialiseDataDir()
 {
     if (QFileInfo(QDir(m_layout.dataDir).filePath(QStringLiteral("mysql"))).isDir())
         return;
+    // What an initialisation that was killed left behind.
+    const QDir folder(m_layout.folder);
+    for (const QString &partial : folder.entryList({QStringLiteral("data.novy-*")}, QDir::Dirs | QDir::Hidden))
+        QDir(folder.filePath(partial)).removeRecursively();
     if (QFileInfo::exists(m_layout.dataDir)) {
-        // Left over from an initialisation that did not finish: keep it aside.
+        // Not made by this program (it only ever renames a finished one into
+        // place): kept aside, never deleted.
         const QString aside = m_layout.dataDir + QStringLiteral(".nedokoncene-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QDir().rename(m_layout.dataDir, aside);
     }
 
-    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_layout.dataDir,
-                     QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db"),
-                     QStringLiteral("--skip-name-resolve")};
-    if (::geteuid() == 0)
-        args << QStringLiteral("--user=root");
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(findTool(QStringLiteral("mariadb-install-db")), args);
-    if (!install.waitForStarted(30000))
-        throw ServerError(QStringLiteral("Program mariadb-install-db sa nedá spustiť."));
-    install.waitForFinished(300000);
-    const QString output = QString::fromLocal8Bit(install.readAll());
-    if (install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0) {
-        throw ServerError(QStringLiteral("Databázu sa nepodarilo pripraviť v priečinku %1.\n\n%2")
-                              .arg(m_layout.dataDir, output.right(1500)));
+    step(textyServera::pripravujem());
+    // Made in a sibling folder and renamed into place only when complete, so a
+    // failed first start leaves nothing half made.
+    QTemporaryDir fresh(m_layout.dataDir + QStringLiteral(".novy-XXXXXX"));
+    if (!fresh.isValid())
+        throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.dataDir));
+    QString output;
+    {
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.setStandardInputFile(QProcess::nullDevice());
+        // The install tool's own temporary tables go to a private folder, not
+        // loose into the shared /tmp; it hands the option on unquoted, so only
+        // a path without blanks is given.
+        QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("bovitrak-install-XXXXXX")));
+        QStringList args = installArguments(fresh.path());
+        if (scratch.isValid() && !scratch.path().contains(QRegularExpression(QStringLiteral("\\s"))))
+            args << QStringLiteral("--tmpdir=") + scratch.path();
+        install.start(installProgram(), args);
+        if (!install.waitForStarted(30000))
+            throw ServerError(QStringLiteral("Program mariadb-install-db sa nedá spustiť."));
+        QElapsedTimer waited;
+        waited.start();
+        while (!install.waitForFinished(100) && install.state() != QProcess::NotRunning) {
+            tick();
+            if (waited.elapsed() > 300000)
+                break;
+        }
+        output = QString::fromLocal8Bit(install.readAll());
+        if (install.state() != QProcess::NotRunning || install.exitStatus() != QProcess::NormalExit ||
+            install.exitCode() != 0)
+            throw ServerError(QStringLiteral("Databázu sa nepodarilo pripraviť v priečinku %1.\n\n%2")
+                                  .arg(m_layout.dataDir, output.right(1500)));
     }
+    if (!QDir().rename(fresh.path(), m_layout.dataDir))
+        throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.dataDir));
+    fresh.setAutoRemove(false);
 }
 
-QStringList ManagedServer::serverArguments() const
+QString ManagedServer::serverProgram()
+{
+    return findTool(QStringLiteral("mariadbd"));
+}
+
+QStringList ManagedServer::serverArguments(const Layout &layout)
 {
     QStringList args{QStringLiteral("--no-defaults"),
-                     QStringLiteral("--datadir=") + m_layout.dataDir,
-                     QStringLiteral("--socket=") + m_layout.socket,
-                     QStringLiteral("--pid-file=") + m_layout.pidFile,
+                     QStringLiteral("--datadir=") + layout.dataDir,
+                     QStringLiteral("--socket=") + layout.socket,
+                     QStringLiteral("--pid-file=") + layout.pidFile,
                      // Temporary tables of large sorts stay in the program's folder,
                      // out of reach of whatever cleans the shared /tmp.
-                     QStringLiteral("--tmpdir=") + QDir(m_layout.folder).filePath(QStringLiteral("tmp")),
-                     QStringLiteral("--log-error=") + m_layout.logFile,
+                     QStringLiteral("--tmpdir=") + QDir(layout.folder).filePath(QStringLiteral("tmp")),
+                     QStringLiteral("--log-error=") + layout.logFile,
                      QStringLiteral("--skip-networking"),
                      QStringLiteral("--skip-name-resolve"),
+                     // No statement reads or writes files outside the server's
+                     // own private folder, and no client sends files.
+                     QStringLiteral("--secure-file-priv=") + layout.filesDir,
+                     QStringLiteral("--local-infile=0"),
                      QStringLiteral("--lower-case-table-names=1"),
                      QStringLiteral("--character-set-server=utf8mb4"),
                      QStringLiteral("--collation-server=utf8mb4_slovak_ci"),
@@ -268,12 +412,19 @@ QStringList ManagedServer::serverArguments() const
     return args;
 }
 
+void ManagedServer::prepareFolders(const Layout &layout)
+{
+    QDir().mkpath(QDir(layout.folder).filePath(QStringLiteral("tmp")));
+    QDir().mkpath(layout.filesDir);
+    QFile::setPermissions(layout.filesDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void ManagedServer::launch()
 {
-    QDir().mkpath(QDir(m_layout.folder).filePath(QStringLiteral("tmp")));
+    prepareFolders(m_layout);
     m_process = std::make_unique<QProcess>();
-    m_process->setProgram(findTool(QStringLiteral("mariadbd")));
-    m_process->setArguments(serverArguments());
+    m_process->setProgram(serverProgram());
+    m_process->setArguments(serverArguments(m_layout));
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -297,10 +448,12 @@ void ManagedServer::waitUntilReady(int timeoutMs)
     bool ready = false;
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), probeName);
-        probe.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + m_layout.socket);
+        // A server that accepts but does not answer must not hold the start.
+        probe.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + m_layout.socket +
+                                QStringLiteral(";MYSQL_OPT_CONNECT_TIMEOUT=2;MYSQL_OPT_READ_TIMEOUT=5"));
         probe.setUserName(osUserName());
         while (!ready) {
-            if (m_process->state() == QProcess::NotRunning)
+            if (m_process->state() == QProcess::NotRunning || m_process->waitForFinished(0))
                 break;
             if (QFileInfo::exists(m_layout.socket) && probe.open()) {
                 ready = true;
@@ -309,7 +462,7 @@ void ManagedServer::waitUntilReady(int timeoutMs)
             }
             if (timer.elapsed() > timeoutMs)
                 break;
-            QThread::msleep(100);
+            pause(100);
         }
     }
     QSqlDatabase::removeDatabase(probeName);
@@ -351,23 +504,51 @@ void ManagedServer::upgradeIfNeeded()
     if (!serverVersion.isEmpty() && versionNumber(dataVersion) == versionNumber(serverVersion))
         return;
 
+    step(textyServera::aktualizujemServer());
     QProcess upgrade;
     upgrade.setProcessChannelMode(QProcess::MergedChannels);
     upgrade.start(findTool(QStringLiteral("mariadb-upgrade")),
                   {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + m_layout.socket,
                    QStringLiteral("--user=") + osUserName(), QStringLiteral("--force")});
-    upgrade.waitForFinished(900000);
-    if (upgrade.exitStatus() != QProcess::NormalExit || upgrade.exitCode() != 0) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!upgrade.waitForFinished(100) && upgrade.state() != QProcess::NotRunning && waited.elapsed() < 900000)
+        tick();
+    if (upgrade.state() != QProcess::NotRunning || upgrade.exitStatus() != QProcess::NormalExit ||
+        upgrade.exitCode() != 0) {
         throw ServerError(QStringLiteral("Aktualizácia databázy po novej verzii MariaDB zlyhala.\n\n%1")
                               .arg(QString::fromLocal8Bit(upgrade.readAll()).right(1500)));
     }
 }
 
+void ManagedServer::serverEnded()
+{
+    if (m_stopping || m_endedUnexpectedly)
+        return;
+    m_endedUnexpectedly = true;
+    const QString text =
+        QStringLiteral("Databázový server programu sa neočakávane ukončil (napríklad pre nedostatok pamäte).\n"
+                       "Program sa ukončí. Údaje uložené pred touto chybou zostávajú v databáze; "
+                       "pri ďalšom spustení sa server spustí znova.\n\nKoniec záznamu servera (%1):\n%2")
+            .arg(m_layout.logFile, logTail(8));
+    if (m_onUnexpectedEnd)
+        m_onUnexpectedEnd(text);
+}
+
+bool ManagedServer::endedUnexpectedly(int waitMs)
+{
+    if (isRunning())
+        m_process->waitForFinished(waitMs); // an end found here reaches the handler at once
+    return m_endedUnexpectedly;
+}
+
 void ManagedServer::stop(int timeoutMs)
 {
+    m_stopping = true;
     if (m_process) {
         // SIGTERM is repeated: one that reaches mariadbd while it is still
-        // starting can be lost.
+        // starting can be lost. One that never goes is killed; its data
+        // directory is crash-safe.
         QElapsedTimer waited;
         waited.start();
         while (m_process->state() != QProcess::NotRunning && waited.elapsed() < timeoutMs) {
@@ -384,6 +565,7 @@ void ManagedServer::stop(int timeoutMs)
         m_lock->unlock();
         m_lock.reset();
     }
+    m_stopping = false;
 }
 
 QString ManagedServer::logTail(int lines) const

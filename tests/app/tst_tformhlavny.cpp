@@ -656,6 +656,24 @@ private slots:
         QVERIFY(dialogs.entries.isEmpty());
         dm.open(test::testServerSettings(DbName));
     }
+
+    // The connection is gone (its server ended): the exit still ends.
+    void koniecEndsWhenTheConnectionIsLost()
+    {
+        auto w = window();
+        w->show();
+        const qint64 id = test::scalar(dm, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        {
+            db::TDMBovidat other;
+            other.open(test::testServerSettings(DbName));
+            test::exec(other, QStringLiteral("KILL CONNECTION %1").arg(id));
+        }
+        w->KoniecClick();
+        QVERIFY(!dm.isOpen());
+        QVERIFY(!w->isVisible());
+        QVERIFY(dialogs.entries.isEmpty());
+        dm.open(test::testServerSettings(DbName));
+    }
 };
 
 QTEST_MAIN(TestTFormHlavny)

@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("VORLANA") << QList<int>{2} << 2 << "ImageUvodVorlana" << 732;
         QTest::newRow("no row") << QList<int>{} << 0 << "ImageUvodInsSpol" << 732;
         QTest::newRow("two rows") << QList<int>{1, 1} << 0 << "ImageUvodInsSpol" << 732;
-        QTest::newRow("unknown type") << QList<int>{3} << 3 << "" << -1;
+        QTest::newRow("unknown type 3") << QList<int>{3} << 3 << "" << -1;
+        QTest::newRow("unknown type -1") << QList<int>{-1} << -1 << "" << -1;
     }
     void showPicksThePictureOfTheEdition()
     {
@@ -78,12 +79,16 @@ private slots:
         for (int row : rows)
             exec(QStringLiteral("INSERT INTO tAplParam (typ) VALUES(%1)").arg(sql::integer(row)));
 
+        writeConfig("[verzia programu]\nverzia=1.0.0\n");
         TFormUvodny splash(dm);
         const QPoint designedLabel = splash.Label7->pos();
         splash.show();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(TypAplikacie, typ);
-        QCOMPARE(splash.Label7->text(), QStringLiteral("verzia 3.1"));
+        QCOMPARE(splash.Label7->text(), QStringLiteral("verzia 1.0.0"));
+        // The whole text fits, whatever the edition.
+        QVERIFY2(splash.Label7->width() >= splash.Label7->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(splash.Label7->width()).arg(splash.Label7->sizeHint().width())));
 
         QStringList shown;
         for (const char *name : {"ImageUvod", "ImageUvodInsSpol", "ImageUvodVorlana"}) {
@@ -107,6 +112,35 @@ private slots:
         QVERIFY(splash.Label7->font().bold());
         QCOMPARE(splash.Label7->font().family(), QStringLiteral("Arial"));
         QCOMPARE(splash.Label7->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // The splash is up before the database is: it names the steps of the start
+    // and shows the edition once the connection is open.
+    void shownBeforeTheConnectionNamesTheStepsThenTheEdition()
+    {
+        exec(QStringLiteral("DELETE FROM tAplParam"));
+        exec(QStringLiteral("INSERT INTO tAplParam (typ) VALUES(2)"));
+        db::TDMBovidat notYetOpen;
+        TFormUvodny splash(notYetOpen);
+        splash.show();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(TypAplikacie, -1);
+        QCOMPARE(splash.Label7->text(), QStringLiteral("verzia 3.1"));
+        QVERIFY(splash.LabelKrok->isHidden());
+
+        splash.NastavKrok(QStringLiteral("Spúšťam databázový server…"));
+        QVERIFY(splash.LabelKrok->isVisible());
+        QCOMPARE(splash.LabelKrok->text(), QStringLiteral("Spúšťam databázový server…"));
+        QVERIFY(splash.rect().contains(splash.LabelKrok->geometry()));
+
+        notYetOpen.open(test::testServerSettings(QStringLiteral("tst_tformuvodny")));
+        splash.ZobrazEdiciu();
+        QCOMPARE(TypAplikacie, 2);
+        QVERIFY(!splash.findChild<QLabel *>(QStringLiteral("ImageUvodVorlana"))->isHidden());
+        // The step stays readable over the picture.
+        QVERIFY(splash.children().last() == splash.LabelKrok);
+        splash.NastavKrok(QString());
+        QVERIFY(splash.LabelKrok->isHidden());
     }
 
     void garbledConfigurationIsReportedAndStartGoesOn()
