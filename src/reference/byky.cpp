@@ -135,13 +135,14 @@ qint64 Byky::opravByka(const Byk &b, bool ajOdberatelom)
     db::Transaction t(m_dm);
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tbyci SET byk_meno = ") + sql::text(b.meno) + ", matka = " + sql::text(b.matka)
-          + ", otec_lin = " + sql::text(b.otecLin) + ", otec_reg = " + sql::text(b.otecReg) + ",");
+    q.add(QStringLiteral("UPDATE tbyci SET byk_meno = ") + sql::textOrNull(b.meno)
+          + ", matka = " + sql::textOrNull(b.matka) + ", otec_lin = " + sql::textOrNull(b.otecLin)
+          + ", otec_reg = " + sql::textOrNull(b.otecReg) + ",");
     for (int i = 0; i < 4; ++i)
-        q.add(QStringLiteral("  ppl%1 = ").arg(i + 1) + sql::text(b.ppl[i])
+        q.add(QStringLiteral("  ppl%1 = ").arg(i + 1) + sql::textOrNull(b.ppl[i])
               + QStringLiteral(", pkr%1 = ").arg(i + 1) + sql::decimal(b.pkr[i]) + ",");
-    q.add(QStringLiteral("  ppl5 = ") + sql::text(b.ppl[4]) + ", dodavatel_spol = " + sql::text(majitel(b.dodavatel))
-          + ", cena_davka = " + sql::decimal(b.cena));
+    q.add(QStringLiteral("  ppl5 = ") + sql::textOrNull(b.ppl[4])
+          + ", dodavatel_spol = " + sql::text(majitel(b.dodavatel)) + ", cena_davka = " + sql::decimal(b.cena));
     q.add(QStringLiteral("WHERE byk_lin = ") + sql::text(b.lin));
     q.add(QStringLiteral("AND byk_reg = ") + sql::text(b.reg));
     q.exec();
@@ -247,7 +248,8 @@ void Byky::opravLiniu(const QString &kod, const QString &nazov)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tlinia SET nazlin = ") + sql::text(nazovLinie(nazov)));
+    q.add(QStringLiteral("UPDATE tlinia SET nazlin = ")
+          + sql::textOrNull(nazov.isNull() ? QString() : nazovLinie(nazov)));
     q.add(QStringLiteral("WHERE lin = ") + sql::text(kod));
     q.exec();
 }

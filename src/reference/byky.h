@@ -90,6 +90,7 @@ public:
     // Stores a corrected bull under its unchanged key. With `ajOdberatelom` (the
     // answer Yes to OtazkaCienOdberatelov) every customer price of the bull takes
     // the new price in the same transaction. Answers the customer rows changed.
+    // A null text of an optional column is stored as NULL, an empty one as ''.
     qint64 opravByka(const Byk &byk, bool ajOdberatelom);
     // Deletes the bull together with its customer prices in one transaction;
     // answers the number of customer prices deleted.
@@ -108,6 +109,7 @@ public:
     // "názov línie": kept in upper case.
     static QString nazovLinie(const QString &text) { return text.toUpper(); }
     void pridajLiniu(const QString &kod, const QString &nazov);
+    // A null name is stored as NULL.
     void opravLiniu(const QString &kod, const QString &nazov);
     void zmazLiniu(const QString &kod);
 

@@ -131,13 +131,15 @@ void Menovky::opravDodavatela(const Dodavatel &d)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tdodav SET spol_nazov = ") + sql::text(d.spolNazov) + ", spol_nazZavod = "
-          + sql::text(d.spolNazZavod) + ", spol_UlicaCis = " + sql::text(d.spolUlicaCis) + ",");
-    q.add(QStringLiteral("  spol_PSC = ") + sql::text(d.spolPSC) + ", spol_sidlo = " + sql::text(d.spolSidlo)
-          + ", ICO = " + sql::text(d.ico) + ", DICO = " + sql::text(d.dico) + ", ICDPH = " + sql::text(d.icdph) + ",");
-    q.add(QStringLiteral("  stred_nazov = ") + sql::text(d.stredNazov) + ", stred_UlicaCis = "
-          + sql::text(d.stredUlicaCis) + ", stred_PSC = " + sql::text(d.stredPSC) + ", stred_sidlo = "
-          + sql::text(d.stredSidlo));
+    q.add(QStringLiteral("UPDATE tdodav SET spol_nazov = ") + sql::textOrNull(d.spolNazov) + ", spol_nazZavod = "
+          + sql::textOrNull(d.spolNazZavod) + ", spol_UlicaCis = " + sql::textOrNull(d.spolUlicaCis) + ",");
+    q.add(QStringLiteral("  spol_PSC = ") + sql::textOrNull(d.spolPSC)
+          + ", spol_sidlo = " + sql::textOrNull(d.spolSidlo)
+          + ", ICO = " + sql::textOrNull(d.ico) + ", DICO = " + sql::textOrNull(d.dico)
+          + ", ICDPH = " + sql::textOrNull(d.icdph) + ",");
+    q.add(QStringLiteral("  stred_nazov = ") + sql::textOrNull(d.stredNazov) + ", stred_UlicaCis = "
+          + sql::textOrNull(d.stredUlicaCis) + ", stred_PSC = " + sql::textOrNull(d.stredPSC) + ", stred_sidlo = "
+          + sql::textOrNull(d.stredSidlo));
     q.add(QStringLiteral("WHERE spolocnost = ") + sql::text(d.spolocnost));
     q.add(QStringLiteral("AND stredisko = ") + sql::text(d.stredisko));
     q.exec();
@@ -229,10 +231,11 @@ void Menovky::opravOdberatela(const Odberatel &o)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE todb_pod SET podn_nazov = ") + sql::text(o.nazov) + ", podn_ulicaCis = "
-          + sql::text(o.ulicaCis) + ", podn_sidlo = " + sql::text(o.sidlo) + ", podn_PSC = " + sql::text(o.psc) + ",");
-    q.add(QStringLiteral("  ICO = ") + sql::text(o.ico) + ", DICO = " + sql::text(o.dico) + ", ICDPH = "
-          + sql::text(o.icdph) + ", Cena_ukon = " + sql::decimal(o.cenaUkon));
+    q.add(QStringLiteral("UPDATE todb_pod SET podn_nazov = ") + sql::textOrNull(o.nazov) + ", podn_ulicaCis = "
+          + sql::textOrNull(o.ulicaCis) + ", podn_sidlo = " + sql::textOrNull(o.sidlo)
+          + ", podn_PSC = " + sql::textOrNull(o.psc) + ",");
+    q.add(QStringLiteral("  ICO = ") + sql::textOrNull(o.ico) + ", DICO = " + sql::textOrNull(o.dico) + ", ICDPH = "
+          + sql::textOrNull(o.icdph) + ", Cena_ukon = " + sql::decimal(o.cenaUkon));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(o.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(o.podn));
     q.exec();
@@ -270,7 +273,7 @@ void Menovky::opravChov(const Chov &c)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE todb_chv SET chov_nazov = ") + sql::text(c.nazov) + ", mstvk = "
+    q.add(QStringLiteral("UPDATE todb_chv SET chov_nazov = ") + sql::textOrNull(c.nazov) + ", mstvk = "
           + sql::decimal(c.mstvk) + ", mstvj = " + sql::decimal(c.mstvj));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(c.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(c.podn));

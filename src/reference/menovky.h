@@ -109,6 +109,9 @@ public:
     static QString doplnICO(const QString &text);
 
     void pridajDodavatela(const Dodavatel &d);
+    // A correction stores a null text of an optional column as NULL (a box the
+    // user left alone on a column that held NULL); an empty text stays ''. The
+    // same holds for the customers, herds, bulls and lines below.
     void opravDodavatela(const Dodavatel &d);
     void zmazDodavatela(const QString &spolocnost, const QString &stredisko);
 

@@ -274,19 +274,19 @@ void ZalozkaByky::opytajSaNaCenyOdberatelov()
 Byk ZalozkaByky::bykZBoxov() const
 {
     Byk b;
-    b.lin = DBEditLinia->text();
-    b.reg = DBEditReg->text();
-    b.meno = DBEditMeno->text();
-    b.matka = DBEditMatka->text();
-    b.otecLin = DBEditLiniaO->text();
-    b.otecReg = DBEditRegO->text();
+    b.lin = zoznam->textPola(DBEditLinia);
+    b.reg = zoznam->textPola(DBEditReg);
+    b.meno = zoznam->textPola(DBEditMeno);
+    b.matka = zoznam->textPola(DBEditMatka);
+    b.otecLin = zoznam->textPola(DBEditLiniaO);
+    b.otecReg = zoznam->textPola(DBEditRegO);
     const QLineEdit *ppl[] = {DBEditppl1, DBEditppl2, DBEditppl3, DBEditppl4, DBEditppl5};
     const QLineEdit *pkr[] = {DBEditpkr1, DBEditpkr2, DBEditpkr3, DBEditpkr4};
     for (int i = 0; i < 5; ++i)
-        b.ppl[i] = ppl[i]->text();
+        b.ppl[i] = zoznam->textPola(ppl[i]);
     for (int i = 0; i < 4; ++i)
         b.pkr[i] = podiel(pkr[i]);
-    b.dodavatel = DBEditDod->text();
+    b.dodavatel = zoznam->textPola(DBEditDod);
     ui::odmietniAk(Byky::skontrolujCenu(DBEditCenaDav->text(), b.cena));
     return b;
 }

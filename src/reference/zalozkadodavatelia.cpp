@@ -235,20 +235,20 @@ void ZalozkaDodavatelia::skontrolujStredisko()
 Dodavatel ZalozkaDodavatelia::zBoxov() const
 {
     Dodavatel d;
-    d.spolocnost = DBEditSpol->text();
-    d.stredisko = DBEditStr->text();
-    d.spolNazov = DBEditSpolN->text();
-    d.spolNazZavod = DBEditSpolZN->text();
-    d.spolUlicaCis = DBEditSpolUl->text();
-    d.spolPSC = DBEditSpolPSC->text();
-    d.spolSidlo = DBEditSpolS->text();
-    d.ico = DBEditICO->text();
-    d.dico = DBEditDIC->text();
-    d.icdph = DBEditICDPH->text();
-    d.stredNazov = DBEditStrN->text();
-    d.stredUlicaCis = DBEditStrUl->text();
-    d.stredPSC = DBEditStrPSC->text();
-    d.stredSidlo = DBEditStrS->text();
+    d.spolocnost = zoznam->textPola(DBEditSpol);
+    d.stredisko = zoznam->textPola(DBEditStr);
+    d.spolNazov = zoznam->textPola(DBEditSpolN);
+    d.spolNazZavod = zoznam->textPola(DBEditSpolZN);
+    d.spolUlicaCis = zoznam->textPola(DBEditSpolUl);
+    d.spolPSC = zoznam->textPola(DBEditSpolPSC);
+    d.spolSidlo = zoznam->textPola(DBEditSpolS);
+    d.ico = zoznam->textPola(DBEditICO);
+    d.dico = zoznam->textPola(DBEditDIC);
+    d.icdph = zoznam->textPola(DBEditICDPH);
+    d.stredNazov = zoznam->textPola(DBEditStrN);
+    d.stredUlicaCis = zoznam->textPola(DBEditStrUl);
+    d.stredPSC = zoznam->textPola(DBEditStrPSC);
+    d.stredSidlo = zoznam->textPola(DBEditStrS);
     return d;
 }
 

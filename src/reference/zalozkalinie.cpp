@@ -142,7 +142,7 @@ void ZalozkaLinie::uloz()
     if (zoznam->stav().akcia() == ui::Akcia::Pridaj)
         m_byky.pridajLiniu(DBEditKod->text(), DBEditNaz->text());
     else
-        m_byky.opravLiniu(DBEditKod->text(), DBEditNaz->text());
+        m_byky.opravLiniu(zoznam->textPola(DBEditKod), zoznam->textPola(DBEditNaz));
 }
 
 } // namespace bovitrak::reference

@@ -378,15 +378,15 @@ void ZalozkaOdberatelia::skontrolujChov()
 Odberatel ZalozkaOdberatelia::podnikZBoxov() const
 {
     Odberatel o;
-    o.krok = DBEditKrOk->text();
-    o.podn = DBEditPodn->text();
-    o.nazov = DBEditPodON->text();
-    o.ulicaCis = DBEditPodOUl->text();
-    o.sidlo = DBEditPodOS->text();
-    o.psc = DBEditPodOPSC->text();
-    o.ico = DBEditICOO->text();
-    o.dico = DBEditDICO->text();
-    o.icdph = DBEditICDPHO->text();
+    o.krok = podniky->textPola(DBEditKrOk);
+    o.podn = podniky->textPola(DBEditPodn);
+    o.nazov = podniky->textPola(DBEditPodON);
+    o.ulicaCis = podniky->textPola(DBEditPodOUl);
+    o.sidlo = podniky->textPola(DBEditPodOS);
+    o.psc = podniky->textPola(DBEditPodOPSC);
+    o.ico = podniky->textPola(DBEditICOO);
+    o.dico = podniky->textPola(DBEditDICO);
+    o.icdph = podniky->textPola(DBEditICDPHO);
     o.cenaUkon = hodnotaBoxu(DBEditCena, &Menovky::skontrolujCenuUkonu);
     return o;
 }
@@ -402,8 +402,8 @@ Chov ZalozkaOdberatelia::chovZBoxov() const
         c.krok = chovy->hodnota(QStringLiteral("krok"));
         c.podn = chovy->hodnota(QStringLiteral("podn"));
     }
-    c.chma = DBEditCHMa->text();
-    c.nazov = DBEditCHMaN->text();
+    c.chma = chovy->textPola(DBEditCHMa);
+    c.nazov = chovy->textPola(DBEditCHMaN);
     c.mstvk = hodnotaBoxu(DBEditStK, &Menovky::skontrolujStavKrav);
     c.mstvj = hodnotaBoxu(DBEditStJ, &Menovky::skontrolujStavJalovic);
     return c;

@@ -280,6 +280,45 @@ private slots:
         QVERIFY(byky.existujeLinia(QStringLiteral(" HF")));
     }
 
+    // A correction stores a null text of an optional column as NULL, an empty
+    // text as an empty text, and a line name in upper case.
+    void correctionStoresNullText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("null") << QString() << "NULL";
+        QTest::newRow("empty") << QStringLiteral("") << "[]";
+        QTest::newRow("text") << QStringLiteral("hf") << "[HF]";
+    }
+    void correctionStoresNullText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        const auto kept = [this](const QString &column, const QString &table, const QString &where) {
+            return scalar(QStringLiteral("SELECT IF(%1 IS NULL, 'NULL', CONCAT('[', UPPER(%1), ']')) FROM %2 WHERE %3")
+                              .arg(column, table, where))
+                .toString();
+        };
+        Byky byky(dm);
+        Byk b = bull(QStringLiteral("SIM"), QStringLiteral("004"));
+        b.matka = QStringLiteral("SK1");
+        b.ppl[0] = QStringLiteral("JE");
+        byky.pridajByka(b);
+        b.matka = text;
+        b.ppl[0] = text;
+        byky.opravByka(b, false);
+        const QString bykWhere = QStringLiteral("byk_lin = 'SIM' AND byk_reg = '004'");
+        QCOMPARE(kept(QStringLiteral("matka"), QStringLiteral("tbyci"), bykWhere), stored);
+        QCOMPARE(kept(QStringLiteral("ppl1"), QStringLiteral("tbyci"), bykWhere), stored);
+        QCOMPARE(kept(QStringLiteral("byk_meno"), QStringLiteral("tbyci"), bykWhere), QStringLiteral("[BÝK 004]"));
+
+        byky.pridajLiniu(QStringLiteral(" NL"), QStringLiteral("nová"));
+        byky.opravLiniu(QStringLiteral(" NL"), text);
+        QCOMPARE(kept(QStringLiteral("nazlin"), QStringLiteral("tlinia"), QStringLiteral("lin = ' NL'")), stored);
+        QCOMPARE(scalar(QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = ' NL'")).toString(),
+                 text.isNull() ? QString() : text.toUpper());
+    }
+
     void emptyLists()
     {
         Byky byky(dm);

@@ -54,6 +54,22 @@ class TestZalozkaByky : public QObject {
         QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("byk_lin"), QStringLiteral("byk_reg")}, {lin, reg},
                                           Qt::CaseSensitive));
     }
+    // "NULL", or the stored text in brackets: an empty text and NULL told apart.
+    QString storedOrNull(const QString &column)
+    {
+        return test::scalar(dm, QStringLiteral("SELECT IF(%1 IS NULL, 'NULL', CONCAT('[', %1, ']')) FROM tbyci "
+                                               "WHERE byk_lin = ' HF' AND byk_reg = '001'")
+                                    .arg(column))
+            .toString();
+    }
+    // Empties a box with the keyboard, as the user does, and leaves it.
+    static void eraseAndLeave(QLineEdit *box)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     QList<Button> buttons() const { return z->DBNavigatorByk->visibleButtons(); }
     void press(Button b) { test::press(z->DBNavigatorByk, b); }
     void action(int item) { z->RadioGroupBykA->button(item)->click(); }
@@ -322,6 +338,59 @@ private slots:
                                          : QStringList());
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QVERIFY(groupsShown());
+    }
+
+    // A correction stores what the boxes hold: a box left alone on a column that
+    // held NULL keeps NULL, a box the user emptied stores an empty text.
+    void correctionKeepsNull_data()
+    {
+        QTest::addColumn<QString>("nullColumn");
+        QTest::addColumn<QString>("typedBox");
+        QTest::addColumn<QString>("typedColumn");
+        QTest::addColumn<QString>("emptiedBox");
+        QTest::addColumn<QString>("emptiedColumn");
+        QTest::newRow("mother NULL, name typed, sire register emptied")
+            << "matka" << "DBEditMeno" << "byk_meno" << "DBEditRegO" << "otec_reg";
+        QTest::newRow("first breed NULL, mother typed, name emptied")
+            << "ppl1" << "DBEditMatka" << "matka" << "DBEditMeno" << "byk_meno";
+        QTest::newRow("name NULL, second breed typed, mother emptied")
+            << "byk_meno" << "DBEditppl2" << "ppl2" << "DBEditMatka" << "matka";
+        QTest::newRow("sire line NULL, fifth breed typed, first breed emptied")
+            << "otec_lin" << "DBEditppl5" << "ppl5" << "DBEditppl1" << "ppl1";
+        QTest::newRow("sire register NULL, mother typed, sire line emptied")
+            << "otec_reg" << "DBEditMatka" << "matka" << "DBEditLiniaO" << "otec_lin";
+    }
+    void correctionKeepsNull()
+    {
+        QFETCH(QString, nullColumn);
+        QFETCH(QString, typedBox);
+        QFETCH(QString, typedColumn);
+        QFETCH(QString, emptiedBox);
+        QFETCH(QString, emptiedColumn);
+        exec(QStringLiteral("UPDATE tbyci SET matka = 'SK123', otec_lin = '  A', otec_reg = '005', ppl1 = 'HF', "
+                            "ppl2 = 'JE', ppl5 = 'MO' WHERE byk_lin = ' HF' AND byk_reg = '001'"));
+        exec(QStringLiteral("UPDATE tbyci SET %1 = NULL WHERE byk_lin = ' HF' AND byk_reg = '001'").arg(nullColumn));
+        z->zatvor();
+        z->otvor();
+        toBull(QStringLiteral(" HF"), QStringLiteral("001"));
+        auto *typed = z->findChild<QLineEdit *>(typedBox);
+        auto *emptied = z->findChild<QLineEdit *>(emptiedBox);
+        QVERIFY(typed && emptied);
+        QVERIFY(!emptied->text().isEmpty());
+
+        action(1);
+        test::typeAndLeave(typed, QStringLiteral("XY"));
+        eraseAndLeave(emptied);
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(storedOrNull(nullColumn), QStringLiteral("NULL"));
+        QCOMPARE(storedOrNull(typedColumn), QStringLiteral("[XY]"));
+        QCOMPARE(storedOrNull(emptiedColumn), QStringLiteral("[]"));
+        // The boxes the user did not touch keep their values.
+        QCOMPARE(storedOrNull(QStringLiteral("dodavatel_spol")), QStringLiteral("[01]"));
+        QCOMPARE(rows(QStringLiteral("SELECT cena_davka FROM tbyci WHERE byk_lin = ' HF' AND byk_reg = '001'")),
+                 QStringLiteral("50"));
     }
 
     void aCorrectionWithoutThePriceLeavesTheCustomers()

@@ -44,6 +44,23 @@ class TestZalozkaDodavatelia : public QObject {
             .toString();
     }
     int centres() { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tdodav")).toInt(); }
+    // "NULL", or the stored text in brackets: an empty text and NULL told apart.
+    QString storedOrNull(const QString &column, const QString &spol, const QString &stred)
+    {
+        const QVariant v = test::scalar(
+            dm, QStringLiteral("SELECT IF(%1 IS NULL, 'NULL', CONCAT('[', %1, ']')) FROM tdodav WHERE spolocnost = "
+                               "'%2' AND stredisko = '%3'")
+                    .arg(column, spol, stred));
+        return v.toString();
+    }
+    // Empties a box with the keyboard, as the user does, and leaves it.
+    static void eraseAndLeave(QLineEdit *box)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     QList<Button> buttons() const { return z->DBNavigatorDod->visibleButtons(); }
     void press(Button b) { test::press(z->DBNavigatorDod, b); }
     // Post clicked with the mouse: the focus stays where it is.
@@ -229,6 +246,55 @@ private slots:
         press(Button::Post);
         QCOMPARE(stored(QStringLiteral("stred_nazov"), QStringLiteral("01"), QStringLiteral("001")), name);
         QCOMPARE(z->DBEditStrN->text(), name);
+    }
+
+    // A correction stores what the boxes hold: a box left alone on a column that
+    // held NULL keeps NULL, a box the user emptied stores an empty text.
+    void correctionKeepsNull_data()
+    {
+        QTest::addColumn<QString>("nullColumn");
+        QTest::addColumn<QString>("typedBox");
+        QTest::addColumn<QString>("typedColumn");
+        QTest::addColumn<QString>("emptiedBox");
+        QTest::addColumn<QString>("emptiedColumn");
+        QTest::newRow("street NULL, centre name typed, VAT number emptied")
+            << "spol_UlicaCis" << "DBEditStrN" << "stred_nazov" << "DBEditICDPH" << "ICDPH";
+        QTest::newRow("registration number NULL, street typed, centre street emptied")
+            << "ICO" << "DBEditSpolUl" << "spol_UlicaCis" << "DBEditStrUl" << "stred_UlicaCis";
+        QTest::newRow("centre postcode NULL, VAT number typed, company postcode emptied")
+            << "stred_PSC" << "DBEditICDPH" << "ICDPH" << "DBEditSpolPSC" << "spol_PSC";
+        QTest::newRow("tax number NULL, centre seat typed, registration number emptied")
+            << "DICO" << "DBEditStrS" << "stred_sidlo" << "DBEditICO" << "ICO";
+    }
+    void correctionKeepsNull()
+    {
+        QFETCH(QString, nullColumn);
+        QFETCH(QString, typedBox);
+        QFETCH(QString, typedColumn);
+        QFETCH(QString, emptiedBox);
+        QFETCH(QString, emptiedColumn);
+        exec(QStringLiteral("UPDATE tdodav SET %1 = NULL WHERE spolocnost = '01' AND stredisko = '001'")
+                 .arg(nullColumn));
+        z->zatvor();
+        z->otvor();
+        QCOMPARE(z->zoznam->aktualnyKluc(), (QStringList{QStringLiteral("01"), QStringLiteral("001")}));
+        auto *typed = z->findChild<QLineEdit *>(typedBox);
+        auto *emptied = z->findChild<QLineEdit *>(emptiedBox);
+        QVERIFY(typed && emptied);
+        QVERIFY(!emptied->text().isEmpty());
+
+        z->RadioGroupDodA->button(1)->click();
+        test::typeAndLeave(typed, QStringLiteral("NOVÉ"));
+        eraseAndLeave(emptied);
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(storedOrNull(nullColumn, QStringLiteral("01"), QStringLiteral("001")), QStringLiteral("NULL"));
+        QCOMPARE(storedOrNull(typedColumn, QStringLiteral("01"), QStringLiteral("001")), QStringLiteral("[NOVÉ]"));
+        QCOMPARE(storedOrNull(emptiedColumn, QStringLiteral("01"), QStringLiteral("001")), QStringLiteral("[]"));
+        // The boxes the user did not touch keep their texts.
+        QCOMPARE(stored(QStringLiteral("spol_nazov"), QStringLiteral("01"), QStringLiteral("001")),
+                 QStringLiteral("PLEMKO"));
     }
 
     void refusedStoreKeepsTheEditState()

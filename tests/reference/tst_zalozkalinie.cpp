@@ -165,6 +165,42 @@ private slots:
         QCOMPARE(z->DBEditNaz->text(), QStringLiteral("SIMMENTAL O'BRIEN \\ 2"));
     }
 
+    // A correction Posted with the name box left alone keeps a NULL name; a name
+    // the user erased is stored as an empty text.
+    void correctionKeepsNull_data()
+    {
+        QTest::addColumn<bool>("nullName");
+        QTest::addColumn<bool>("erase");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("NULL name left alone") << true << false << "NULL";
+        QTest::newRow("name erased") << false << true << "[]";
+        QTest::newRow("name left alone") << false << false << "[SIMENTAL]";
+    }
+    void correctionKeepsNull()
+    {
+        QFETCH(bool, nullName);
+        QFETCH(bool, erase);
+        QFETCH(QString, stored);
+        if (nullName)
+            exec(QStringLiteral("UPDATE tlinia SET nazlin = NULL WHERE lin = ' SI'"));
+        z->zatvor();
+        z->otvor();
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("lin")}, {QStringLiteral(" SI")}, Qt::CaseSensitive));
+        z->RadioGroupLinieA->button(1)->click();
+        if (erase) {
+            z->DBEditNaz->setFocus(Qt::TabFocusReason);
+            z->DBEditNaz->selectAll();
+            QTest::keyClick(z->DBEditNaz, Qt::Key_Backspace);
+        }
+        press(Button::Post);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT IF(nazlin IS NULL, 'NULL', CONCAT('[', nazlin, ']')) "
+                                                 "FROM tlinia WHERE lin = ' SI'"))
+                     .toString(),
+                 stored);
+    }
+
     void refusedStoreKeepsTheEditState()
     {
         // A rule of the server's own refuses one name.

@@ -69,6 +69,22 @@ class TestZalozkaOdberatelia : public QObject {
         typeSteps({"DBEditCHMa=" + chma, "DBEditCHMaN=" + nazov, QStringLiteral("DBEditStK=10"),
                    QStringLiteral("DBEditStJ=2,5")});
     }
+    // "NULL", or the stored text in brackets: an empty text and NULL told apart.
+    QString storedOrNull(const QString &column)
+    {
+        return test::scalar(dm, QStringLiteral("SELECT IF(%1 IS NULL, 'NULL', CONCAT('[', %1, ']')) FROM todb_pod "
+                                               "WHERE krok = '101' AND podn = '001'")
+                                    .arg(column))
+            .toString();
+    }
+    // Empties a box with the keyboard, as the user does, and leaves it.
+    static void eraseAndLeave(QLineEdit *box)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     bool toCompany(const QString &krok, const QString &podn)
     {
         return z->podniky->nastavNaRiadok({QStringLiteral("krok"), QStringLiteral("podn")}, {krok, podn},
@@ -245,6 +261,56 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT podn_nazov, podn_PSC, Cena_ukon FROM todb_pod WHERE krok = '101'")),
                  name + QStringLiteral(" 1234 12.5"));
         QCOMPARE(z->DBEditPodON->text(), name);
+    }
+
+    // A correction stores what the boxes hold: a box left alone on a column that
+    // held NULL keeps NULL, a box the user emptied stores an empty text.
+    void correctionKeepsNull_data()
+    {
+        QTest::addColumn<QString>("nullColumn");
+        QTest::addColumn<QString>("typedBox");
+        QTest::addColumn<QString>("typedColumn");
+        QTest::addColumn<QString>("emptiedBox");
+        QTest::addColumn<QString>("emptiedColumn");
+        QTest::newRow("street NULL, name typed, postcode emptied")
+            << "podn_ulicaCis" << "DBEditPodON" << "podn_nazov" << "DBEditPodOPSC" << "podn_PSC";
+        QTest::newRow("VAT number NULL, street typed, registration number emptied")
+            << "ICDPH" << "DBEditPodOUl" << "podn_ulicaCis" << "DBEditICOO" << "ICO";
+        QTest::newRow("postcode NULL, tax number typed, street emptied")
+            << "podn_PSC" << "DBEditDICO" << "DICO" << "DBEditPodOUl" << "podn_ulicaCis";
+        QTest::newRow("registration number NULL, VAT number typed, tax number emptied")
+            << "ICO" << "DBEditICDPHO" << "ICDPH" << "DBEditDICO" << "DICO";
+    }
+    void correctionKeepsNull()
+    {
+        QFETCH(QString, nullColumn);
+        QFETCH(QString, typedBox);
+        QFETCH(QString, typedColumn);
+        QFETCH(QString, emptiedBox);
+        QFETCH(QString, emptiedColumn);
+        exec(QStringLiteral(
+            "UPDATE todb_pod SET ICO = '0000012345', DICO = '2020', ICDPH = 'SK2020' WHERE krok = '101'"));
+        exec(QStringLiteral("UPDATE todb_pod SET %1 = NULL WHERE krok = '101' AND podn = '001'").arg(nullColumn));
+        z->zatvor();
+        z->otvor();
+        QVERIFY(toCompany(QStringLiteral("101"), QStringLiteral("001")));
+        auto *typed = z->findChild<QLineEdit *>(typedBox);
+        auto *emptied = z->findChild<QLineEdit *>(emptiedBox);
+        QVERIFY(typed && emptied);
+        QVERIFY(!emptied->text().isEmpty());
+
+        z->RadioGroupOdbA->button(1)->click();
+        test::typeAndLeave(typed, QStringLiteral("NOVÉ"));
+        eraseAndLeave(emptied);
+        z->DBNavigatorPodn->button(Button::Post)->click();
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(z->DBNavigatorPodn->visibleButtons(), ui::DBNavigator::movingButtons());
+        QCOMPARE(storedOrNull(nullColumn), QStringLiteral("NULL"));
+        QCOMPARE(storedOrNull(typedColumn), QStringLiteral("[NOVÉ]"));
+        QCOMPARE(storedOrNull(emptiedColumn), QStringLiteral("[]"));
+        // The boxes the user did not touch keep their values.
+        QCOMPARE(storedOrNull(QStringLiteral("podn_sidlo")), QStringLiteral("[NITRA]"));
+        QCOMPARE(rows(QStringLiteral("SELECT Cena_ukon FROM todb_pod WHERE krok = '101'")), QStringLiteral("12.5"));
     }
 
     void refusedHerdStoreKeepsTheEditState()
