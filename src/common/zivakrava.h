@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace bovitrak::common {
+
+// The condition that a cow is still in the herd (not culled), for the table
+// alias given ("m" gives "m.dovod_vyr IN (...)"; empty: the bare column). The
+// culling reason of a living cow is stored in seven forms: '00', '', ' ', '  ',
+// '0', ' 0', '0 '. Every list of living cows uses this one condition.
+QString zivaKrava(const QString &alias = {});
+
+} // namespace bovitrak::common
