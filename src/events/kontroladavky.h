@@ -129,10 +129,13 @@ public:
     static QString dotazTlaceChybnych(Davka davka);
     static reports::ReportRun zostavaChybnych(Davka davka);
 
+    // The statements of a check, each as its fragment lines, in the order they
+    // run: the time line (outside any transaction) and the marks (inside one).
+    static QList<QStringList> prikazyCasovejOsi(Davka davka);
+    static QList<QStringList> prikazyOznacenia(Davka davka);
+
 private:
-    void skontrolujInseminacie();
-    void skontrolujOtelenia();
-    void oznac(const QString &davka, const QStringList &prikaz);
+    void spusti(const QList<QStringList> &prikazy);
 
     db::TDMBovidat &m_dm;
     StavKontroly &m_stav;
