@@ -33,8 +33,8 @@ void run(db::TDMBovidat &dm, const QString &statement)
     q.exec();
 }
 
-// The two batches, `records` each, from the herd's own cows (the same rows for
-// the same data set).
+// The two batches, `records` each, from the herd's living cows (the same rows
+// for the same data set).
 void makeBatches(db::TDMBovidat &dm, int records)
 {
     run(dm, QStringLiteral("DELETE FROM davka_ins"));
@@ -51,7 +51,7 @@ void makeBatches(db::TDMBovidat &dm, int records)
                 "COALESCE(m.posledna + INTERVAL 340 DAY,'2024-03-10')),'000001','1',1,0,' HF','101','00','0','  ',12.5,20,"
                 "'01','001',IF(MOD(z.r,4) = 0,NULL,m.posledna + INTERVAL 280 DAY),1,' ' "
                 "FROM (SELECT cis_plem,krok,podn,chom,ROW_NUMBER() OVER (ORDER BY CRC32(cis_plem),cis_plem) AS r "
-                "FROM tplem_zu) AS z "
+                "FROM tplem_zu WHERE dat_vyr IS NULL) AS z "
                 "LEFT JOIN (SELECT cis_plem,MAX(dat_insem) AS posledna FROM tplem_in WHERE por_REinsem = 0 "
                 "GROUP BY cis_plem) AS m ON (m.cis_plem = z.cis_plem) "
                 "WHERE z.r <= ")
@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
             const QByteArray timeLine = script(events::KontrolaDavky::prikazyCasovejOsi(davka));
             const QByteArray check = timeLine + "START TRANSACTION;\n"
                                      + script(events::KontrolaDavky::prikazyOznacenia(davka)) + "COMMIT;\n";
-            QList<double> programTimeLine, clientTimeLine, programCheck, clientCheck;
+            QList<double> programTimeLine, clientTimeLine, clientTruncate, programCheck, clientCheck;
             QString programMarks, clientMarks;
             qint64 timeLineRows = 0;
             kontrola.skontroluj(davka); // untimed: both sides find the tables in the buffer pool
@@ -139,6 +139,7 @@ int main(int argc, char *argv[])
                 kontrola.obnovCasovuOs(davka);
                 programTimeLine << t.elapsed() / 1000.0;
                 timeLineRows = count(dm, QStringLiteral("t_plemPoh"));
+                clientTruncate << bench::runClient(server, "TRUNCATE t_plemPoh;\n");
                 clientTimeLine << bench::runClient(server, timeLine);
                 if (count(dm, QStringLiteral("t_plemPoh")) != timeLineRows)
                     ++failures;
@@ -158,6 +159,7 @@ int main(int argc, char *argv[])
             std::printf("  t_plemPoh, program        %8.3f s   %lld rows\n", median(programTimeLine), timeLineRows);
             std::printf("  t_plemPoh, mariadb client %8.3f s\n", median(clientTimeLine));
             std::printf("  ratio program / client    %8.2f\n", median(programTimeLine) / median(clientTimeLine));
+            std::printf("  of which TRUNCATE alone, client %8.3f s\n", median(clientTruncate));
             std::printf("  check, program            %8.3f s   (time line and marks)\n", median(programCheck));
             std::printf("  check, mariadb client     %8.3f s   %s marks\n", median(clientCheck),
                         clientMarks == programMarks ? "same" : "OTHER");

@@ -83,7 +83,7 @@ QList<QStringList> KontrolaDavky::prikazyCasovejOsi(Davka davka)
             QStringLiteral("v.znak_KTG,v.byk_lin,v.Byk_reg,v.technik,v.znak_TCHL,v.znak_SEXS,v.znak_TEL,v.dodavatel_spol,"),
             QStringLiteral("v.dodavatel_str,v.cena_ukon,v.cena_davka,v.dat_vstupu,v.ET_matka,v.ET_znak,v.por_lakt,v.znak_POHL"),
             QStringLiteral("FROM (SELECT DISTINCT cis_plem FROM %1) AS b").arg(tabulka(davka)),
-            QStringLiteral("JOIN t_vprbykins AS v ON (v.cis_plem = b.cis_plem)"),
+            QStringLiteral("JOIN t_VprBykIns AS v ON (v.cis_plem = b.cis_plem)"),
             QStringLiteral("ORDER BY v.cis_plem,v.datum"),
         },
     };
@@ -299,11 +299,11 @@ QString KontrolaDavky::dotazTlaceChybnych(Davka davka)
         "LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn)\n");
     if (davka == Davka::Inseminacie)
         return QStringLiteral("SELECT i.krok,i.podn,i.chom,i.cis_plem,i.dat_insem,i.byk_lin,i.byk_reg,i.dat_otel,"
-                              "i.status_zaznamu,i.ERR_oznam,c.chov_nazov,p.podn_nazov\nFROM Davka_Ins AS i\n")
+                              "i.status_zaznamu,i.ERR_oznam,c.chov_nazov,p.podn_nazov\nFROM davka_ins AS i\n")
                + spojenia
                + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_insem");
     return QStringLiteral("SELECT i.krok,i.podn,i.chom,i.cis_plem,i.dat_otel,i.znak_pohl,i.status_zaznamu,i.ERR_oznam,"
-                          "c.chov_nazov,p.podn_nazov\nFROM Davka_otl AS i\n")
+                          "c.chov_nazov,p.podn_nazov\nFROM davka_otl AS i\n")
            + spojenia + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_otel");
 }
 
