@@ -11,8 +11,8 @@
 // insemination already posted, every twentieth names a cow twice, a few name
 // unknown cows, most carry a calving the time line has to judge.
 
-#include "app/prehladinseminacii.h"
 #include "benchsupport.h"
+#include "app/prehladinseminacii.h"
 #include "events/kontroladavky.h"
 
 #include <QCommandLineParser>
@@ -42,25 +42,28 @@ void makeBatches(db::TDMBovidat &dm, int records)
     const QString n = QString::number(records);
     // A cow's latest first insemination, the date the batch's calving is put at
     // 280 days after, and the batch's own new insemination 60 days after that.
+    run(dm,
+        QStringLiteral(
+            "INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
+            "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,dodavatel_spol,"
+            "dodavatel_str,Dat_otel,Status_zaznamu,ERR_oznam) "
+            "SELECT z.cis_plem,LEFT(z.cis_plem,2),SUBSTRING(z.cis_plem,3),z.krok,z.podn,z.chom,"
+            "IF(MOD(z.r,10) = 0 AND m.posledna IS NOT NULL,m.posledna,"
+            "COALESCE(m.posledna + INTERVAL 340 DAY,'2024-03-10')),'000001','1',1,0,' HF','101','00','0','  ',12.5,20,"
+            "'01','001',IF(MOD(z.r,4) = 0,NULL,m.posledna + INTERVAL 280 DAY),1,' ' "
+            "FROM (SELECT cis_plem,krok,podn,chom,ROW_NUMBER() OVER (ORDER BY CRC32(cis_plem),cis_plem) AS r "
+            "FROM tplem_zu WHERE dat_vyr IS NULL) AS z "
+            "LEFT JOIN (SELECT cis_plem,MAX(dat_insem) AS posledna FROM tplem_in WHERE por_REinsem = 0 "
+            "GROUP BY cis_plem) AS m ON (m.cis_plem = z.cis_plem) "
+            "WHERE z.r <= ") +
+            n + QStringLiteral(" ORDER BY z.r"));
     run(dm, QStringLiteral(
-                "INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
-                "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,dodavatel_spol,"
-                "dodavatel_str,Dat_otel,Status_zaznamu,ERR_oznam) "
-                "SELECT z.cis_plem,LEFT(z.cis_plem,2),SUBSTRING(z.cis_plem,3),z.krok,z.podn,z.chom,"
-                "IF(MOD(z.r,10) = 0 AND m.posledna IS NOT NULL,m.posledna,"
-                "COALESCE(m.posledna + INTERVAL 340 DAY,'2024-03-10')),'000001','1',1,0,' HF','101','00','0','  ',12.5,20,"
-                "'01','001',IF(MOD(z.r,4) = 0,NULL,m.posledna + INTERVAL 280 DAY),1,' ' "
-                "FROM (SELECT cis_plem,krok,podn,chom,ROW_NUMBER() OVER (ORDER BY CRC32(cis_plem),cis_plem) AS r "
-                "FROM tplem_zu WHERE dat_vyr IS NULL) AS z "
-                "LEFT JOIN (SELECT cis_plem,MAX(dat_insem) AS posledna FROM tplem_in WHERE por_REinsem = 0 "
-                "GROUP BY cis_plem) AS m ON (m.cis_plem = z.cis_plem) "
-                "WHERE z.r <= ")
-                + n + QStringLiteral(" ORDER BY z.r"));
-    run(dm, QStringLiteral("UPDATE davka_ins SET cis_plem = CONCAT('XX',SUBSTRING(cis_plem,3)) WHERE MOD(Davka_ins_ID,50) = 7"));
+                "UPDATE davka_ins SET cis_plem = CONCAT('XX',SUBSTRING(cis_plem,3)) WHERE MOD(Davka_ins_ID,50) = 7"));
     run(dm, QStringLiteral("UPDATE davka_ins AS d JOIN (SELECT Davka_ins_ID + 1 AS id,cis_plem FROM davka_ins) AS p "
                            "ON (p.id = d.Davka_ins_ID) SET d.cis_plem = p.cis_plem WHERE MOD(d.Davka_ins_ID,20) = 3"));
     run(dm, QStringLiteral(
-                "INSERT INTO davka_otl (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,ERR_oznam) "
+                "INSERT INTO davka_otl "
+                "(cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,ERR_oznam) "
                 "SELECT cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,"
                 "COALESCE(Dat_otel,Dat_insem - INTERVAL 60 DAY),'01',1,' ' FROM davka_ins ORDER BY Davka_ins_ID"));
 }
@@ -81,8 +84,8 @@ QString marks(db::TDMBovidat &dm, const QString &table)
                          "SUM(CRC32(CONCAT(Status_zaznamu,ERR_oznam)) * %1_ID) AS s FROM %1")
               .arg(table));
     q.open();
-    return q.asString(QStringLiteral("n")) + QLatin1Char('/') + q.asString(QStringLiteral("chybne")) + QLatin1Char('/')
-           + q.asString(QStringLiteral("s"));
+    return q.asString(QStringLiteral("n")) + QLatin1Char('/') + q.asString(QStringLiteral("chybne")) +
+           QLatin1Char('/') + q.asString(QStringLiteral("s"));
 }
 
 } // namespace
@@ -93,7 +96,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                       QStringLiteral("15000"));
+                                        QStringLiteral("15000"));
     const QCommandLineOption recordsOption(QStringLiteral("records"), QStringLiteral("Záznamov v dávke."),
                                            QStringLiteral("n"), QStringLiteral("2000"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
@@ -116,7 +119,8 @@ int main(int argc, char *argv[])
     try {
         app::PrehladInseminacii::obnov(dm);
         makeBatches(dm, records);
-        std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, t_VprBykIns %lld rows; davka_ins %lld, davka_otl %lld records\n",
+        std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, t_VprBykIns %lld rows; davka_ins %lld, davka_otl "
+                    "%lld records\n",
                     count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
                     count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("t_VprBykIns")),
                     count(dm, QStringLiteral("davka_ins")), count(dm, QStringLiteral("davka_otl")));
@@ -127,8 +131,8 @@ int main(int argc, char *argv[])
             const bool ins = davka == events::Davka::Inseminacie;
             const QString table = ins ? QStringLiteral("davka_ins") : QStringLiteral("davka_otl");
             const QByteArray timeLine = script(events::KontrolaDavky::prikazyCasovejOsi(davka));
-            const QByteArray check = timeLine + "START TRANSACTION;\n"
-                                     + script(events::KontrolaDavky::prikazyOznacenia(davka)) + "COMMIT;\n";
+            const QByteArray check = timeLine + "START TRANSACTION;\n" +
+                                     script(events::KontrolaDavky::prikazyOznacenia(davka)) + "COMMIT;\n";
             QList<double> programTimeLine, clientTimeLine, clientTruncate, programCheck, clientCheck;
             QString programMarks, clientMarks;
             qint64 timeLineRows = 0;
@@ -155,7 +159,8 @@ int main(int argc, char *argv[])
             }
             const QStringList m = programMarks.split(QLatin1Char('/'));
             std::printf("\n%s (%s records, %s refused), %d runs, median:\n",
-                        ins ? "insemination batch" : "calving batch", qPrintable(m.value(0)), qPrintable(m.value(1)), runs);
+                        ins ? "insemination batch" : "calving batch", qPrintable(m.value(0)), qPrintable(m.value(1)),
+                        runs);
             std::printf("  t_plemPoh, program        %8.3f s   %lld rows\n", median(programTimeLine), timeLineRows);
             std::printf("  t_plemPoh, mariadb client %8.3f s\n", median(clientTimeLine));
             std::printf("  ratio program / client    %8.2f\n", median(programTimeLine) / median(clientTimeLine));

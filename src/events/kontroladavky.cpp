@@ -76,12 +76,17 @@ QList<QStringList> KontrolaDavky::prikazyCasovejOsi(Davka davka)
     return {
         {QStringLiteral("TRUNCATE t_plemPoh")},
         {
-            QStringLiteral("INSERT INTO t_plemPoh (krok,podn,chom,cis_plem,datum,typ,por_insem,zn_REinsem,por_REinsem,"),
-            QStringLiteral("znak_KTG,byk_lin,byk_reg,technik,znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,"),
+            QStringLiteral(
+                "INSERT INTO t_plemPoh (krok,podn,chom,cis_plem,datum,typ,por_insem,zn_REinsem,por_REinsem,"),
+            QStringLiteral(
+                "znak_KTG,byk_lin,byk_reg,technik,znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,"),
             QStringLiteral("cena_ukon,cena_davka,dat_vstupu,ET_matka,ET_znak,por_lakt,znak_pohl)"),
-            QStringLiteral("SELECT v.krok,v.podn,v.chom,v.cis_plem,v.datum,v.typ,v.por_insem,v.zn_REinsem,v.por_REinsem,"),
-            QStringLiteral("v.znak_KTG,v.byk_lin,v.Byk_reg,v.technik,v.znak_TCHL,v.znak_SEXS,v.znak_TEL,v.dodavatel_spol,"),
-            QStringLiteral("v.dodavatel_str,v.cena_ukon,v.cena_davka,v.dat_vstupu,v.ET_matka,v.ET_znak,v.por_lakt,v.znak_POHL"),
+            QStringLiteral(
+                "SELECT v.krok,v.podn,v.chom,v.cis_plem,v.datum,v.typ,v.por_insem,v.zn_REinsem,v.por_REinsem,"),
+            QStringLiteral(
+                "v.znak_KTG,v.byk_lin,v.Byk_reg,v.technik,v.znak_TCHL,v.znak_SEXS,v.znak_TEL,v.dodavatel_spol,"),
+            QStringLiteral(
+                "v.dodavatel_str,v.cena_ukon,v.cena_davka,v.dat_vstupu,v.ET_matka,v.ET_znak,v.por_lakt,v.znak_POHL"),
             QStringLiteral("FROM (SELECT DISTINCT cis_plem FROM %1) AS b").arg(tabulka(davka)),
             QStringLiteral("JOIN t_VprBykIns AS v ON (v.cis_plem = b.cis_plem)"),
             QStringLiteral("ORDER BY v.cis_plem,v.datum"),
@@ -122,14 +127,15 @@ void KontrolaDavky::zrusVyradenie(const VyradenaPlemennica &krava)
     // her herd's other cows ("1" when none).
     q.clear();
     q.add(QStringLiteral("INSERT INTO tanimal (cislo_farmy,cis_plem,znak_KTG,chom,strom_chom)"));
-    q.add(QStringLiteral("SELECT ") + sql::text(farma) + QLatin1Char(',') + sql::text(krava.cisPlem) + QLatin1Char(',')
-          + sql::textOrNull(krava.znakKTG) + QLatin1Char(',') + sql::text(krava.chom) + QLatin1Char(','));
+    q.add(QStringLiteral("SELECT ") + sql::text(farma) + QLatin1Char(',') + sql::text(krava.cisPlem) +
+          QLatin1Char(',') + sql::textOrNull(krava.znakKTG) + QLatin1Char(',') + sql::text(krava.chom) +
+          QLatin1Char(','));
     q.add(QStringLiteral("COALESCE((SELECT s.strom_chom FROM tanimal AS s"));
-    q.add(QStringLiteral("WHERE s.cislo_farmy = ") + sql::text(farma) + QStringLiteral(" AND s.chom = ")
-          + sql::text(krava.chom));
+    q.add(QStringLiteral("WHERE s.cislo_farmy = ") + sql::text(farma) + QStringLiteral(" AND s.chom = ") +
+          sql::text(krava.chom));
     q.add(QStringLiteral("ORDER BY s.cis_plem LIMIT 1),'1')"));
-    q.add(QStringLiteral("FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM tanimal AS a WHERE a.cis_plem = ")
-          + sql::text(krava.cisPlem) + QLatin1Char(')'));
+    q.add(QStringLiteral("FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM tanimal AS a WHERE a.cis_plem = ") +
+          sql::text(krava.cisPlem) + QLatin1Char(')'));
     q.exec();
     t.commit();
 }
@@ -197,10 +203,11 @@ QList<QStringList> prikazyInseminacii()
                   QStringLiteral("ON (i.cis_plem = d.cis_plem AND i.dat_insem = d.Dat_insem"),
                   QStringLiteral("AND i.por_REinsem = COALESCE(d.por_REinsem,0))"),
                   odmietni(QStringLiteral("d"), textyKontroly::insNahlasena)});
-    kroky.append({QStringLiteral("UPDATE %1 AS d").arg(t), odmietni(QStringLiteral("d"), textyKontroly::insNahlasena),
-                  QStringLiteral("WHERE EXISTS (SELECT 1 FROM %1 AS e WHERE e.cis_plem = d.cis_plem").arg(t),
-                  QStringLiteral("AND e.Dat_insem = d.Dat_insem AND COALESCE(e.por_REinsem,0) = COALESCE(d.por_REinsem,0)"),
-                  QStringLiteral("AND e.%1 < d.%1)").arg(id)});
+    kroky.append(
+        {QStringLiteral("UPDATE %1 AS d").arg(t), odmietni(QStringLiteral("d"), textyKontroly::insNahlasena),
+         QStringLiteral("WHERE EXISTS (SELECT 1 FROM %1 AS e WHERE e.cis_plem = d.cis_plem").arg(t),
+         QStringLiteral("AND e.Dat_insem = d.Dat_insem AND COALESCE(e.por_REinsem,0) = COALESCE(d.por_REinsem,0)"),
+         QStringLiteral("AND e.%1 < d.%1)").arg(id)});
     // The calving reported with the insemination: posted already, or twice.
     kroky.append({QStringLiteral("UPDATE %1 AS d JOIN tplem_ot AS o").arg(t),
                   QStringLiteral("ON (o.cis_plem = d.cis_plem AND o.dat_otel = d.Dat_otel)"),
@@ -210,8 +217,10 @@ QList<QStringList> prikazyInseminacii()
     // an insemination before it, or after an earlier calving, it passes.
     QStringList znak = {QStringLiteral("UPDATE %1 AS d JOIN (").arg(t)};
     znak += poslednaUdalost(Davka::Inseminacie);
-    znak += {QStringLiteral(") AS u ON (u.id = d.%1)").arg(id), odmietni(QStringLiteral("d"), textyKontroly::znakTelnosti),
-             QStringLiteral("WHERE u.typ <> '2' AND NOT (u.typ = '1' AND COALESCE(u.znak_TEL,'') IN %1)").arg(ZnakyTelnosti)};
+    znak +=
+        {QStringLiteral(") AS u ON (u.id = d.%1)").arg(id), odmietni(QStringLiteral("d"), textyKontroly::znakTelnosti),
+         QStringLiteral("WHERE u.typ <> '2' AND NOT (u.typ = '1' AND COALESCE(u.znak_TEL,'') IN %1)")
+             .arg(ZnakyTelnosti)};
     kroky.append(znak);
     return kroky;
 }
@@ -235,9 +244,10 @@ QList<QStringList> prikazyOteleni()
         QStringLiteral(") AS u ON (u.id = d.%1)").arg(id),
         QStringLiteral("SET d.ERR_oznam = CASE"),
         QStringLiteral("WHEN u.typ IS NULL OR u.typ = '2' THEN ") + sql::text(textyKontroly::bezInseminacie),
-        QStringLiteral("WHEN COALESCE(u.znak_TEL,'') NOT IN %1 THEN ").arg(ZnakyTelnosti) + sql::text(textyKontroly::znakTelnosti),
-        QStringLiteral("WHEN DATEDIFF(d.Dat_otel,u.datum) NOT BETWEEN 255 AND 315 THEN ")
-            + sql::text(textyKontroly::datumOtelenia),
+        QStringLiteral("WHEN COALESCE(u.znak_TEL,'') NOT IN %1 THEN ").arg(ZnakyTelnosti) +
+            sql::text(textyKontroly::znakTelnosti),
+        QStringLiteral("WHEN DATEDIFF(d.Dat_otel,u.datum) NOT BETWEEN 255 AND 315 THEN ") +
+            sql::text(textyKontroly::datumOtelenia),
         QStringLiteral("ELSE d.ERR_oznam END,"),
         QStringLiteral("d.Status_zaznamu = CASE"),
         QStringLiteral("WHEN u.typ IS NULL OR u.typ = '2' THEN 0"),
@@ -257,7 +267,8 @@ QList<QStringList> prikazyOteleni()
 // one, and the check of the cow's history reads only records not refused so far.
 QList<QStringList> KontrolaDavky::prikazyOznacenia(Davka davka)
 {
-    QList<QStringList> prikazy = {{QStringLiteral("UPDATE %1 SET Status_zaznamu = 1,ERR_oznam = ' '").arg(tabulka(davka))}};
+    QList<QStringList> prikazy = {
+        {QStringLiteral("UPDATE %1 SET Status_zaznamu = 1,ERR_oznam = ' '").arg(tabulka(davka))}};
     prikazy += davka == Davka::Inseminacie ? prikazyInseminacii() : prikazyOteleni();
     return prikazy;
 }
@@ -294,17 +305,16 @@ QString KontrolaDavky::dotazChybnychZaznamov(Davka davka)
 
 QString KontrolaDavky::dotazTlaceChybnych(Davka davka)
 {
-    const QString spojenia = QStringLiteral(
-        "LEFT JOIN todb_chv AS c ON (c.krok = i.krok AND c.podn = i.podn AND c.chma = i.chom)\n"
-        "LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn)\n");
+    const QString spojenia =
+        QStringLiteral("LEFT JOIN todb_chv AS c ON (c.krok = i.krok AND c.podn = i.podn AND c.chma = i.chom)\n"
+                       "LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn)\n");
     if (davka == Davka::Inseminacie)
         return QStringLiteral("SELECT i.krok,i.podn,i.chom,i.cis_plem,i.dat_insem,i.byk_lin,i.byk_reg,i.dat_otel,"
-                              "i.status_zaznamu,i.ERR_oznam,c.chov_nazov,p.podn_nazov\nFROM davka_ins AS i\n")
-               + spojenia
-               + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_insem");
+                              "i.status_zaznamu,i.ERR_oznam,c.chov_nazov,p.podn_nazov\nFROM davka_ins AS i\n") +
+               spojenia + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_insem");
     return QStringLiteral("SELECT i.krok,i.podn,i.chom,i.cis_plem,i.dat_otel,i.znak_pohl,i.status_zaznamu,i.ERR_oznam,"
-                          "c.chov_nazov,p.podn_nazov\nFROM davka_otl AS i\n")
-           + spojenia + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_otel");
+                          "c.chov_nazov,p.podn_nazov\nFROM davka_otl AS i\n") +
+           spojenia + QStringLiteral("WHERE status_zaznamu = 0\nORDER BY krok,podn,chom,cis_plem,dat_otel");
 }
 
 reports::ReportRun KontrolaDavky::zostavaChybnych(Davka davka)

@@ -55,8 +55,8 @@ struct VyradenaPlemennica {
 
 // The numbers a finished check shows.
 struct SuhrnKontroly {
-    int pocet = 0;   // records of the batch
-    int chybne = 0;  // refused records (Status_zaznamu = 0)
+    int pocet = 0;  // records of the batch
+    int chybne = 0; // refused records (Status_zaznamu = 0)
     bool bezChyb() const { return chybne == 0; }
 };
 
@@ -154,7 +154,10 @@ inline const QString neskontrolovanaInseminacie = QStringLiteral("Dávka insemin
 inline const QString neskontrolovanaOtelenia = QStringLiteral("Dávka otelení nie je skontrolovaná !");
 inline const QString chybnaInseminacie = QStringLiteral("Dávka inseminácií obsahuje chybné záznamy !");
 inline const QString chybnaOtelenia = QStringLiteral("Dávka otelení obsahuje chybné záznamy !");
-inline QString prazdna(Davka d) { return d == Davka::Inseminacie ? prazdnaInseminacie : prazdnaOtelenia; }
+inline QString prazdna(Davka d)
+{
+    return d == Davka::Inseminacie ? prazdnaInseminacie : prazdnaOtelenia;
+}
 inline QString neskontrolovana(Davka d)
 {
     return d == Davka::Inseminacie ? neskontrolovanaInseminacie : neskontrolovanaOtelenia;
@@ -166,7 +169,10 @@ inline const QString nespravneUkoncenie = QStringLiteral("Nesprávne ukončenie 
 inline const QString otazkaVyradenej =
     QStringLiteral("Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? ");
 // The second panel of the status bar while a batch is checked.
-inline QString pocetKs(int pocet) { return QStringLiteral(" počet ks:  ") + QString::number(pocet); }
+inline QString pocetKs(int pocet)
+{
+    return QStringLiteral(" počet ks:  ") + QString::number(pocet);
+}
 
 // Messages of refused records (ERR_oznam).
 inline const QString insVyradena = QStringLiteral("* Inseminácia k vyradenej plemennici ! ");

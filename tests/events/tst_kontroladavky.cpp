@@ -80,7 +80,8 @@ class TestKontrolaDavky : public QObject {
             const int re = u.druh == QLatin1Char('R') ? 1 : 0;
             poradie += 1 - re;
             test::addInsemination(dm, cow, u.datum, poradie, re);
-            exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = %1 WHERE cis_plem = %2 AND dat_insem = %3 AND por_REinsem = %4")
+            exec(QStringLiteral(
+                     "UPDATE tplem_in SET znak_TEL = %1 WHERE cis_plem = %2 AND dat_insem = %3 AND por_REinsem = %4")
                      .arg(sql::text(u.znak), sql::text(cow), sql::date(u.datum), sql::integer(re)));
         }
         app::PrehladInseminacii::obnov(dm);
@@ -89,10 +90,11 @@ class TestKontrolaDavky : public QObject {
     int pridajInseminaciu(const QString &cow, const Zaznam &z, const QString &krok = QStringLiteral("101"),
                           const QString &podn = QStringLiteral("001"))
     {
-        exec(QStringLiteral("INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_insem,technik,znak_KTG,"
-                            "por_insem,por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,"
-                            "dodavatel_spol,dodavatel_str,Dat_otel,Status_zaznamu,ERR_oznam) VALUES (%1,'SK',%2,%3,%4,'001',"
-                            "%5,'000001','1',1,%6,' HF','101','00','0','  ',12.5,20,'01','001',%7,1,' ')")
+        exec(QStringLiteral(
+                 "INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_insem,technik,znak_KTG,"
+                 "por_insem,por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,"
+                 "dodavatel_spol,dodavatel_str,Dat_otel,Status_zaznamu,ERR_oznam) VALUES (%1,'SK',%2,%3,%4,'001',"
+                 "%5,'000001','1',1,%6,' HF','101','00','0','  ',12.5,20,'01','001',%7,1,' ')")
                  .arg(sql::text(cow), sql::text(cow.mid(2)), sql::text(krok), sql::text(podn), sql::date(z.datInsem),
                       sql::integer(z.re), sql::date(z.datOtel)));
         return test::scalar(dm, QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
@@ -112,8 +114,9 @@ class TestKontrolaDavky : public QObject {
     {
         const bool ins = davka == Davka::Inseminacie;
         QSqlQuery q(dm.connection());
-        const bool ok = q.exec(ins ? QStringLiteral("SELECT Status_zaznamu,ERR_oznam FROM davka_ins ORDER BY Davka_ins_ID")
-                                   : QStringLiteral("SELECT Status_zaznamu,ERR_oznam FROM davka_otl ORDER BY Davka_otl_ID"));
+        const bool ok =
+            q.exec(ins ? QStringLiteral("SELECT Status_zaznamu,ERR_oznam FROM davka_ins ORDER BY Davka_ins_ID")
+                       : QStringLiteral("SELECT Status_zaznamu,ERR_oznam FROM davka_otl ORDER BY Davka_otl_ID"));
         if (!ok)
             qWarning("%s", qPrintable(q.lastError().text()));
         QStringList out;
@@ -141,23 +144,23 @@ private slots:
 
     void insemination_data()
     {
-        QTest::addColumn<QString>("stav");      // "", "neevidovana", "vyradena"
-        QTest::addColumn<bool>("zrusit");       // the answer to the culled-cow question
-        QTest::addColumn<QString>("udalosti");  // the cow's posted history
+        QTest::addColumn<QString>("stav");     // "", "neevidovana", "vyradena"
+        QTest::addColumn<bool>("zrusit");      // the answer to the culled-cow question
+        QTest::addColumn<QString>("udalosti"); // the cow's posted history
         QTest::addColumn<QStringList>("zaznamy");
         QTest::addColumn<QStringList>("ocakavane");
 
-        QTest::newRow("culled, Yes undoes the culling") << "vyradena" << true << "" << QStringList{"2024-03-01/0/"}
-                                                        << QStringList{""};
-        QTest::newRow("culled, No refuses") << "vyradena" << false << "" << QStringList{"2024-03-01/0/"}
-                                            << QStringList{T::insVyradena};
+        QTest::newRow("culled, Yes undoes the culling")
+            << "vyradena" << true << "" << QStringList{"2024-03-01/0/"} << QStringList{""};
+        QTest::newRow("culled, No refuses")
+            << "vyradena" << false << "" << QStringList{"2024-03-01/0/"} << QStringList{T::insVyradena};
         QTest::newRow("culled, No refuses every record of the cow")
             << "vyradena" << false << "" << QStringList{"2024-03-01/0/", "2024-03-01/1/"}
             << QStringList{T::insVyradena, T::insVyradena};
         QTest::newRow("unregistered") << "neevidovana" << false << "" << QStringList{"2024-03-01/0/"}
                                       << QStringList{T::neevidovana};
-        QTest::newRow("insemination reported") << "" << false << "I 2024-03-01 88" << QStringList{"2024-03-01/0/"}
-                                               << QStringList{T::insNahlasena};
+        QTest::newRow("insemination reported")
+            << "" << false << "I 2024-03-01 88" << QStringList{"2024-03-01/0/"} << QStringList{T::insNahlasena};
         QTest::newRow("another re-insemination order passes")
             << "" << false << "I 2024-03-01 88" << QStringList{"2024-03-01/1/"} << QStringList{""};
         QTest::newRow("one faulty record of two with one cow and date marks one")
@@ -171,16 +174,17 @@ private slots:
         QTest::newRow("calving twice in the batch: the later one")
             << "" << false << "I 2023-05-05 09" << QStringList{"2024-03-01/0/2024-02-10", "2024-03-05/1/2024-02-10"}
             << QStringList{"", T::otlDuplicitne};
-        QTest::newRow("last event 09 passes") << "" << false << "I 2023-05-05 09" << QStringList{"2024-03-01/0/2024-02-10"}
-                                              << QStringList{""};
-        QTest::newRow("last event 00 refused") << "" << false << "I 2023-05-05 00"
-                                               << QStringList{"2024-03-01/0/2024-02-10"} << QStringList{T::znakTelnosti};
-        QTest::newRow("no event passes") << "" << false << "" << QStringList{"2024-03-01/0/2024-02-10"} << QStringList{""};
+        QTest::newRow("last event 09 passes")
+            << "" << false << "I 2023-05-05 09" << QStringList{"2024-03-01/0/2024-02-10"} << QStringList{""};
+        QTest::newRow("last event 00 refused")
+            << "" << false << "I 2023-05-05 00" << QStringList{"2024-03-01/0/2024-02-10"}
+            << QStringList{T::znakTelnosti};
+        QTest::newRow("no event passes") << "" << false << "" << QStringList{"2024-03-01/0/2024-02-10"}
+                                         << QStringList{""};
         QTest::newRow("a calving last passes") << "" << false << "I 2022-05-05 00;O 2023-02-10"
                                                << QStringList{"2024-03-01/0/2024-02-10"} << QStringList{""};
-        QTest::newRow("a re-insemination does not decide")
-            << "" << false << "I 2023-05-05 09;R 2023-05-25 00" << QStringList{"2024-03-01/0/2024-02-10"}
-            << QStringList{""};
+        QTest::newRow("a re-insemination does not decide") << "" << false << "I 2023-05-05 09;R 2023-05-25 00"
+                                                           << QStringList{"2024-03-01/0/2024-02-10"} << QStringList{""};
         QTest::newRow("an insemination after the calving does not decide")
             << "" << false << "I 2023-05-05 09;I 2024-03-01 00" << QStringList{"2024-04-01/0/2024-02-10"}
             << QStringList{""};
@@ -236,28 +240,41 @@ private slots:
         QTest::addColumn<QStringList>("zaznamy"); // calving dates, "" none
         QTest::addColumn<QStringList>("ocakavane");
 
-        QTest::newRow("culled") << "vyradena" << "I 2023-05-05 09" << QStringList{"2024-02-10"}
-                                << QStringList{T::otlVyradena};
-        QTest::newRow("unregistered") << "neevidovana" << "" << QStringList{"2024-02-10"} << QStringList{T::neevidovana};
-        QTest::newRow("recorded") << "" << "I 2023-05-05 09;O 2024-02-10" << QStringList{"2024-02-10"}
+        QTest::newRow("culled") << "vyradena"
+                                << "I 2023-05-05 09" << QStringList{"2024-02-10"} << QStringList{T::otlVyradena};
+        QTest::newRow("unregistered") << "neevidovana"
+                                      << "" << QStringList{"2024-02-10"} << QStringList{T::neevidovana};
+        QTest::newRow("recorded") << ""
+                                  << "I 2023-05-05 09;O 2024-02-10" << QStringList{"2024-02-10"}
                                   << QStringList{T::otlEvidovane};
         // 2023-05-05 + 250 days = 2024-01-10
-        QTest::newRow("250 days after a 09") << "" << "I 2023-05-05 09" << QStringList{"2024-01-10"}
-                                             << QStringList{T::datumOtelenia};
-        QTest::newRow("255 days passes") << "" << "I 2023-05-05 09" << QStringList{"2024-01-15"} << QStringList{""};
-        QTest::newRow("315 days passes") << "" << "I 2023-05-05 08" << QStringList{"2024-03-15"} << QStringList{""};
-        QTest::newRow("316 days") << "" << "I 2023-05-05 07" << QStringList{"2024-03-16"} << QStringList{T::datumOtelenia};
-        QTest::newRow("sign 00") << "" << "I 2023-05-05 00" << QStringList{"2024-02-10"} << QStringList{T::znakTelnosti};
-        QTest::newRow("sign 00 and 250 days: the sign") << "" << "I 2023-05-05 00" << QStringList{"2024-01-10"}
-                                                        << QStringList{T::znakTelnosti};
-        QTest::newRow("no insemination") << "" << "" << QStringList{"2024-02-10"} << QStringList{T::bezInseminacie};
-        QTest::newRow("only a calving before") << "" << "I 2022-05-05 09;O 2023-02-10" << QStringList{"2024-02-10"}
-                                               << QStringList{T::bezInseminacie};
+        QTest::newRow("250 days after a 09")
+            << ""
+            << "I 2023-05-05 09" << QStringList{"2024-01-10"} << QStringList{T::datumOtelenia};
+        QTest::newRow("255 days passes") << ""
+                                         << "I 2023-05-05 09" << QStringList{"2024-01-15"} << QStringList{""};
+        QTest::newRow("315 days passes") << ""
+                                         << "I 2023-05-05 08" << QStringList{"2024-03-15"} << QStringList{""};
+        QTest::newRow("316 days") << ""
+                                  << "I 2023-05-05 07" << QStringList{"2024-03-16"} << QStringList{T::datumOtelenia};
+        QTest::newRow("sign 00") << ""
+                                 << "I 2023-05-05 00" << QStringList{"2024-02-10"} << QStringList{T::znakTelnosti};
+        QTest::newRow("sign 00 and 250 days: the sign")
+            << ""
+            << "I 2023-05-05 00" << QStringList{"2024-01-10"} << QStringList{T::znakTelnosti};
+        QTest::newRow("no insemination") << ""
+                                         << "" << QStringList{"2024-02-10"} << QStringList{T::bezInseminacie};
+        QTest::newRow("only a calving before")
+            << ""
+            << "I 2022-05-05 09;O 2023-02-10" << QStringList{"2024-02-10"} << QStringList{T::bezInseminacie};
         QTest::newRow("a re-insemination does not decide")
-            << "" << "I 2023-05-05 09;R 2023-05-26 00" << QStringList{"2024-02-10"} << QStringList{""};
-        QTest::newRow("no date") << "" << "I 2023-05-05 09" << QStringList{""} << QStringList{T::datumOtelenia};
+            << ""
+            << "I 2023-05-05 09;R 2023-05-26 00" << QStringList{"2024-02-10"} << QStringList{""};
+        QTest::newRow("no date") << ""
+                                 << "I 2023-05-05 09" << QStringList{""} << QStringList{T::datumOtelenia};
         QTest::newRow("twice in the batch: the later one")
-            << "" << "I 2023-05-05 09" << QStringList{"2024-02-10", "2024-02-10"} << QStringList{"", T::otlDuplicitne};
+            << ""
+            << "I 2023-05-05 09" << QStringList{"2024-02-10", "2024-02-10"} << QStringList{"", T::otlDuplicitne};
     }
     void calving()
     {
@@ -330,7 +347,8 @@ private slots:
         test::addCow(dm, Krava);
         test::addCow(dm, Ina);
         test::addCow(dm, QStringLiteral("SK000000000003"));
-        exec(QStringLiteral("UPDATE tplem_zu SET dat_vyr = '2023-12-01',dovod_vyr = '60' WHERE cis_plem <> 'SK000000000003'"));
+        exec(QStringLiteral(
+            "UPDATE tplem_zu SET dat_vyr = '2023-12-01',dovod_vyr = '60' WHERE cis_plem <> 'SK000000000003'"));
         pridajInseminaciu(QStringLiteral("SK000000000003"), zaznamIns(QStringLiteral("2024-03-01/0/")));
         const int b = pridajInseminaciu(Ina, zaznamIns(QStringLiteral("2024-03-02/0/")));
         pridajInseminaciu(Krava, zaznamIns(QStringLiteral("2024-03-03/0/")));
@@ -358,9 +376,12 @@ private slots:
         QTest::addColumn<QString>("skupina"); // tree group of her herd's other cows, "" none
         QTest::addColumn<QString>("ocakavany");
 
-        QTest::newRow("missing, herd's group") << false << "S7" << "101001 3 001 S7";
-        QTest::newRow("missing, no herd mates") << false << "" << "101001 3 001 1";
-        QTest::newRow("still there") << true << "S7" << "101001 1 001 1";
+        QTest::newRow("missing, herd's group") << false << "S7"
+                                               << "101001 3 001 S7";
+        QTest::newRow("missing, no herd mates") << false << ""
+                                                << "101001 3 001 1";
+        QTest::newRow("still there") << true << "S7"
+                                     << "101001 1 001 1";
     }
     void undoingACullingPutsTheCowBackIntoTheAnimalList()
     {
@@ -374,7 +395,8 @@ private slots:
             exec(QStringLiteral("DELETE FROM tanimal"));
         if (!skupina.isEmpty()) {
             test::addCow(dm, Ina);
-            exec(QStringLiteral("UPDATE tanimal SET strom_chom = %1 WHERE cis_plem = %2").arg(sql::text(skupina), sql::text(Ina)));
+            exec(QStringLiteral("UPDATE tanimal SET strom_chom = %1 WHERE cis_plem = %2")
+                     .arg(sql::text(skupina), sql::text(Ina)));
             // A cow of another herd of the farm does not give her group.
             test::addCow(dm, QStringLiteral("SK000000000000"), QStringLiteral("101"), QStringLiteral("001"),
                          QStringLiteral("002"));
@@ -383,13 +405,15 @@ private slots:
         StavKontroly stav;
         KontrolaDavky kontrola(dm, stav);
         kontrola.zrusVyradenie({1, Krava, "101", "001", "001", "3"});
-        QCOMPARE(test::rowsText(dm,
-                                QStringLiteral("SELECT cislo_farmy,znak_KTG,chom,strom_chom FROM tanimal WHERE cis_plem = ")
-                                    + sql::text(Krava),
-                                QLatin1Char(' '), QLatin1Char('|')),
+        QCOMPARE(test::rowsText(
+                     dm,
+                     QStringLiteral("SELECT cislo_farmy,znak_KTG,chom,strom_chom FROM tanimal WHERE cis_plem = ") +
+                         sql::text(Krava),
+                     QLatin1Char(' '), QLatin1Char('|')),
                  ocakavany);
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT dat_vyr,dovod_vyr FROM tplem_zu WHERE cis_plem = ") + sql::text(Krava),
-                                QLatin1Char(' '), QLatin1Char('|')),
+        QCOMPARE(test::rowsText(
+                     dm, QStringLiteral("SELECT dat_vyr,dovod_vyr FROM tplem_zu WHERE cis_plem = ") + sql::text(Krava),
+                     QLatin1Char(' '), QLatin1Char('|')),
                  QStringLiteral(" 00"));
     }
 
@@ -441,8 +465,9 @@ private slots:
         QCOMPARE(kontrola.chybneZaznamy(davka), ChybneZaznamy::Tlac);
 
         // The server refuses the mark of the unregistered cow.
-        exec(QStringLiteral("CREATE TRIGGER kontrola_zlyha BEFORE UPDATE ON %1 FOR EACH ROW "
-                            "IF NEW.ERR_oznam = %2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'skúšobná chyba'; END IF")
+        exec(QStringLiteral(
+                 "CREATE TRIGGER kontrola_zlyha BEFORE UPDATE ON %1 FOR EACH ROW "
+                 "IF NEW.ERR_oznam = %2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'skúšobná chyba'; END IF")
                  .arg(tabulka, sql::text(T::neevidovana)));
         QString sprava;
         try {
@@ -544,7 +569,8 @@ private slots:
         StavKontroly stav;
         KontrolaDavky kontrola(dm, stav);
         kontrola.skontroluj(Davka::Inseminacie);
-        QCOMPARE(test::rowsText(dm, KontrolaDavky::dotazChybnychZaznamov(Davka::Inseminacie).replace("*", "Davka_ins_ID"),
+        QCOMPARE(test::rowsText(dm,
+                                KontrolaDavky::dotazChybnychZaznamov(Davka::Inseminacie).replace("*", "Davka_ins_ID"),
                                 QLatin1Char(' '), QLatin1Char('|')),
                  QString::number(zla));
         QCOMPARE(kontrola.pocetChybnych(Davka::Inseminacie), 1);
@@ -557,25 +583,25 @@ private slots:
         QTest::addColumn<QStringList>("ocakavane");
         QTest::newRow("ReportChDIn")
             << Davka::Inseminacie
-            << QStringList{"Chybné záznamy dávky inseminácií",
-                           "chov plemennica dát. insem. línia reg. dát. otel. chybový oznam názov chovu",
-                           "podnik 101 001 Agro Lúčky",
-                           "001 SK000000000002 01.03.2024 HF 101 10.02.2024 * Plemennica nie je evidovaná ! Farma Ľadová",
-                           "Chybných záznamov podniku: 1",
-                           "podnik 205 006 Agro Borský Mikuláš, s.r.o.",
-                           "001 SK000000000004 02.03.2024 HF 101 * Plemennica nie je evidovaná !",
-                           "Chybných záznamov podniku: 1",
-                           "Počet chybných záznamov: 2"};
-        QTest::newRow("ReportChDOt")
-            << Davka::Otelenia
-            << QStringList{"Chybné záznamy dávky otelení",
-                           "chov plemennica dát. otelenia pohlavie chybový oznam",
-                           "podnik 101 001 Agro Lúčky",
-                           "001 SK000000000002 10.02.2024 01 * Plemennica nie je evidovaná !",
-                           "Chybných záznamov podniku: 1",
-                           "podnik 205 001",
-                           "001 SK000000000004 11.02.2024 01 * Plemennica nie je evidovaná !",
-                           "Počet chybných záznamov: 2"};
+            << QStringList{
+                   "Chybné záznamy dávky inseminácií",
+                   "chov plemennica dát. insem. línia reg. dát. otel. chybový oznam názov chovu",
+                   "podnik 101 001 Agro Lúčky",
+                   "001 SK000000000002 01.03.2024 HF 101 10.02.2024 * Plemennica nie je evidovaná ! Farma Ľadová",
+                   "Chybných záznamov podniku: 1",
+                   "podnik 205 006 Agro Borský Mikuláš, s.r.o.",
+                   "001 SK000000000004 02.03.2024 HF 101 * Plemennica nie je evidovaná !",
+                   "Chybných záznamov podniku: 1",
+                   "Počet chybných záznamov: 2"};
+        QTest::newRow("ReportChDOt") << Davka::Otelenia
+                                     << QStringList{"Chybné záznamy dávky otelení",
+                                                    "chov plemennica dát. otelenia pohlavie chybový oznam",
+                                                    "podnik 101 001 Agro Lúčky",
+                                                    "001 SK000000000002 10.02.2024 01 * Plemennica nie je evidovaná !",
+                                                    "Chybných záznamov podniku: 1",
+                                                    "podnik 205 001",
+                                                    "001 SK000000000004 11.02.2024 01 * Plemennica nie je evidovaná !",
+                                                    "Počet chybných záznamov: 2"};
     }
     void printsTheRefusedRecords()
     {
@@ -586,7 +612,8 @@ private slots:
         exec(QStringLiteral("DELETE FROM todb_chv"));
         exec(QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov) VALUES ('101','001','Agro Lúčky'),"
                             "('205','006','Agro Borský Mikuláš, s.r.o.')"));
-        exec(QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','001','001','Farma Ľadová')"));
+        exec(QStringLiteral(
+            "INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','001','001','Farma Ľadová')"));
         test::addCow(dm, Krava);
         napisHistoriu(Krava, QStringLiteral("I 2023-05-05 09"));
         if (davka == Davka::Inseminacie) {
@@ -605,7 +632,8 @@ private slots:
         QCOMPARE(kontrola.chybneZaznamy(davka), ChybneZaznamy::Tlac);
 
         const reports::ReportRun run = KontrolaDavky::zostavaChybnych(davka);
-        QCOMPARE(run.report, davka == Davka::Inseminacie ? QStringLiteral("ReportChDIn") : QStringLiteral("ReportChDOt"));
+        QCOMPARE(run.report,
+                 davka == Davka::Inseminacie ? QStringLiteral("ReportChDIn") : QStringLiteral("ReportChDOt"));
         QCOMPARE(run.caption, QStringLiteral("Chybné záznamy dávky"));
         test::ScriptedDialogs dialogs;
         QSqlQuery query(dm.connection());
