@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include <QList>
+
 #include <optional>
+#include <utility>
 
 namespace bovitrak::events {
 
@@ -249,6 +252,10 @@ public:
     // --- The cow context and the order ------------------------------------------------
     // Reads the cow's posted and batch history in one call.
     KontextKravy kontextKravy(const QString &krava) const;
+    // The context from the cow's posted inseminations (tplem_in), those of the
+    // batch and her latest posted calving, in any order.
+    static KontextKravy zostavKontext(const QList<Inseminacia> &archiv, const QList<Inseminacia> &davka,
+                                      const QDate &posledneOtelenie);
     // A record dated `datum` on the day of the kept insemination with a bull other
     // than that of the latest insemination.
     static bool jeInyBykVTenDen(const KontextKravy &k, const QDate &datum, const QString &linia,
@@ -288,6 +295,8 @@ public:
     // corrected); empty krok/podn take the current company. Answers the
     // record's id. Throws db::DbError; nothing is written then.
     int uloz(const ZaznamInseminacie &z, bool zaregistrovalaKravu, const QString &aktKrok, const QString &aktPodn);
+    // The statement that stores the record's row: INSERT when id is 0, else UPDATE by Davka_ins_ID.
+    static QString prikazUlozenia(const ZaznamInseminacie &z, const QString &aktKrok, const QString &aktPodn);
     void zmaz(int id);
 
 private:
