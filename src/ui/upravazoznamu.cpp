@@ -131,7 +131,7 @@ void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc,
     m_polia << box;
     m_kluceBoxov << kluc;
     m_dlzky << dlzka;
-    ui::onEnter(box, [this, box] { dalsiePole(box); });
+    ui::onEnter(box, [this, box] { enterNaPoli(box); });
     connect(box, &QLineEdit::textEdited, this, [this, box] { m_napisane.insert(box); });
 }
 

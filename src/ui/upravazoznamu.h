@@ -161,6 +161,11 @@ signals:
     // The action ended (Post, Cancel or Delete); the work area shows its groups.
     void akciaUkoncena();
 
+protected:
+    // Enter in a box: the next enabled box in Enter order, after the last one
+    // the navigator.
+    virtual void enterNaPoli(QLineEdit *box) { dalsiePole(box); }
+
 private:
     struct Kontrola {
         std::function<void()> kontrola;
