@@ -136,6 +136,27 @@ qint64 DavkaTelnosti::skopirujDoDavky(const QDate &od, const QDate &po)
     return riadky;
 }
 
+DavkaTelnosti::PoRozsahu DavkaTelnosti::potvrdRozsah(const QString &od, const QString &po,
+                                                    const std::function<bool()> &novaDavka)
+{
+    if (jeRozpracovana()) {
+        if (!novaDavka())
+            return PoRozsahu::PokracujVDavke;
+        zrusDavku();
+    }
+    return vyberPodniky(od, po) > 0 ? PoRozsahu::VyberObdobie : PoRozsahu::ZiadnePlemennice;
+}
+
+QString DavkaTelnosti::textPoctuRozpracovanej()
+{
+    return textyTelnosti::PocetRozpracovanej + QString::number(pocetBezVysledku());
+}
+
+QString DavkaTelnosti::textPoctuNovej(const QDate &od, const QDate &po)
+{
+    return textyTelnosti::PocetNovej + QString::number(pocetVybranych(od, po));
+}
+
 QString DavkaTelnosti::textObdobia(const QDate &od, const QDate &po)
 {
     return textyTelnosti::Obdobie + common::datum::naText(od) + QStringLiteral(" - ") + common::datum::naText(po);

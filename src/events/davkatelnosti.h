@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace bovitrak::db {
@@ -90,6 +91,23 @@ public:
     // Answers the rows copied. Throws db::DbError (shown after
     // textyTelnosti::ChybaKopie).
     qint64 skopirujDoDavky(const QDate &od, const QDate &po);
+    // What follows "Potvrď" of the company range.
+    enum class PoRozsahu {
+        PokracujVDavke,   // the batch had rows and stays as it is
+        VyberObdobie,     // t_VysKrav holds the range's due cows: choose the period
+        ZiadnePlemennice, // the range has no due cows (textyTelnosti::ZiadnePlemennice)
+    };
+    // The range from `od` to `po` (6-character keys) is confirmed. When the batch
+    // holds rows, `novaDavka` is asked (textyTelnosti::RozpracovanaDavka): false
+    // keeps the batch with its results, true empties it. An empty batch then
+    // gets the range's due cows in t_VysKrav.
+    PoRozsahu potvrdRozsah(const QString &od, const QString &po, const std::function<bool()> &novaDavka);
+
+    // The status-bar texts: a continued batch counts its rows without a result,
+    // a new one the due cows of its period.
+    QString textPoctuRozpracovanej();
+    QString textPoctuNovej(const QDate &od, const QDate &po);
+
     // "obdobie:  " and both dates in the short date format joined by " - ".
     static QString textObdobia(const QDate &od, const QDate &po);
 
