@@ -372,7 +372,7 @@ void TFormHlavny::buildPanels()
 
     FrameHDByky = new reference::TFrameHDByky(m_dm, PanelKlient);
     FrameHDPlemennice = new herd::TFrameHDPlemennice(PanelKlient);
-    FrameOUHlasInsem = new events::TFrameOUHlasInsem(PanelKlient);
+    FrameOUHlasInsem = new events::TFrameOUHlasInsem(m_dm, prepojenieUdalosti(), PanelKlient);
     FrameOUOpravInsem = new events::TFrameOUOpravInsem(PanelKlient);
     FrameReporty = new reports::TFrameReporty(PanelKlient);
     FrameCiselniky = new reference::TFrameCiselniky(m_dm, PanelKlient);
@@ -395,6 +395,23 @@ void TFormHlavny::buildPanels()
     SplitterLavyPravy->setStretchFactor(0, 0);
     SplitterLavyPravy->setStretchFactor(1, 1);
     SplitterLavyPravy->setSizes({225, 1024 - 225});
+}
+
+events::Prepojenie TFormHlavny::prepojenieUdalosti()
+{
+    // The parameters are read when asked: the areas see those kept at their entry.
+    events::Prepojenie p;
+    p.AktKrok = [this] { return AktKrok; };
+    p.AktPodn = [this] { return AktPodn; };
+    p.AktFakturacia = [this] { return AktFakturacia; };
+    p.AktSpolocnost = [this] { return AktSpolocnost; };
+    p.AktStredisko = [this] { return AktStredisko; };
+    p.TypAplikacie = [] { return TypAplikacie; };
+    p.nastavStatus = [this](int panel, const QString &text) { setStatusPanel(panel, text); };
+    p.NaplnStromZvierat = [this] { NaplnStromZvierat(); };
+    // The overviews are rebuilt whole whatever cows are named.
+    p.ObnovPrehladInseminacii = [this](const QStringList &) { ObnovPrehladInseminacii(); };
+    return p;
 }
 
 void TFormHlavny::buildStatusBar()
@@ -611,6 +628,7 @@ void TFormHlavny::ToolButtonHlaseniaClick()
     showTree();
     hideWorkAreas();
     vstupHlasenieOprava(QStringLiteral("Hlásenie údajov"));
+    FrameOUHlasInsem->obnovCenniky();
 }
 
 void TFormHlavny::ToolButtonOpravyClick()

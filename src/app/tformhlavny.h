@@ -34,6 +34,7 @@ class TFrameHDPlemennice;
 }
 namespace bovitrak::events {
 class TFrameOUHlasInsem;
+struct Prepojenie;
 class TFrameOUOpravInsem;
 } // namespace bovitrak::events
 namespace bovitrak::reports {
@@ -246,6 +247,8 @@ private:
     void buildMenu();
     void buildPanels();
     void buildStatusBar();
+    // The main window's hooks for the events work areas.
+    events::Prepojenie prepojenieUdalosti();
     void FormCreate();
     void FormShow();
 

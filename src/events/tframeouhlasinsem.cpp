@@ -1,5 +1,8 @@
 #include "tframeouhlasinsem.h"
 
+#include "events/zalozkainseminacie.h"
+#include "events/zalozkaotelenia.h"
+#include "events/zalozkatelnost.h"
 #include "ui/pagecontrol.h"
 
 #include <QGroupBox>
@@ -8,7 +11,20 @@
 
 namespace bovitrak::events {
 
-TFrameOUHlasInsem::TFrameOUHlasInsem(QWidget *parent) : QWidget(parent)
+namespace {
+
+// The sheet's widgets fill its group box.
+void vlozDoSkupiny(QGroupBox *skupina, QWidget *zalozka)
+{
+    auto *layout = new QVBoxLayout(skupina);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(zalozka);
+}
+
+} // namespace
+
+TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(std::move(prepojenie))
 {
     setObjectName(QStringLiteral("FrameOUHlasInsem"));
     auto *layout = new QVBoxLayout(this);
@@ -29,15 +45,31 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(QWidget *parent) : QWidget(parent)
                         QStringLiteral("GroupBoxOtelenia"));
     TabSheetOtelenia = t.sheet;
     GroupBoxOtelenia = t.group;
+
+    Inseminacie = new ZalozkaInseminacie(m_dm, m_prepojenie, GroupBoxInseminacie);
+    vlozDoSkupiny(GroupBoxInseminacie, Inseminacie);
+    Telnost = new ZalozkaTelnost(m_dm, m_prepojenie, GroupBoxTelnost);
+    vlozDoSkupiny(GroupBoxTelnost, Telnost);
+    Otelenia = new ZalozkaOtelenia(m_dm, m_prepojenie, GroupBoxOtelenia);
+    vlozDoSkupiny(GroupBoxOtelenia, Otelenia);
 }
 
 void TFrameOUHlasInsem::vstup()
 {
     show();
+    // Every batch closed, every radio group cleared, the entry panels hidden.
+    Inseminacie->vstup();
+    Telnost->vstup();
+    Otelenia->vstup();
     GroupBoxInseminacie->setTitle(QStringLiteral("Hlásenie inseminácií "));
     GroupBoxTelnost->setTitle(QStringLiteral("Hlásenie teľnosti "));
     GroupBoxOtelenia->setTitle(QStringLiteral("Hlásenie otelenia "));
     ui::showOnlyTabSheets(PageControlOUHlasInsem, {TabSheetInseminacie, TabSheetTelnost, TabSheetOtelenia});
+}
+
+void TFrameOUHlasInsem::obnovCenniky()
+{
+    Inseminacie->obnovCenniky();
 }
 
 } // namespace bovitrak::events

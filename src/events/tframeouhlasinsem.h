@@ -1,21 +1,35 @@
 #pragma once
 
+#include "events/prepojenie.h"
+
 #include <QWidget>
 
 class QGroupBox;
 class QTabWidget;
 
+namespace bovitrak::db {
+class TDMBovidat;
+}
 namespace bovitrak::events {
 
-// The reporting work area: the insemination, pregnancy-check and calving batches.
+class ZalozkaInseminacie;
+class ZalozkaOtelenia;
+class ZalozkaTelnost;
+
+// The reporting work area: the insemination, pregnancy-check and calving
+// batches, each tab sheet a class of its own placed into its group box.
 class TFrameOUHlasInsem : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameOUHlasInsem(QWidget *parent = nullptr);
+    TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, QWidget *parent = nullptr);
 
     // The entry of the command "Hlásenie údajov": the work area shown with its
-    // three tab sheets captioned for reporting.
+    // three tab sheets captioned for reporting, every sheet in its entry state.
     void vstup();
+    // The company and bull-price tables read again (after the entry).
+    void obnovCenniky();
+
+    const Prepojenie &prepojenie() const { return m_prepojenie; }
 
     QTabWidget *PageControlOUHlasInsem = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
@@ -24,6 +38,14 @@ public:
     QGroupBox *GroupBoxTelnost = nullptr;
     QWidget *TabSheetOtelenia = nullptr;
     QGroupBox *GroupBoxOtelenia = nullptr;
+
+    ZalozkaInseminacie *Inseminacie = nullptr;
+    ZalozkaTelnost *Telnost = nullptr;
+    ZalozkaOtelenia *Otelenia = nullptr;
+
+private:
+    db::TDMBovidat &m_dm;
+    Prepojenie m_prepojenie;
 };
 
 } // namespace bovitrak::events
