@@ -198,6 +198,14 @@ void DavkaTelnosti::ulozVysledok(qint64 davkaTelId, const QString &napisane)
     q.exec();
 }
 
+void DavkaTelnosti::zmazZaznam(qint64 davkaTelId)
+{
+    auto &q = m_dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("DELETE FROM davka_tel WHERE Davka_tel_ID = ") + sql::integer(davkaTelId));
+    q.exec();
+}
+
 QString DavkaTelnosti::nazovPodniku(const QString &krok, const QString &podn)
 {
     auto &q = m_dm.ADOQueryMy();

@@ -41,6 +41,8 @@ inline const QString ChybaKopie = QStringLiteral("Nesprávne ukončenie výberu 
 inline const QString NieSuPodmienky = QStringLiteral("Nie sú uvedené výberové podmienky !");
 inline const QString NieJeVDavke = QStringLiteral("Uvedená plemennica nie je v dávke !");
 inline const QString TitulokPlemennice = QStringLiteral("Plemennica v dávke");
+inline const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
+inline const QString TitulokVymazania = QStringLiteral("Potvrdenie");
 } // namespace textyTelnosti
 
 // The pregnancy-check batch (davka_tel): the cows due for a check chosen by
@@ -124,6 +126,9 @@ public:
     // Stores a typed result of the row (rule above, then znak_vTEL and
     // Status_zaznamu). Throws common::Odmietnutie or db::DbError.
     void ulozVysledok(qint64 davkaTelId, const QString &napisane);
+
+    // Deletes a row of the batch.
+    void zmazZaznam(qint64 davkaTelId);
 
     // --- lookups ---------------------------------------------------------
 
