@@ -59,6 +59,18 @@ QString DavkaTelnosti::dotazZnakov()
     return QStringLiteral("SELECT znak_TEL,CONCAT(znak_TEL,'  ',popis) AS npopis FROM ctelnost ORDER BY znak_TEL");
 }
 
+QStringList DavkaTelnosti::popisyZnakov()
+{
+    auto &q = m_dm.ADOQueryMy();
+    q.clear();
+    q.add(dotazZnakov());
+    q.open();
+    QStringList popisy;
+    for (; !q.eof(); q.next())
+        popisy << q.asString(QStringLiteral("npopis"));
+    return popisy;
+}
+
 qint64 DavkaTelnosti::vyberVsetky()
 {
     return common::VysKrav(m_dm).napln(common::VyberVysKrav::naVysetrenieTelnosti());

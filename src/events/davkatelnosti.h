@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -67,6 +68,8 @@ public:
     static QString dotazDavky();
     // The sign list: znak_TEL and "znak  popis".
     static QString dotazZnakov();
+    // Its "znak  popis" lines, for the result boxes' hint.
+    QStringList popisyZnakov();
 
     // --- choosing the cows -----------------------------------------------
 

@@ -505,6 +505,13 @@ void ZalozkaTelnost::hlasenieTelnosti()
     }
     otvorDavku();
     ukazVysledky();
+    try {
+        const QString znaky = m_logika.popisyZnakov().join(QLatin1Char('\n'));
+        EditZTel->setToolTip(znaky);
+        DBEditZTEL->setToolTip(znaky);
+    } catch (const db::DbError &) {
+        // The hint is a help only; the rule of the results does not need it.
+    }
     LabelTObd->show();
     DBEditZTEL->setEnabled(true);
     DBNavigatorTel->setVisibleButtons(ui::DBNavigator::movingButtons() << ui::DBNavigator::Delete);

@@ -120,6 +120,7 @@ private slots:
         QCOMPARE(s.DBEditTPlem->text(), QStringLiteral("SK000000000001"));
         QCOMPARE(s.LabelTNazov->text(), QStringLiteral("PD Lúky"));
         QVERIFY(s.DBNavigatorTel->visibleButtons().contains(ui::DBNavigator::Delete));
+        QVERIFY(s.EditZTel->toolTip().contains(QStringLiteral("01  treba vyšetriť")));
 
         enter(s.EditZTel, QStringLiteral("9"));
         QCOMPARE(current(s, QStringLiteral("cis_plem")), QStringLiteral("SK000000000002"));
@@ -188,6 +189,18 @@ private slots:
         QTest::keyClick(s.ButtonHladaj, Qt::Key_Return);
         QCOMPARE(dialogs.entries.last().text, QStringLiteral("Uvedená plemennica nie je v dávke !"));
         QCOMPARE(current(s, QStringLiteral("cis_plem")), QStringLiteral("SK000000000003"));
+
+        // Delete asks first; the focus goes back to the grid.
+        dialogs.answers.enqueue(false);
+        test::press(s.DBNavigatorTel, ui::DBNavigator::Delete);
+        QCOMPARE(dialogs.entries.last().text, QStringLiteral("Vymazať záznam ?"));
+        QCOMPARE(s.DBGridTel->model()->rowCount(), 3);
+        dialogs.answers.enqueue(true);
+        test::press(s.DBNavigatorTel, ui::DBNavigator::Delete);
+        QCOMPARE(results(), QStringLiteral("SK000000000001|[]|0\nSK000000000002|[08]|1"));
+        QCOMPARE(s.DBGridTel->model()->rowCount(), 2);
+        QCOMPARE(current(s, QStringLiteral("cis_plem")), QStringLiteral("SK000000000002"));
+        QCOMPARE(QApplication::focusWidget(), s.DBGridTel);
     }
 
     // A new selection while the batch holds rows: No keeps it with its results.
@@ -209,7 +222,7 @@ private slots:
         QCOMPARE(results(), before);
         QVERIFY(!s.PanelT->isVisible());
         QVERIFY(s.PanelTel->isVisible());
-        QCOMPARE(s.DBGridTel->model()->rowCount(), 3);
+        QCOMPARE(s.DBGridTel->model()->rowCount(), 2);
         QVERIFY(!s.DBGridTel->isEnabled());
         QCOMPARE(status, QStringLiteral(" počet plemenníc na vyšetrenie: 1"));
 
@@ -223,6 +236,7 @@ private slots:
         QCOMPARE(s.DateTimePickerTOd->date(), QDate(2024, 1, 20));
         s.ButtonTPotvrd->click();
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_tel")), QStringLiteral("4"));
+        QCOMPARE(status, QStringLiteral(" počet plemenníc na vyšetrenie:  4"));
 
         // A period without cows.
         test::exec(dm, QStringLiteral("DELETE FROM davka_tel"));
