@@ -80,8 +80,8 @@ int main(int argc, char *argv[])
 
         const QByteArray fillAll = "TRUNCATE t_VysKrav;\n" + common::VysKrav::dotazNaplnenia(vsetky).toUtf8() + ";\n";
         const QByteArray fillRange = "TRUNCATE t_VysKrav;\n" + common::VysKrav::dotazNaplnenia(rozsah).toUtf8() + ";\n";
-        const QByteArray copy = "START TRANSACTION;\n"
-            + events::DavkaTelnosti::dotazKopie(obdobie.min, obdobie.max).toUtf8() + ";\nCOMMIT;\n";
+        const QByteArray copy = "START TRANSACTION;\n" +
+                                events::DavkaTelnosti::dotazKopie(obdobie.min, obdobie.max).toUtf8() + ";\nCOMMIT;\n";
         const QByteArray emptyBatch = "DELETE FROM davka_tel;\n";
 
         struct Line {

@@ -31,8 +31,8 @@ QString VyberVysKrav::podmienka() const
         casti << QStringLiteral("i.krok >= ") + sql::text(od) + QStringLiteral(" AND i.krok <= ") + sql::text(po);
         break;
     case Rozsah::Podniky:
-        casti << QStringLiteral("CONCAT(i.krok,i.podn) >= ") + sql::text(od)
-                     + QStringLiteral(" AND CONCAT(i.krok,i.podn) <= ") + sql::text(po);
+        casti << QStringLiteral("CONCAT(i.krok,i.podn) >= ") + sql::text(od) +
+                     QStringLiteral(" AND CONCAT(i.krok,i.podn) <= ") + sql::text(po);
         break;
     }
     casti << zivaKrava(QStringLiteral("m"));
@@ -52,8 +52,8 @@ QString VysKrav::dotazNaplnenia(const VyberVysKrav &vyber)
                           "i.por_REinsem,i.znak_KTG,i.znak_TEL,i.byk_lin,i.byk_reg,i.technik,i.dodavatel_spol,"
                           "m.dovod_vyr\n"
                           "FROM tplem_in AS i LEFT JOIN tplem_zu AS m ON (m.cis_plem = i.cis_plem)\n"
-                          "WHERE ")
-        + vyber.podmienka() + QStringLiteral("\nORDER BY i.cis_plem");
+                          "WHERE ") +
+           vyber.podmienka() + QStringLiteral("\nORDER BY i.cis_plem");
 }
 
 qint64 VysKrav::napln(const VyberVysKrav &vyber)

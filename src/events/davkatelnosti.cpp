@@ -50,8 +50,8 @@ qint64 DavkaTelnosti::pocet()
 QString DavkaTelnosti::dotazDavky()
 {
     return QStringLiteral("SELECT Davka_tel_ID,cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,por_insem,"
-                          "byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu FROM davka_tel ORDER BY ")
-        + PoradieDavky;
+                          "byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu FROM davka_tel ORDER BY ") +
+           PoradieDavky;
 }
 
 QString DavkaTelnosti::dotazZnakov()
@@ -112,8 +112,8 @@ QString DavkaTelnosti::dotazVybranych(const QDate &od, const QDate &po)
                           "i.Mdat_insem,i.por_insem,i.znak_KTG,i.znak_TEL,i.byk_lin,i.byk_reg,i.technik,m.chov_nazov\n"
                           "FROM t_VysKrav AS i LEFT JOIN todb_chv AS m "
                           "ON (m.krok = i.krok AND m.podn = i.podn AND m.chma = i.chom)\n"
-                          "WHERE ")
-        + podmienkaObdobia(od, po) + QStringLiteral("\nORDER BY i.krok,i.podn,i.chom,i.cis_plem");
+                          "WHERE ") +
+           podmienkaObdobia(od, po) + QStringLiteral("\nORDER BY i.krok,i.podn,i.chom,i.cis_plem");
 }
 
 QString DavkaTelnosti::dotazKopie(const QDate &od, const QDate &po)
@@ -124,8 +124,8 @@ QString DavkaTelnosti::dotazKopie(const QDate &od, const QDate &po)
                           "IF(i.znak_KTG='1','krava','jalovica'),i.por_insem,i.byk_lin,i.byk_reg,i.znak_TEL,"
                           "IF(i.znak_TEL='01','treba vyšetriť','nevyšetrená'),'  ',0\n"
                           "FROM t_VysKrav AS i\n"
-                          "WHERE ")
-        + podmienkaObdobia(od, po) + QStringLiteral("\nORDER BY i.krok,i.podn,i.chom,i.cis_plem");
+                          "WHERE ") +
+           podmienkaObdobia(od, po) + QStringLiteral("\nORDER BY i.krok,i.podn,i.chom,i.cis_plem");
 }
 
 qint64 DavkaTelnosti::pocetVybranych(const QDate &od, const QDate &po)
@@ -149,7 +149,7 @@ qint64 DavkaTelnosti::skopirujDoDavky(const QDate &od, const QDate &po)
 }
 
 DavkaTelnosti::PoRozsahu DavkaTelnosti::potvrdRozsah(const QString &od, const QString &po,
-                                                    const std::function<bool()> &novaDavka)
+                                                     const std::function<bool()> &novaDavka)
 {
     if (jeRozpracovana()) {
         if (!novaDavka())
@@ -183,8 +183,8 @@ QString DavkaTelnosti::rychlyZapis(const QString &napisane)
             return napisane;
         const QChar prvy = napisane.at(0);
         const bool cislica = prvy >= QLatin1Char('0') && prvy <= QLatin1Char('9');
-        if (prvy == QLatin1Char('0') && napisane.size() == 2 && napisane.at(1) >= QLatin1Char('0')
-            && napisane.at(1) <= QLatin1Char('9'))
+        if (prvy == QLatin1Char('0') && napisane.size() == 2 && napisane.at(1) >= QLatin1Char('0') &&
+            napisane.at(1) <= QLatin1Char('9'))
             return napisane;
         // A text that sorts from "0" to "9": a single digit, or two characters
         // beginning with a digit other than 9.
@@ -204,8 +204,8 @@ void DavkaTelnosti::ulozVysledok(qint64 davkaTelId, const QString &napisane)
     const QString znak = rychlyZapis(napisane);
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE davka_tel SET znak_vTEL = ") + sql::text(znak)
-          + QStringLiteral(", Status_zaznamu = ") + sql::integer(statusVysledku(znak)));
+    q.add(QStringLiteral("UPDATE davka_tel SET znak_vTEL = ") + sql::text(znak) +
+          QStringLiteral(", Status_zaznamu = ") + sql::integer(statusVysledku(znak)));
     q.add(QStringLiteral("WHERE Davka_tel_ID = ") + sql::integer(davkaTelId));
     q.exec();
 }
@@ -222,8 +222,8 @@ QString DavkaTelnosti::nazovPodniku(const QString &krok, const QString &podn)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT podn_nazov FROM todb_pod WHERE krok = ") + sql::text(krok)
-          + QStringLiteral(" AND podn = ") + sql::text(podn));
+    q.add(QStringLiteral("SELECT podn_nazov FROM todb_pod WHERE krok = ") + sql::text(krok) +
+          QStringLiteral(" AND podn = ") + sql::text(podn));
     q.open();
     return q.recordCount() > 0 ? q.asString(QStringLiteral("podn_nazov")) : QString();
 }
@@ -233,9 +233,9 @@ std::optional<qint64> DavkaTelnosti::najdiPlemennicu(const QString &zaciatok)
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     // A prefix compared whole, so "%" or "_" typed in the box are plain characters.
-    q.add(QStringLiteral("SELECT Davka_tel_ID FROM davka_tel WHERE LEFT(cis_plem, ") + sql::integer(zaciatok.size())
-          + QStringLiteral(") = ") + sql::text(zaciatok) + QStringLiteral(" ORDER BY ") + PoradieDavky
-          + QStringLiteral(" LIMIT 1"));
+    q.add(QStringLiteral("SELECT Davka_tel_ID FROM davka_tel WHERE LEFT(cis_plem, ") + sql::integer(zaciatok.size()) +
+          QStringLiteral(") = ") + sql::text(zaciatok) + QStringLiteral(" ORDER BY ") + PoradieDavky +
+          QStringLiteral(" LIMIT 1"));
     q.open();
     if (q.recordCount() == 0)
         return std::nullopt;

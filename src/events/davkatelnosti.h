@@ -22,7 +22,8 @@ inline const QString VyberVysetrovky = QStringLiteral("výber vyšetrovky");
 inline const QString HlasenieTelnosti = QStringLiteral("hlásenie teľnosti");
 inline const QString AktualizaciaDatabazy = QStringLiteral("aktualizácia databázy");
 
-inline const QString RozpracovanaDavka = QStringLiteral("Máte rozpracovanú dávku, napriek tomu chcete vytvoriť novú ? ");
+inline const QString RozpracovanaDavka =
+    QStringLiteral("Máte rozpracovanú dávku, napriek tomu chcete vytvoriť novú ? ");
 // The question has a trailing blank in its caption, the error boxes none.
 inline const QString TitulokOtazky = QStringLiteral("Výber plemenníc ");
 inline const QString TitulokVyberu = QStringLiteral("Výber plemenníc");

@@ -131,8 +131,8 @@ void ZalozkaTelnost::postavRozlozenie()
     hlavne->setContentsMargins(4, 4, 4, 4);
 
     auto *hore = new QHBoxLayout;
-    RadioGroupTelD = new ui::RadioGroup(t::RadioGroup, {t::VyberVysetrovky, t::HlasenieTelnosti, t::AktualizaciaDatabazy},
-                                        this);
+    RadioGroupTelD =
+        new ui::RadioGroup(t::RadioGroup, {t::VyberVysetrovky, t::HlasenieTelnosti, t::AktualizaciaDatabazy}, this);
     RadioGroupTelD->setObjectName(QStringLiteral("RadioGroupTelD"));
     RadioGroupTelD->setToolTip(t::RadioGroupHint);
     hore->addWidget(RadioGroupTelD);
@@ -308,21 +308,26 @@ void ZalozkaTelnost::naviazDavku()
         }
         return std::nullopt;
     };
-    DBGridTel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                               | QAbstractItemView::AnyKeyPressed);
+    DBGridTel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
 }
 
 void ZalozkaTelnost::nastavUdalosti()
 {
     connect(RadioGroupTelD, &ui::RadioGroup::clicked, this, [this](int polozka) {
         switch (polozka) {
-        case VyberVysetrovky: vyberVysetrovky(); break;
-        case HlasenieTelnosti: hlasenieTelnosti(); break;
+        case VyberVysetrovky:
+            vyberVysetrovky();
+            break;
+        case HlasenieTelnosti:
+            hlasenieTelnosti();
+            break;
         case AktualizaciaDatabazy:
             ulozRozpracovane();
             emit aktualizaciaDatabazy();
             break;
-        default: break;
+        default:
+            break;
         }
     });
     connect(ButtonHlasTelOkrPotvrd, &QPushButton::clicked, this, &ZalozkaTelnost::potvrdRozsah);

@@ -20,7 +20,7 @@ namespace bovitrak::ui {
 class DavkaZaznamov;
 class DBNavigator;
 class RadioGroup;
-}
+} // namespace bovitrak::ui
 namespace bovitrak::events {
 
 struct Prepojenie;
@@ -34,7 +34,8 @@ class ZalozkaTelnost : public QWidget {
 public:
     ZalozkaTelnost(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent = nullptr);
 
-    // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio group cleared, the entry panels hidden.
+    // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio group cleared, the entry panels
+    // hidden.
     void vstup();
     // Stores a result typed into the grid or the result box and not entered
     // yet (before posting or leaving the sheet).

@@ -1,8 +1,8 @@
 #include "common/odmietnutie.h"
 #include "common/vyskrav.h"
 #include "db/dberror.h"
-#include "events/davkatelnosti.h"
 #include "db/splice.h"
+#include "events/davkatelnosti.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -54,23 +54,40 @@ private slots:
         QTest::addColumn<QString>("napisane");
         QTest::addColumn<QString>("znak"); // empty: refused
         QTest::addColumn<int>("status");
-        QTest::newRow("7") << "7" << "07" << 1;
-        QTest::newRow("9") << "9" << "09" << 1;
-        QTest::newRow("0") << "0" << "00" << 1;
-        QTest::newRow("88") << "88" << "88" << 1;
-        QTest::newRow("07") << "07" << "07" << 1;
-        QTest::newRow("02") << "02" << "02" << 1;
-        QTest::newRow("12 takes its first digit") << "12" << "01" << 1;
-        QTest::newRow("8 and a blank") << "8 " << "08" << 1;
-        QTest::newRow("89 is not 88") << "89" << "08" << 1;
-        QTest::newRow("empty is no result") << "" << " " << 0;
-        QTest::newRow("blanks are no result") << "  " << " " << 0;
-        QTest::newRow("95") << "95" << "" << 0;
-        QTest::newRow("9a") << "9a" << "" << 0;
-        QTest::newRow("a") << "a" << "" << 0;
-        QTest::newRow("xx") << "xx" << "" << 0;
-        QTest::newRow("blank and a digit") << " 7" << "" << 0;
-        QTest::newRow("three characters") << "077" << "" << 0;
+        QTest::newRow("7") << "7"
+                           << "07" << 1;
+        QTest::newRow("9") << "9"
+                           << "09" << 1;
+        QTest::newRow("0") << "0"
+                           << "00" << 1;
+        QTest::newRow("88") << "88"
+                            << "88" << 1;
+        QTest::newRow("07") << "07"
+                            << "07" << 1;
+        QTest::newRow("02") << "02"
+                            << "02" << 1;
+        QTest::newRow("12 takes its first digit") << "12"
+                                                  << "01" << 1;
+        QTest::newRow("8 and a blank") << "8 "
+                                       << "08" << 1;
+        QTest::newRow("89 is not 88") << "89"
+                                      << "08" << 1;
+        QTest::newRow("empty is no result") << ""
+                                            << " " << 0;
+        QTest::newRow("blanks are no result") << "  "
+                                              << " " << 0;
+        QTest::newRow("95") << "95"
+                            << "" << 0;
+        QTest::newRow("9a") << "9a"
+                            << "" << 0;
+        QTest::newRow("a") << "a"
+                           << "" << 0;
+        QTest::newRow("xx") << "xx"
+                            << "" << 0;
+        QTest::newRow("blank and a digit") << " 7"
+                                           << "" << 0;
+        QTest::newRow("three characters") << "077"
+                                          << "" << 0;
     }
     void quickEntry()
     {
@@ -118,8 +135,8 @@ private slots:
         QTest::addColumn<QString>("dovod");
         QTest::addColumn<bool>("vybrana");
         for (const char *form : {"00", "", " ", "  ", "0", " 0", "0 "})
-            QTest::newRow(qPrintable(QStringLiteral("[%1]").arg(QLatin1String(form)))) << QString::fromLatin1(form)
-                                                                                       << true;
+            QTest::newRow(qPrintable(QStringLiteral("[%1]").arg(QLatin1String(form))))
+                << QString::fromLatin1(form) << true;
         QTest::newRow("60 culled") << "60" << false;
     }
     void livingForms()
@@ -254,7 +271,7 @@ private slots:
                                       "IF @davka_tel_riadok = %1 THEN "
                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riadok %1 odmietnutý'; "
                                       "END IF; END")
-                                   .arg(k));
+                           .arg(k));
         try {
             davka.skopirujDoDavky(QDate(2024, 1, 1), QDate(2024, 12, 31));
             QFAIL("the copy passed the failing row");
@@ -330,8 +347,9 @@ private slots:
         QCOMPARE(davka.nazovPodniku(QStringLiteral("1'1"), QStringLiteral("001")), QString());
 
         for (const char *cow : {"SK000000000120", "SK000000000111", "SK000000000112"})
-            test::exec(dm, QStringLiteral("INSERT INTO davka_tel (cis_plem,znak_vTEL,Status_zaznamu) VALUES (%1,'  ',0)")
-                               .arg(sql::text(QLatin1String(cow))));
+            test::exec(dm,
+                       QStringLiteral("INSERT INTO davka_tel (cis_plem,znak_vTEL,Status_zaznamu) VALUES (%1,'  ',0)")
+                           .arg(sql::text(QLatin1String(cow))));
         const auto id = [this](const char *cow) {
             return test::scalar(dm, QStringLiteral("SELECT Davka_tel_ID FROM davka_tel WHERE cis_plem = %1")
                                         .arg(sql::text(QLatin1String(cow))))

@@ -34,7 +34,10 @@ class TestZalozkaTelnost : public QObject {
     events::Prepojenie prepojenie;
     QString status;
 
-    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n')); }
+    QString rows(const QString &statement)
+    {
+        return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n'));
+    }
     QString results()
     {
         return rows(QStringLiteral("SELECT cis_plem,CONCAT('[',znak_vTEL,']'),Status_zaznamu FROM davka_tel "
@@ -51,10 +54,7 @@ class TestZalozkaTelnost : public QObject {
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    static QString current(events::ZalozkaTelnost &s, const QString &column)
-    {
-        return s.davka->hodnota(column);
-    }
+    static QString current(events::ZalozkaTelnost &s, const QString &column) { return s.davka->hodnota(column); }
 
 private slots:
     void initTestCase()
@@ -217,7 +217,8 @@ private slots:
         s.ButtonHlasTelOkrPotvrd->click();
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.entries.first().kind, QStringLiteral("ask"));
-        QCOMPARE(dialogs.entries.first().text, QStringLiteral("Máte rozpracovanú dávku, napriek tomu chcete vytvoriť novú ? "));
+        QCOMPARE(dialogs.entries.first().text,
+                 QStringLiteral("Máte rozpracovanú dávku, napriek tomu chcete vytvoriť novú ? "));
         QCOMPARE(dialogs.entries.first().caption, QStringLiteral("Výber plemenníc "));
         QCOMPARE(results(), before);
         QVERIFY(!s.PanelT->isVisible());
@@ -247,7 +248,8 @@ private slots:
         s.DateTimePickerTOd->setDate(QDate(2024, 2, 2));
         test::exec(dm, QStringLiteral("UPDATE t_VysKrav SET Mdat_insem = '2024-02-01'"));
         s.ButtonTPotvrd->click();
-        QCOMPARE(dialogs.entries.last().text, QStringLiteral("Nie sú žiadne kravy na vyšetrenie teľnosti za uvedené obdobie !"));
+        QCOMPARE(dialogs.entries.last().text,
+                 QStringLiteral("Nie sú žiadne kravy na vyšetrenie teľnosti za uvedené obdobie !"));
         QCOMPARE(dialogs.entries.last().caption, QStringLiteral("Výber plemenníc"));
         QCOMPARE(s.RadioGroupTelD->itemIndex(), -1);
 
