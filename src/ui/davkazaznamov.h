@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -63,45 +62,40 @@ public:
     // One row of the Enter chain. `priPridani` runs while a record is added,
     // after the box's check passed; it answers the control the focus goes to
     // (nullptr: `dalej`, or else the next row's box; the box itself: the focus
-    // stays). While correcting the chain only moves on, to the next enabled box.
+    // stays). While correcting the chain only moves on, to the next enabled box
+    // of the chain (after the last one, the navigator); `priOprave`, when given,
+    // runs first and may answer another control in the same way.
     struct KrokRetaze {
         QLineEdit *box = nullptr;
         std::function<QWidget *()> priPridani = {};
         QWidget *dalej = nullptr;
+        std::function<QWidget *()> priOprave = {};
     };
     void nastavRetaz(const QList<KrokRetaze> &retaz);
     // Enter on the box, as the chain says (tests and the sheet's own keys).
     void enter(QLineEdit *box);
 
-    // The check of a box with what follows a refusal: the message is shown with
-    // `titulok` (empty: titulokChyby), the box gets `hodnotaPo` when given,
-    // `poOdmietnuti` runs with the message (a further value, per message) and the
-    // focus goes to `fokus` (nullptr: the box). `lenPriPridani`: the check runs
-    // only while a record is added.
-    struct Kontrola {
-        std::function<void()> kontrola;
-        QString titulok = {};
-        std::optional<QString> hodnotaPo = {};
-        std::function<void(const QString &sprava)> poOdmietnuti = {};
-        QWidget *fokus = nullptr;
-        bool lenPriPridani = false;
-    };
-    using UpravaZoznamu::nastavKontrolu;
-    void nastavKontrolu(QLineEdit *box, const Kontrola &kontrola);
+    // The check of a box with its caption, the value after the message and the
+    // focus (UpravaZoznamu::nastavKontrolu):
+    //   davka->nastavKontrolu(DBEditChovO, {.kontrola = …, .hodnotaPo = "000"});
+    using Kontrola = UpravaZoznamu::KontrolaPola;
 
-    // Whether a box is enabled while adding and while correcting (a box given
-    // with pridajPole is enabled in both, a key box only while adding).
-    void nastavPovolenie(QLineEdit *box, bool priPridani, bool priOprave);
+    // The check of a group of boxes (district, company and herd): it runs when
+    // the focus leaves the group for a control outside it, while a record is
+    // added (and corrected, unless `lenPriPridani`); a refusal is shown as a box
+    // check's, `box` taking the value after it and the focus (or `fokus`).
+    void nastavKontroluSkupiny(const QList<QLineEdit *> &skupina, QLineEdit *box, const Kontrola &kontrola);
 
-    // Called from a check's follow-up (nastavPoOpusteni): the chain stops and the
-    // focus goes to `box` (a question answered "&Nie" empties the box and keeps it).
+    // Called from a check's follow-up (nastavPoOpusteni) or a step of the chain:
+    // the chain stops there and the focus goes to `box` (a question answered
+    // "&Nie" empties the box and keeps the focus in it).
     void zostanNa(QWidget *box);
 
-    // Runs when a new record begins ("pridaj" or after a store), once its boxes
-    // are empty: the sheet puts in the carried-over values.
-    std::function<void()> novyZaznam;
-    // Runs first when an item of "Dávka:" is chosen (the entry memory is reset).
-    std::function<void(Akcia)> priVolbe;
+    // The inherited hooks a batch sheet gives: `novyZaznam` puts the carried-over
+    // values into a new record ("pridaj" and after each store), `priVolbe` runs
+    // first when an item of "Dávka:" is chosen (the entry memory is reset),
+    // `ulozenie` stores the record (insert while adding, update while
+    // correcting, by `cisloZaznamu()` of the current row).
 
     // Store and continue: the record is checked and stored; the batch is read
     // again newest first, the stored record on top, and the next record begins
@@ -126,8 +120,13 @@ public:
 
     QString titulokHladania = QStringLiteral("Plemennica v dávke");
 
+signals:
+    // A record was stored by store and continue (the sheet shows the grid).
+    void zaznamUlozeny();
+
 protected:
     void enterNaPoli(QLineEdit *box) override;
+    QWidget *prvePole() const override;
 
 private:
     int indexVRetazi(const QWidget *box) const;

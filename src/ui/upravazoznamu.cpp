@@ -130,6 +130,7 @@ void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc,
         box->setMaxLength(dlzka);
     m_polia << box;
     m_kluceBoxov << kluc;
+    m_povolenie << std::pair{true, !kluc};
     m_dlzky << dlzka;
     ui::onEnter(box, [this, box] { enterNaPoli(box); });
     connect(box, &QLineEdit::textEdited, this, [this, box] { m_napisane.insert(box); });
@@ -137,15 +138,26 @@ void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc,
 
 void UpravaZoznamu::nastavKontrolu(QLineEdit *box, std::function<void()> kontrola, const QString &titulok)
 {
-    m_kontroly[box].kontrola = std::move(kontrola);
-    m_kontroly[box].titulok = titulok;
+    nastavKontrolu(box, KontrolaPola{std::move(kontrola), titulok});
+}
+
+void UpravaZoznamu::nastavKontrolu(QLineEdit *box, KontrolaPola kontrola)
+{
+    m_kontroly[box] = std::move(kontrola);
     sledujOpustenie(box);
 }
 
 void UpravaZoznamu::nastavPoOpusteni(QLineEdit *box, std::function<void()> akcia)
 {
-    m_kontroly[box].poOpusteni = std::move(akcia);
+    m_poOpusteni[box] = std::move(akcia);
     sledujOpustenie(box);
+}
+
+void UpravaZoznamu::nastavPovolenie(QLineEdit *box, bool priPridani, bool priOprave)
+{
+    const int pole = m_polia.indexOf(box);
+    if (pole >= 0)
+        m_povolenie[pole] = {priPridani, priOprave};
 }
 
 void UpravaZoznamu::nastavPoslednePovinne(QLineEdit *box, std::function<bool()> zaznamUplny)
@@ -160,14 +172,17 @@ void UpravaZoznamu::sledujOpustenie(QLineEdit *box)
     if (m_sledovane.contains(box))
         return;
     m_sledovane << box;
-    ui::onExit(box, [this, box] { poleOpustene(box); });
+    ui::onExit(box, [this, box] {
+        if (!m_bezKontroly)
+            opustPole(box);
+    });
 }
 
 bool UpravaZoznamu::kontrolaPlati(int pole) const
 {
     switch (m_stav.akcia()) {
     case Akcia::Pridaj: return true;
-    case Akcia::Oprav: return !m_kluceBoxov.at(pole);
+    case Akcia::Oprav: return !m_kluceBoxov.at(pole) && !m_kontroly.value(m_polia.at(pole)).lenPriPridani;
     default: return false;
     }
 }
@@ -175,7 +190,11 @@ bool UpravaZoznamu::kontrolaPlati(int pole) const
 bool UpravaZoznamu::skontrolujPole(int pole)
 {
     QLineEdit *box = m_polia.at(pole);
-    const Kontrola k = m_kontroly.value(box);
+    return spustiKontrolu(box, m_kontroly.value(box));
+}
+
+bool UpravaZoznamu::spustiKontrolu(QLineEdit *box, const KontrolaPola &k)
+{
     if (!k.kontrola)
         return true;
     try {
@@ -183,33 +202,71 @@ bool UpravaZoznamu::skontrolujPole(int pole)
         return true;
     } catch (const common::Odmietnutie &o) {
         dialogs().error(o.sprava(), k.titulok.isEmpty() ? titulokChyby : k.titulok);
+        if (k.hodnotaPo)
+            box->setText(*k.hodnotaPo);
+        if (k.poOdmietnuti)
+            k.poOdmietnuti(o.sprava());
     } catch (const db::DbError &e) {
         dialogs().error(spravaChyby + QLatin1Char('\n') + e.message(), titulokChyby);
     }
-    box->setFocus(Qt::OtherFocusReason);
+    QWidget *kam = k.fokus ? k.fokus : box;
+    kam->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
-void UpravaZoznamu::poleOpustene(QLineEdit *box)
+bool UpravaZoznamu::opustPole(QLineEdit *box)
 {
     const int pole = m_polia.indexOf(box);
-    if (m_kontrolujeZaznam || pole < 0 || !kontrolaPlati(pole))
-        return;
+    if (pole < 0 || !kontrolaPlati(pole))
+        return true;
+    // The focus a refusal or a follow-up moves runs no check of its own.
+    const bool predtym = m_bezKontroly;
+    m_bezKontroly = true;
+    const auto koniec = qScopeGuard([this, predtym] { m_bezKontroly = predtym; });
     if (!skontrolujPole(pole)) {
         if (box == m_poslednePovinne)
             povinnePoleNespravne();
-        return;
+        return false;
     }
-    if (const auto po = m_kontroly.value(box).poOpusteni)
+    if (const auto po = m_poOpusteni.value(box))
         po();
     if (box == m_poslednePovinne && (!m_zaznamUplny || m_zaznamUplny()))
         poslednePovinnePoleSpravne();
+    return true;
+}
+
+void UpravaZoznamu::presunBezKontroly(QWidget *kam)
+{
+    if (!kam)
+        return;
+    const bool predtym = m_bezKontroly;
+    m_bezKontroly = true;
+    const auto koniec = qScopeGuard([this, predtym] { m_bezKontroly = predtym; });
+    kam->setFocus(Qt::TabFocusReason);
+    if (auto *box = qobject_cast<QLineEdit *>(kam))
+        box->selectAll();
+}
+
+QWidget *UpravaZoznamu::prvePole() const
+{
+    return m_polia.isEmpty() ? nullptr : m_polia.first();
+}
+
+void UpravaZoznamu::zacniNovyZaznam()
+{
+    m_napisane.clear();
+    for (QLineEdit *box : std::as_const(m_polia))
+        box->clear();
+    if (novyZaznam)
+        novyZaznam();
+    presunBezKontroly(prvePole());
 }
 
 bool UpravaZoznamu::skontrolujZaznam()
 {
-    m_kontrolujeZaznam = true;
-    const auto koniec = qScopeGuard([this] { m_kontrolujeZaznam = false; });
+    const bool predtym = m_bezKontroly;
+    m_bezKontroly = true;
+    const auto koniec = qScopeGuard([this, predtym] { m_bezKontroly = predtym; });
     for (int pole = 0; pole < m_polia.size(); ++pole) {
         if (!kontrolaPlati(pole) || skontrolujPole(pole))
             continue;
@@ -411,8 +468,13 @@ void UpravaZoznamu::zvolAkciu(Akcia akcia)
         zrus();
         return;
     }
-    if (akcia == Akcia::Oprav && ui::currentRow(m_grid) < 0) {
-        // Nothing to correct in an empty list.
+    if (priVolbe)
+        priVolbe(akcia);
+    const bool prazdny = ui::currentRow(m_grid) < 0;
+    if (prazdny && (akcia == Akcia::Oprav || (akcia == Akcia::Vymaz && !spravaPrazdneho.isEmpty()))) {
+        // Nothing to correct or delete in an empty list.
+        if (!spravaPrazdneho.isEmpty())
+            dialogs().error(spravaPrazdneho, titulokPrazdneho);
         if (m_akcie)
             m_akcie->clear();
         return;
@@ -421,16 +483,12 @@ void UpravaZoznamu::zvolAkciu(Akcia akcia)
     m_napisane.clear();
     if (m_akcie)
         m_akcie->setItemIndex(m_stav.polozkaAkcie());
-    if (akcia == Akcia::Pridaj) {
-        for (QLineEdit *box : std::as_const(m_polia))
-            box->clear();
-    } else {
+    if (akcia != Akcia::Pridaj)
         m_mapper->setCurrentIndex(ui::currentRow(m_grid));
-    }
     zobrazStav();
     emit akciaZvolena(akcia);
-    if (akcia == Akcia::Pridaj && !m_polia.isEmpty())
-        m_polia.first()->setFocus(Qt::OtherFocusReason);
+    if (akcia == Akcia::Pridaj)
+        zacniNovyZaznam();
     else if (akcia == Akcia::Oprav) {
         for (QLineEdit *box : std::as_const(m_polia)) {
             if (box->isEnabled() && box->isVisible()) {
@@ -461,8 +519,6 @@ bool UpravaZoznamu::uloz()
         return false;
     if (!m_stav.ponukaUlozenie())
         return false;
-    if (!skontrolujZaznam())
-        return false;
     QStringList kluc;
     for (const QString &stlpec : std::as_const(m_kluc)) {
         QString hodnota;
@@ -472,6 +528,18 @@ bool UpravaZoznamu::uloz()
         }
         kluc << hodnota;
     }
+    if (!ulozZaznam())
+        return false;
+    m_stav.ukonci();
+    ukonci();
+    obnov(kluc);
+    return true;
+}
+
+bool UpravaZoznamu::ulozZaznam()
+{
+    if (!ulozenie || !skontrolujZaznam())
+        return false;
     try {
         const PresneHodnoty presne(*this);
         ulozenie();
@@ -486,9 +554,6 @@ bool UpravaZoznamu::uloz()
             dialogs().error(spravaChyby + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
         return false;
     }
-    m_stav.ukonci();
-    ukonci();
-    obnov(kluc);
     return true;
 }
 
@@ -532,9 +597,15 @@ void UpravaZoznamu::ukonci()
 
 void UpravaZoznamu::zobrazStav()
 {
-    for (int i = 0; i < m_polia.size(); ++i)
-        m_polia.at(i)->setEnabled(m_kluceBoxov.at(i) ? m_stav.klucUpravitelny() && !m_klucePrevzate
-                                                     : m_stav.ostatneUpravitelne());
+    for (int i = 0; i < m_polia.size(); ++i) {
+        const auto [priPridani, priOprave] = m_povolenie.at(i);
+        bool povolene = false;
+        if (m_stav.akcia() == Akcia::Pridaj)
+            povolene = priPridani && !(m_kluceBoxov.at(i) && m_klucePrevzate);
+        else if (m_stav.akcia() == Akcia::Oprav)
+            povolene = priOprave;
+        m_polia.at(i)->setEnabled(povolene);
+    }
     m_navigator->setVisibleButtons(m_stav.tlacidla());
     // A record being added or corrected stays the current one.
     m_grid->setEnabled(m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav);

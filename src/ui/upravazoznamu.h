@@ -13,11 +13,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QDataWidgetMapper;
 class QLineEdit;
 class QSqlQueryModel;
 class QTableView;
+class QWidget;
 
 namespace bovitrak::db {
 class DbError;
@@ -63,6 +65,22 @@ public:
     // left and on Post. A refusal is shown with `titulok` (empty: titulokChyby)
     // and the focus goes back to the box.
     void nastavKontrolu(QLineEdit *box, std::function<void()> kontrola, const QString &titulok = {});
+    // The same with what follows a refusal: the box gets `hodnotaPo` when given,
+    // `poOdmietnuti` runs with the message (a value that depends on which rule
+    // refused) and the focus goes to `fokus` (nullptr: the box itself).
+    // `lenPriPridani`: the check runs only while a record is added.
+    struct KontrolaPola {
+        std::function<void()> kontrola;
+        QString titulok = {};
+        std::optional<QString> hodnotaPo = {};
+        std::function<void(const QString &sprava)> poOdmietnuti = {};
+        QWidget *fokus = nullptr;
+        bool lenPriPridani = false;
+    };
+    void nastavKontrolu(QLineEdit *box, KontrolaPola kontrola);
+    // Whether a box is enabled while a record is added and while it is corrected
+    // (pridajPole: a key box only while adding, any other box in both).
+    void nastavPovolenie(QLineEdit *box, bool priPridani, bool priOprave);
     // What follows when the box is left and its check passed (not on Post): the
     // data a value brings along, a question, a jump to another box.
     void nastavPoOpusteni(QLineEdit *box, std::function<void()> akcia);
@@ -134,6 +152,15 @@ public:
     std::function<void()> ulozenie;
     // Delete: deletes the current record (its key as aktualnyKluc()).
     std::function<void()> zmazanie;
+    // Runs when a new record begins, once its boxes are empty: the values a new
+    // record starts with.
+    std::function<void()> novyZaznam;
+    // Runs first when an action is chosen (not when it ends).
+    std::function<void(Akcia)> priVolbe;
+    // When set, "oprav" and "vymaž" on an empty list show this error box and
+    // clear the action group (otherwise "oprav" clears it silently).
+    QString spravaPrazdneho;
+    QString titulokPrazdneho;
     // The first line and the caption of the box that shows the server's refusal.
     QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
     QString titulokChyby = QStringLiteral("Menovka");
@@ -149,6 +176,9 @@ public:
     void zvolAkciu(Akcia akcia);
     // The navigator's Post, Cancel and Delete.
     bool uloz();
+    // Post without its end: every check, then the store; a refusal is shown and
+    // the record keeps its edit state. Answers whether the record was stored.
+    bool ulozZaznam();
     void zrus();
     bool zmaz();
 
@@ -165,19 +195,26 @@ protected:
     // Enter in a box: the next enabled box in Enter order, after the last one
     // the navigator.
     virtual void enterNaPoli(QLineEdit *box) { dalsiePole(box); }
+    // The box a new record starts in.
+    virtual QWidget *prvePole() const;
+    // What leaving the box runs: its check and, when it passes, what follows.
+    // Answers false when the check refused (the refusal is shown).
+    bool opustPole(QLineEdit *box);
+    // Moves the focus without the check of the box it leaves (that ran already).
+    void presunBezKontroly(QWidget *kam);
+    // Empties the boxes for a new record, gives it its starting values and puts
+    // the focus into its first box.
+    void zacniNovyZaznam();
+    // Reads the data set again (the order and the titles stay).
+    void nacitaj();
+    // Runs a check as a box's check runs: a refusal is shown with its caption,
+    // the box gets the value after it and the focus goes where it says.
+    bool spustiKontrolu(QLineEdit *box, const KontrolaPola &kontrola);
 
 private:
-    struct Kontrola {
-        std::function<void()> kontrola;
-        QString titulok;
-        std::function<void()> poOpusteni;
-    };
-
-    void nacitaj();
     void ukonci();
     void dalsiePole(QLineEdit *box);
     void nastavDlzky();
-    void poleOpustene(QLineEdit *box);
     bool kontrolaPlati(int pole) const;
     // Runs the check of a box; a refusal is shown and the focus goes back to the box.
     bool skontrolujPole(int pole);
@@ -196,15 +233,19 @@ private:
     QList<QLineEdit *> m_polia;
     QList<bool> m_kluceBoxov;
     QList<int> m_dlzky;
-    QHash<QLineEdit *, Kontrola> m_kontroly;
+    QHash<QLineEdit *, KontrolaPola> m_kontroly;
+    QHash<QLineEdit *, std::function<void()>> m_poOpusteni;
+    // Per box: enabled while adding, enabled while correcting.
+    QList<std::pair<bool, bool>> m_povolenie;
     QList<QLineEdit *> m_sledovane;
     QLineEdit *m_poslednePovinne = nullptr;
     std::function<bool()> m_zaznamUplny;
     QString m_tabulka;
     bool m_dlzkyNastavene = false;
     bool m_klucePrevzate = false;
-    // Post runs the checks: the focus they move runs no check of its own.
-    bool m_kontrolujeZaznam = false;
+    // Post runs the checks, or the focus moves past a box already checked: the
+    // focus moved runs no check of its own.
+    bool m_bezKontroly = false;
     QSet<const QLineEdit *> m_napisane;
     QString m_dotaz;
     QStringList m_kluc;
