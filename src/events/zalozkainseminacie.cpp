@@ -15,6 +15,7 @@
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/groupexit.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
 
@@ -308,6 +309,7 @@ void ZalozkaInseminacie::naviazDavku()
         DBGridInsD->setEnabled(true);
         DBGridInsD->setVisible(!davka->jePrazdna());
     });
+    connect(davka, &ui::DavkaZaznamov::zaznamUlozeny, this, [this] { DBGridInsD->show(); });
     connect(RadioGroupInsD, &ui::RadioGroup::clicked, this, [this](int index) {
         if (index == 0)
             zacniVstup();
@@ -442,6 +444,12 @@ void ZalozkaInseminacie::nastavKontroly()
                               DBEditPIns->setText(textPoradia(D::skontrolujPoradie(DBEditPIns->text())));
                           }));
     davka->nastavKontrolu(DBEditPRE, kontrola(Policko::PoradieRE, [this] {
+                              // A first insemination keeps its 0: a new record's "RE" is typed only
+                              // when offered, and a corrected one may stay the first.
+                              if (!DBEditPRE->isEnabled()
+                                  || (!pridava() && poradieZBoxu(DBEditPRE) == 0.0
+                                      && DBEditPRE->text().trimmed() == QLatin1String("0")))
+                                  return;
                               DBEditPRE->setText(textPoradia(D::skontrolujPoradieRE(DBEditPRE->text())));
                           }));
     davka->nastavKontrolu(DBEditETmatka, kontrola(Policko::Donor, [this] {
@@ -468,15 +476,11 @@ void ZalozkaInseminacie::nastavKontroly()
             skryKontext();
     });
 
-    // The herd is checked once the focus leaves the group of its three boxes (the
-    // focus already stands where it went when a box hears it left).
-    for (QLineEdit *box : {DBEditKrOkIns, DBEditPodnikIns, DBEditChov}) {
-        ui::onExit(box, [this] {
-            const QWidget *kam = QApplication::focusWidget();
-            if (pridava() && kam != DBEditKrOkIns && kam != DBEditPodnikIns && kam != DBEditChov)
-                kontrolaChovu();
-        });
-    }
+    // The herd is checked once the focus leaves the group of its three boxes.
+    ui::onGroupExit({DBEditKrOkIns, DBEditPodnikIns, DBEditChov}, [this] {
+        if (pridava())
+            kontrolaChovu();
+    });
     // While correcting, Enter passes over the boxes the record has no use for.
     davka->nastavPoOpusteni(DBEditTCHL, [this] { nastavPolozkyOpravy(); });
     connect(davka, &ui::UpravaZoznamu::akciaZvolena, this, [this](ui::Akcia akcia) {
@@ -599,12 +603,15 @@ void ZalozkaInseminacie::obnovStrom() { m_prepojenie.naplnStrom(); }
 
 void ZalozkaInseminacie::zobrazHintPodniku()
 {
-    LabelHintPodnik->setText(m_logika.nazovPodniku(DBEditKrOkIns->text(), DBEditPodnikIns->text()));
+    LabelHintPodnik->setText(m_logika.nazovPodniku(common::doplnNuly(DBEditKrOkIns->text(), common::SirkaKrok),
+                                                   common::doplnNuly(DBEditPodnikIns->text(), common::SirkaPodn)));
 }
 
 void ZalozkaInseminacie::zobrazHintChovu()
 {
-    LabelHintChov->setText(m_logika.nazovChovu(DBEditKrOkIns->text(), DBEditPodnikIns->text(), DBEditChov->text()));
+    LabelHintChov->setText(m_logika.nazovChovu(common::doplnNuly(DBEditKrOkIns->text(), common::SirkaKrok),
+                                               common::doplnNuly(DBEditPodnikIns->text(), common::SirkaPodn),
+                                               common::doplnNuly(DBEditChov->text(), common::SirkaChovu)));
 }
 
 // --- Checks ---------------------------------------------------------------------------------
@@ -631,6 +638,8 @@ void ZalozkaInseminacie::kontrolaChovu()
         return;
     }
     m_pamat.chov = DBEditChov->text();
+    zobrazHintPodniku();
+    zobrazHintChovu();
 }
 
 void ZalozkaInseminacie::kontrolaTechnika()

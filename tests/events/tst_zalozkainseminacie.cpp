@@ -1,0 +1,392 @@
+// The insemination tab sheet typed as the user types it: records through the
+// Enter chain with their defaults, a cow and a bull registered on the way, the
+// re-insemination proposal, a corrected price and a deleted record.
+#include "common/datumy.h"
+#include "db/tdmbovidat.h"
+#include "events/prepojenie.h"
+#include "events/zalozkainseminacie.h"
+#include "support/formular.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/davkazaznamov.h"
+#include "ui/dbnavigator.h"
+#include "ui/radiogroup.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bovitrak;
+using events::ZalozkaInseminacie;
+using Button = ui::DBNavigator::Button;
+
+namespace {
+const QString DbName = QStringLiteral("tst_zalozkainseminacie");
+const QString Ano = QStringLiteral("ask");
+const QDate Dnes(2025, 6, 1);
+// A registered cow inseminated on 10.05.2025 (order 2) with the bull " HF" 101.
+const QString Registrovana = QStringLiteral("SK000000000077");
+} // namespace
+
+class TestZalozkaInseminacie : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    events::Prepojenie prepojenie;
+    QString fakturacia = QStringLiteral("1");
+    int stromy = 0;
+    std::unique_ptr<ZalozkaInseminacie> z;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';')); }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+
+    // The box must have the focus; it is typed over (a null text keeps what it
+    // shows) and left with Enter.
+    void enter(QLineEdit *box, const QString &text = QString())
+    {
+        QCOMPARE(focus(), box);
+        if (!text.isNull()) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, text);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto &e : dialogs.entries)
+            out << e.kind + QLatin1Char(':') + e.caption + QLatin1Char(':') + e.text;
+        return out;
+    }
+    void action(int item) { z->RadioGroupInsDV->button(item)->click(); }
+    QString topCow() const
+    {
+        return z->DBGridInsD->model()->rowCount() > 0 ? z->davka->hodnota(QStringLiteral("cis_plem")) : QString();
+    }
+
+    // Enter in the box that must have the focus; the test stops at a failure.
+#define ENTER(...)                                                                                                     \
+    do {                                                                                                               \
+        enter(__VA_ARGS__);                                                                                            \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+    // Types a record of the registered cow from "krok" to the order, on a day
+    // already in the entry memory or typed: the bull " HF" 101 unless given.
+    void typeRegisteredCowUpToOrder(const QString &date, const QString &register_)
+    {
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        ENTER(z->DBEditPlemC, QStringLiteral("77"));
+        QCOMPARE(z->DBEditKTG->text(), QStringLiteral("3"));
+        ENTER(z->DBEditKTG);
+        QVERIFY(z->PanelpIns->isVisible());
+        QCOMPARE(z->LabelpInsIns->text(), QStringLiteral("10.05.2025  2     88"));
+        ENTER(z->DBEditDatIns, date);
+        ENTER(z->DBEditBLin, QStringLiteral("hf"));
+        ENTER(z->DBEditBReg, register_);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        common::datum::nastavDnes(Dnes);
+        test::openFreshDatabase(dm, DbName);
+        prepojenie.AktKrok = [] { return QStringLiteral("101"); };
+        prepojenie.AktPodn = [] { return QStringLiteral("001"); };
+        prepojenie.AktFakturacia = [this] { return fakturacia; };
+        prepojenie.AktSpolocnost = [] { return QStringLiteral("01"); };
+        prepojenie.AktStredisko = [] { return QStringLiteral("002"); };
+        prepojenie.TypAplikacie = [] { return 0; };
+        prepojenie.NaplnStromZvierat = [this] { ++stromy; };
+    }
+    void cleanupTestCase()
+    {
+        z.reset();
+        test::dropDatabase(dm, DbName);
+        common::datum::nastavDnes({});
+    }
+
+    void init()
+    {
+        for (const char *t : {"davka_ins", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tbyci", "tlinia", "tbykodb",
+                              "todb_pod", "todb_chv", "ttechnik"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, Cena_ukon) VALUES ('101', '001', 'AGRO', 12.5)"));
+        exec(QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov) VALUES ('101', '001', '001', 'DVOR')"));
+        exec(QStringLiteral("INSERT INTO ttechnik (kokr, technik, meno) VALUES ('101', '000007', 'Novák')"));
+        exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN')"));
+        exec(QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, dodavatel_spol, cena_davka) VALUES (' HF', '101', '01', 20)"));
+        exec(QStringLiteral("INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka) VALUES (' HF', '101', '101', '001', 30)"));
+        test::addCow(dm, Registrovana, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                     QStringLiteral("3"));
+        test::addInsemination(dm, Registrovana, QDate(2025, 5, 10), 2, 0);
+        fakturacia = QStringLiteral("1");
+        stromy = 0;
+
+        z = std::make_unique<ZalozkaInseminacie>(dm, prepojenie);
+        QVERIFY(test::showActive(*z));
+        z->RadioGroupInsD->button(0)->click();
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    void startsEntry()
+    {
+        QVERIFY(z->RadioGroupInsDV->isVisible() && z->DBNavigatorInsDV->isVisible());
+        QVERIFY(!z->RadioGroupInsA->isVisible() && !z->PanelZobrIns->isVisible() && !z->EditResp->isVisible());
+        // An empty batch shows no grid, and "oprav" has nothing to correct.
+        QVERIFY(!z->DBGridInsD->isVisible());
+        QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditKrOkIns->isEnabled() && !z->DBEditFaktU->isEnabled());
+        QCOMPARE(z->RadioGroupInsD->toolTip(), QStringLiteral("Vytvorenie dávky dát inseminácií"));
+        QCOMPARE(z->RadioGroupInsDV->toolTip(), QStringLiteral("Úprava dávky inseminácií"));
+        action(1);
+        QCOMPARE(messages(), QStringList{QStringLiteral("message:Vytvorenie/ oprava dávky:Nie je vytvorená dávka !")});
+        QCOMPARE(z->RadioGroupInsDV->itemIndex(), -1);
+    }
+
+    // A new cow and a new bull registered on the way; the record is stored on
+    // top and the next one waits in the same herd. The second record, of a cow
+    // inseminated 10 days before with the same bull, is a re-insemination.
+    void typesTwoRecords()
+    {
+        action(0);
+        QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), QList<Button>{Button::Cancel});
+        QVERIFY(!z->GroupBoxIns->isVisible());
+        QVERIFY(!z->DBEditPRE->isEnabled());
+        QCOMPARE(z->DBEditKrOkIns->text(), QStringLiteral("101"));
+        QCOMPARE(z->DBEditPodnikIns->text(), QStringLiteral("001"));
+        QCOMPARE(z->DBEditChov->text(), QStringLiteral("000"));
+
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        QCOMPARE(z->DBEditChov->text(), QStringLiteral("001"));
+        QCOMPARE(z->LabelHintChov->text(), QStringLiteral("DVOR"));
+        QCOMPARE(z->DBEditTechnik->text(), QStringLiteral("000000"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        QCOMPARE(z->DBEditTechnik->text(), QStringLiteral("000007"));
+        QCOMPARE(z->LabelHintTechnik->text(), QStringLiteral("Novák"));
+        QCOMPARE(z->DBEditPlemZ->text(), QStringLiteral("SK"));
+        ENTER(z->DBEditPlemZ);
+        QVERIFY(dialogs.entries.isEmpty());
+
+        dialogs.answers.enqueue(true);
+        ENTER(z->DBEditPlemC, QStringLiteral("1234"));
+        QCOMPARE(messages(),
+                 (QStringList{QStringLiteral("ask:Vytvorenie/ oprava dávky:Plemennica nie je v základnom súbore "
+                                             "plemenníc ! Chceš ju tam dohrať ? "),
+                              QStringLiteral("message:Vytvorenie/ oprava dávky:Úspešné dohratie plemennice do "
+                                             "základného súboru !")}));
+        QCOMPARE(z->DBEditPlemC->text(), QStringLiteral("000000001234"));
+        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, chom, znak_KTG FROM tplem_zu WHERE cis_plem = 'SK000000001234'")),
+                 QStringLiteral("101|001|001|3"));
+        QCOMPARE(rows(QStringLiteral("SELECT cislo_farmy, chom, znak_KTG FROM tanimal WHERE cis_plem = 'SK000000001234'")),
+                 QStringLiteral("101001|001|3"));
+        QCOMPARE(stromy, 1);
+        QCOMPARE(z->DBEditKTG->text(), QStringLiteral("3"));
+        dialogs.clear();
+
+        ENTER(z->DBEditKTG);
+        QVERIFY(z->PanelpIns->isVisible() && z->PanelZobrIns->isVisible());
+        QVERIFY(z->LabelpInsIns->text().isEmpty());
+        ENTER(z->DBEditDatIns, QStringLiteral("20.05.2025"));
+        QCOMPARE(z->DBEditPIns->text(), QStringLiteral("0"));
+        ENTER(z->DBEditBLin, QStringLiteral("hf"));
+        QCOMPARE(z->DBEditBLin->text(), QStringLiteral(" HF"));
+        QCOMPARE(z->DBEditBReg->text(), QStringLiteral("000"));
+        dialogs.answers.enqueue(true);
+        ENTER(z->DBEditBReg, QStringLiteral("55"));
+        QCOMPARE(messages(),
+                 (QStringList{QStringLiteral("ask:Vytvorenie/ oprava dávky:Uvedený býk nie je v súbore býkov !  "
+                                             "Chceš ho tam dohrať ? "),
+                              QStringLiteral("message:Vytvorenie/ oprava dávky:Úspešné dohratie býka do zoznamu "
+                                             "býkov, pokračujte, po skončení editácie doplňte údaje o býkovi !")}));
+        QCOMPARE(rows(QStringLiteral("SELECT byk_lin, byk_reg, dodavatel_spol, cena_davka FROM tbyci WHERE byk_reg = '055'")),
+                 QStringLiteral(" HF|055||0"));
+        dialogs.clear();
+        QCOMPARE(z->DBEditTCHL->text(), QStringLiteral("00"));
+        ENTER(z->DBEditTCHL);
+        QCOMPARE(z->DBEditSEXS->text(), QStringLiteral("0"));
+        ENTER(z->DBEditSEXS);
+        QCOMPARE(z->DBEditTEL->text(), QStringLiteral("88"));
+        ENTER(z->DBEditTEL);
+        ENTER(z->DBEditDatOtl);
+        QCOMPARE(z->DBEditPohOtl->text(), QStringLiteral("00"));
+        ENTER(z->DBEditPohOtl);
+        // No history: the first insemination of a cycle.
+        QCOMPARE(z->DBEditPIns->text(), QStringLiteral("1"));
+        QCOMPARE(z->DBEditPRE->text(), QStringLiteral("0"));
+        ENTER(z->DBEditPIns);
+        QCOMPARE(z->DBEditFaktU->text(), QStringLiteral("12,5"));
+        ENTER(z->DBEditFaktU);
+        QCOMPARE(z->DBEditDodSp->text(), QStringLiteral("01"));
+        QCOMPARE(z->DBEditDodSt->text(), QStringLiteral("002"));
+        ENTER(z->DBEditFaktD);
+        ENTER(z->DBEditDodSt);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, cis_plemZ, cis_plemC, krok, podn, chom, Dat_insem, technik, "
+                                     "znak_KTG, por_insem, por_REinsem, byk_lin, byk_reg, znak_TCHL, znak_SEXS, "
+                                     "znak_TEL, cena_ukon, cena_davka, dodavatel_spol, dodavatel_str, znak_POHL, "
+                                     "Dat_otel FROM davka_ins")),
+                 QStringLiteral("SK000000001234|SK|000000001234|101|001|001|2025-05-20|000007|3|1|0| HF|055|00|0|88|"
+                                "12.5|0|01|002|00|"));
+        QCOMPARE(topCow(), QStringLiteral("SK000000001234"));
+        QVERIFY(z->DBGridInsD->isVisible());
+        // The next record waits in the same herd.
+        QCOMPARE(focus(), z->DBEditKrOkIns);
+        QCOMPARE(z->DBEditChov->text(), QStringLiteral("001"));
+        QCOMPARE(z->DBEditKrOkIns->text(), QStringLiteral("101"));
+        QCOMPARE(z->DBEditPodnikIns->text(), QStringLiteral("001"));
+        QVERIFY(z->DBEditPlemC->text().isEmpty());
+        QVERIFY(!z->PanelpIns->isVisible());
+
+        // Ten days after her first insemination, with its bull.
+        typeRegisteredCowUpToOrder(QStringLiteral("20.05.2025"), QStringLiteral("101"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(z->LabelpInsDni->text(), QStringLiteral("10"));
+        ENTER(z->DBEditTCHL);
+        ENTER(z->DBEditSEXS);
+        ENTER(z->DBEditTEL);
+        ENTER(z->DBEditDatOtl);
+        ENTER(z->DBEditPohOtl);
+        QCOMPARE(z->DBEditPIns->text(), QStringLiteral("2"));
+        QCOMPARE(z->DBEditPRE->text(), QStringLiteral("1"));
+        ENTER(z->DBEditPIns);
+        // Inside the window "RE" is offered.
+        QVERIFY(z->DBEditPRE->isEnabled());
+        ENTER(z->DBEditPRE);
+        ENTER(z->DBEditFaktU);
+        QCOMPARE(z->DBEditFaktD->text(), QStringLiteral("30"));
+        ENTER(z->DBEditFaktD);
+        ENTER(z->DBEditDodSt);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, por_insem, por_REinsem, byk_reg, cena_davka FROM davka_ins "
+                                     "ORDER BY Davka_ins_ID")),
+                 QStringLiteral("SK000000001234|1|0|055|0;SK000000000077|2|1|101|30"));
+        QCOMPARE(topCow(), Registrovana);
+    }
+
+    // The same day with another bull is refused: the register emptied, the
+    // focus back on the line.
+    void sameDayOtherBullRefused()
+    {
+        exec(QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg) VALUES (' HF', '102')"));
+        action(0);
+        typeRegisteredCowUpToOrder(QStringLiteral("10.05.2025"), QStringLiteral("102"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("message:Vytvorenie/oprava dávky :v danom dni je už hlásená inseminácia "
+                                            "iným býkom !")});
+        QCOMPARE(z->DBEditBReg->text(), QStringLiteral("000"));
+        QCOMPARE(focus(), z->DBEditBLin);
+    }
+
+    // A bull registration the server refuses: its message, the register to be
+    // typed again, no success box and no bull.
+    void bullRegistrationRefused()
+    {
+        exec(QStringLiteral("CREATE TRIGGER tst_zalozka_byk BEFORE INSERT ON tbyci FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'odmietnute testom'"));
+        action(0);
+        dialogs.answers.enqueue(true);
+        typeRegisteredCowUpToOrder(QStringLiteral("20.05.2025"), QStringLiteral("56"));
+        exec(QStringLiteral("DROP TRIGGER tst_zalozka_byk"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(messages(),
+                 (QStringList{QStringLiteral("ask:Vytvorenie/ oprava dávky:Uvedený býk nie je v súbore býkov !  "
+                                             "Chceš ho tam dohrať ? "),
+                              QStringLiteral("message:Vytvorenie/ oprava dávky:Chybné dohratie býka : odmietnute "
+                                             "testom")}));
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(z->DBEditBReg->text(), QStringLiteral("000"));
+        QCOMPARE(focus(), z->DBEditBReg);
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tbyci WHERE byk_reg = '056'")), QStringLiteral("0"));
+    }
+
+    // "&Nie" to the registration empties the number and leaves the records alone.
+    void unregisteredCowDeclined()
+    {
+        action(0);
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        dialogs.answers.enqueue(false);
+        ENTER(z->DBEditPlemC, QStringLiteral("999"));
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY(z->DBEditPlemC->text().isEmpty());
+        QCOMPARE(focus(), z->DBEditPlemC);
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tplem_zu")), QStringLiteral("1"));
+        QCOMPARE(stromy, 0);
+    }
+
+    // A price corrected; a record deleted after the question.
+    void correctsAndDeletes()
+    {
+        exec(QStringLiteral("INSERT INTO davka_ins (cis_plem, cis_plemZ, cis_plemC, krok, podn, chom, Dat_insem, "
+                            "technik, znak_KTG, por_insem, por_REinsem, byk_lin, byk_reg, znak_TCHL, znak_SEXS, "
+                            "znak_TEL, cena_ukon, cena_davka, dodavatel_spol, dodavatel_str, znak_POHL) VALUES "
+                            "('SK000000000077', 'SK', '000000000077', '101', '001', '001', '2025-05-20', '000007', "
+                            "'3', 2, 1, ' HF', '101', '00', '0', '88', 12.5, 30, '01', '002', '00'), "
+                            "('SK000000000088', 'SK', '000000000088', '101', '001', '001', '2025-05-21', '000007', "
+                            "'3', 1, 0, ' HF', '101', '00', '0', '88', 12.5, 30, '01', '002', '00')"));
+        z->RadioGroupInsD->clear();
+        z->RadioGroupInsD->button(0)->click();
+        QVERIFY(z->DBGridInsD->isVisible());
+        QVERIFY(z->davka->najdiPlemennicu(QStringLiteral("SK000000000088")));
+
+        action(1);
+        QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
+        for (QLineEdit *box : {z->DBEditKrOkIns, z->DBEditPodnikIns, z->DBEditChov, z->DBEditPlemZ, z->DBEditPlemC,
+                               z->DBEditDatIns})
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+        for (QLineEdit *box : {z->DBEditKTG, z->DBEditPIns, z->DBEditPRE, z->DBEditBLin, z->DBEditTechnik,
+                               z->DBEditFaktU, z->DBEditFaktD})
+            QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
+        z->DBEditFaktU->setFocus(Qt::MouseFocusReason);
+        ENTER(z->DBEditFaktU, QStringLiteral("15,5"));
+        ENTER(z->DBEditFaktD);
+        ENTER(z->DBEditDodSp);
+        ENTER(z->DBEditDodSt);
+        QCOMPARE(focus(), z->DBNavigatorInsDV);
+        test::press(z->DBNavigatorInsDV, Button::Post);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, cena_ukon, cena_davka, por_insem FROM davka_ins ORDER BY 1")),
+                 QStringLiteral("SK000000000077|12.5|30|2;SK000000000088|15.5|30|1"));
+        QCOMPARE(z->RadioGroupInsDV->itemIndex(), -1);
+        QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), ui::DBNavigator::movingButtons());
+        QVERIFY(!z->DBEditFaktU->isEnabled());
+
+        QVERIFY(z->davka->najdiPlemennicu(QStringLiteral("SK000000000088")));
+        action(2);
+        QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), QList<Button>{Button::Delete});
+        dialogs.answers.enqueue(true);
+        test::press(z->DBNavigatorInsDV, Button::Delete);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().kind, QStringLiteral("ask"));
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem FROM davka_ins")), QStringLiteral("SK000000000077"));
+        QCOMPARE(z->DBGridInsD->model()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestZalozkaInseminacie)
+#include "tst_zalozkainseminacie.moc"
