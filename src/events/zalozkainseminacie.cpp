@@ -452,18 +452,27 @@ void ZalozkaInseminacie::nastavKontroly()
                                   return;
                               DBEditPRE->setText(textPoradia(D::skontrolujPoradieRE(DBEditPRE->text())));
                           }));
+    // A box passed over while correcting keeps what the record holds.
     davka->nastavKontrolu(DBEditETmatka, kontrola(Policko::Donor, [this] {
+                              if (!DBEditETmatka->isEnabled())
+                                  return;
                               DBEditETmatka->setText(D::skontrolujDonora(DBEditETmatka->text(), DBEditTCHL->text()));
                           }));
     davka->nastavKontrolu(DBEditETznak, kontrola(Policko::TechnologiaPrenosu, [this] {
+                              if (!DBEditETznak->isEnabled())
+                                  return;
                               DBEditETznak->setText(
                                   D::skontrolujTechnologiuPrenosu(DBEditETznak->text(), DBEditTCHL->text()));
                           }));
     davka->nastavKontrolu(DBEditFaktU, kontrola(Policko::CenaUkonu, [this] {
+                              if (!DBEditFaktU->isEnabled())
+                                  return;
                               DBEditFaktU->setText(
                                   textCeny(D::skontrolujCenuUkonu(DBEditFaktU->text(), m_prepojenie.fakturacia())));
                           }));
     davka->nastavKontrolu(DBEditFaktD, kontrola(Policko::CenaDavky, [this] {
+                              if (!DBEditFaktD->isEnabled())
+                                  return;
                               DBEditFaktD->setText(
                                   textCeny(D::skontrolujCenuDavky(DBEditFaktD->text(), m_prepojenie.fakturacia())));
                           }));
@@ -576,6 +585,10 @@ void ZalozkaInseminacie::nastavPolozkyOpravy()
     if (davka->stav().akcia() != ui::Akcia::Oprav)
         return;
     const bool prenos = DBEditTCHL->text().trimmed() == QLatin1String("99");
+    if (!prenos) {
+        DBEditETmatka->clear();
+        DBEditETznak->clear();
+    }
     DBEditETmatka->setEnabled(prenos);
     DBEditETznak->setEnabled(prenos);
     const bool fakturacia = m_prepojenie.fakturacia().trimmed() == QLatin1String("1");
@@ -710,6 +723,8 @@ void ZalozkaInseminacie::overPlemennicu()
             DBEditKrOkIns->setText(ustajnenie->krok);
             DBEditPodnikIns->setText(ustajnenie->podn);
             DBEditChov->setText(ustajnenie->chom);
+            zobrazHintPodniku();
+            zobrazHintChovu();
         }
     }
     DBEditKTG->setText(m_registracia.kategoria(cislo));

@@ -339,6 +339,99 @@ private slots:
         QCOMPARE(stromy, 0);
     }
 
+    // A refusal as the user meets it: the message with its caption, the value
+    // the box gets after it and the focus back in the box.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("after");
+        const QString a = QStringLiteral("Vytvorenie/ oprava dávky");
+        const QString b = QStringLiteral("Vytvorenie/oprava dávky ");
+        QTest::newRow("herd 0") << "DBEditChov" << "0" << "Nesprávne uvedený chov !" << a << "000";
+        QTest::newRow("herd unknown") << "DBEditChov" << "5"
+                                      << "Uvedený chov (so zadaným krajom/okresom a podnikom) nie je v menovke "
+                                         "odberateľov !"
+                                      << a << "005";
+        QTest::newRow("technician unknown") << "DBEditTechnik" << "8"
+                                            << "Uvedený technik sa nenachádza v zozname technikov !" << b << "0";
+        QTest::newRow("country empty") << "DBEditPlemZ" << "" << "Nie je uvedený znak štátu plemennice !" << a << "  ";
+        QTest::newRow("cow abc") << "DBEditPlemC" << "abc" << "Nesprávne uvedené číslo plemennice !" << a << "0";
+        QTest::newRow("category 2") << "DBEditKTG" << "2" << "Nesprávne uvedená kategória !" << b << "";
+        QTest::newRow("date tomorrow") << "DBEditDatIns" << "02.06.2025" << "Dátum sa nachádza v budúcnosti !" << b
+                                       << "";
+        QTest::newRow("date impossible") << "DBEditDatIns" << "31.02.2025"
+                                         << "Nesprávne uvedený dátum inseminácie !" << b << "";
+        QTest::newRow("line unknown") << "DBEditBLin" << "zz" << "Uvedená línia nie je v súbore línií !" << b << "  ";
+        QTest::newRow("register 0") << "DBEditBReg" << "0" << "Nesprávne uvedený register býka !" << b << "000";
+        QTest::newRow("sexed semen 3") << "DBEditSEXS" << "3" << "Nesprávne uvedené sexované semeno !" << b << "0";
+        QTest::newRow("price below 0") << "DBEditFaktU" << "-1" << "Nesprávne uvedená cena úkonu !" << b << "0";
+    }
+    void refusals()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, after);
+        action(0);
+        auto *edit = z->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        if (box != QLatin1String("DBEditChov")) {
+            // A valid herd first: leaving it unchecked would be refused.
+            ENTER(z->DBEditKrOkIns);
+            ENTER(z->DBEditPodnikIns);
+            ENTER(z->DBEditChov, QStringLiteral("1"));
+            if (box != QLatin1String("DBEditTechnik"))
+                ENTER(z->DBEditTechnik, QStringLiteral("7"));
+            QVERIFY(dialogs.entries.isEmpty());
+        }
+        edit->setFocus(Qt::MouseFocusReason);
+        z->DBEditPIns->setText(QStringLiteral("3"));
+        ENTER(edit, typed);
+        QCOMPARE(messages(), QStringList{QStringLiteral("message:") + caption + QLatin1Char(':') + message});
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(focus(), edit);
+        // A refused insemination date leaves no order behind.
+        QCOMPARE(z->DBEditPIns->text(), box == QLatin1String("DBEditDatIns") ? QStringLiteral("0") : QStringLiteral("3"));
+    }
+
+    // A cow registered in another herd: Yes moves her to the record's herd and
+    // rebuilds the tree, No takes her herd into the record.
+    void moveQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("herd");
+        QTest::newRow("yes") << true << "101|001|001";
+        QTest::newRow("no") << false << "101|001|002";
+    }
+    void moveQuestion()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, herd);
+        exec(QStringLiteral("UPDATE tplem_zu SET chom = '002' WHERE cis_plem = 'SK000000000077'"));
+        action(0);
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        dialogs.answers.enqueue(yes);
+        ENTER(z->DBEditPlemC, QStringLiteral("77"));
+        QCOMPARE(messages(), QStringList{QStringLiteral("ask:Presun plemennice na ustajnenie:Chceš presunúť plemennicu "
+                                                        "SK000000000077 z 101 001 002 na ustajnenie do 101 001 001 "
+                                                        "podľa hlásenej inseminácie ? ")});
+        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, chom FROM tplem_zu WHERE cis_plem = 'SK000000000077'")), herd);
+        QCOMPARE(z->DBEditKrOkIns->text() + QLatin1Char('|') + z->DBEditPodnikIns->text() + QLatin1Char('|')
+                     + z->DBEditChov->text(),
+                 herd);
+        QCOMPARE(stromy, yes ? 1 : 0);
+        QCOMPARE(focus(), z->DBEditKTG);
+    }
+
     // A price corrected; a record deleted after the question.
     void correctsAndDeletes()
     {
@@ -362,7 +455,10 @@ private slots:
         for (QLineEdit *box : {z->DBEditKTG, z->DBEditPIns, z->DBEditPRE, z->DBEditBLin, z->DBEditTechnik,
                                z->DBEditFaktU, z->DBEditFaktD})
             QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
-        z->DBEditFaktU->setFocus(Qt::MouseFocusReason);
+        // Without an embryo transfer Enter passes over the donor boxes.
+        QVERIFY(!z->DBEditETmatka->isEnabled() && !z->DBEditETznak->isEnabled());
+        z->DBEditPRE->setFocus(Qt::MouseFocusReason);
+        ENTER(z->DBEditPRE);
         ENTER(z->DBEditFaktU, QStringLiteral("15,5"));
         ENTER(z->DBEditFaktD);
         ENTER(z->DBEditDodSp);
