@@ -30,6 +30,7 @@ void ScratchQuery::run(bool forRows)
     if (!m_query.exec(statement))
         throw DbError::fromSqlError(m_query.lastError(), statement);
     if (forRows) {
+        m_columns = m_query.record();
         m_open = true;
         m_query.first();
     }
@@ -102,7 +103,7 @@ void ScratchQuery::next()
 
 int ScratchQuery::indexOf(const QString &column) const
 {
-    const int index = m_query.record().indexOf(column);
+    const int index = (m_open ? m_columns : m_query.record()).indexOf(column);
     if (index < 0)
         throw DbError(QStringLiteral("Neznámy stĺpec %1").arg(column), text());
     return index;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,6 +58,8 @@ private:
     QSqlDatabase m_db;
     QStringList m_lines;
     mutable QSqlQuery m_query;
+    // The columns of the open result, read once: a driver builds them anew on each request.
+    QSqlRecord m_columns;
     mutable int m_count = -1; // rows of the open result, -1 until known
     bool m_open = false;
 };

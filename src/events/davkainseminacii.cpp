@@ -47,9 +47,8 @@ namespace {
 
 bool suLenCislice(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 // A code of one or two digits in its two-digit form ("5" -> "05").
@@ -106,11 +105,13 @@ QString udajPrenosu(const QString &text, const QString &technologia, int sirka, 
 
 bool rovnakyByk(const QString &linia1, const QString &register1, const QString &linia2, const QString &register2)
 {
-    return common::tvarKoduLinie(linia1) == common::tvarKoduLinie(linia2) &&
-           register1.trimmed() == register2.trimmed();
+    return common::tvarKoduLinie(linia1) == common::tvarKoduLinie(linia2) && register1.trimmed() == register2.trimmed();
 }
 
-QString poradieText(double poradie) { return QString::number(poradie, 'f', 0); }
+QString poradieText(double poradie)
+{
+    return QString::number(poradie, 'f', 0);
+}
 
 // Later by date, and among the same day the higher re-insemination order.
 bool jeNeskorsia(const Inseminacia &a, const Inseminacia &b)
@@ -220,8 +221,7 @@ QDate DavkaInseminacii::skontrolujDatumOtelenia(const QString &text, const QDate
     if (text.trimmed().isEmpty())
         return {};
     const QDate datum = common::datum::zTextu(text);
-    if (!datum.isValid() || datum > common::datum::dnes() ||
-        (datumInseminacie.isValid() && datum >= datumInseminacie))
+    if (!datum.isValid() || datum > common::datum::dnes() || (datumInseminacie.isValid() && datum >= datumInseminacie))
         throw Odmietnutie(T::NespravnyDatumOtelenia);
     return datum;
 }
@@ -237,7 +237,10 @@ QString DavkaInseminacii::skontrolujPohlavie(const QString &text, const QString 
     return kodAleboOdmietni(dvojmiestnyKod(text), sprava);
 }
 
-double DavkaInseminacii::skontrolujPoradie(const QString &text) { return kladnePoradie(text, T::NespravnePoradie); }
+double DavkaInseminacii::skontrolujPoradie(const QString &text)
+{
+    return kladnePoradie(text, T::NespravnePoradie);
+}
 
 double DavkaInseminacii::skontrolujPoradieRE(const QString &text)
 {
@@ -338,8 +341,7 @@ QString DavkaInseminacii::menoTechnika(const QString &technik) const
 }
 
 std::pair<QString, QString> DavkaInseminacii::plemennicaResponderu(const QString &krok, const QString &podn,
-                                                                   const QString &chom,
-                                                                   const QString &responder) const
+                                                                   const QString &chom, const QString &responder) const
 {
     const QString t = responder.trimmed();
     bool ok = false;
@@ -350,8 +352,7 @@ std::pair<QString, QString> DavkaInseminacii::plemennicaResponderu(const QString
     q.clear();
     q.add(QStringLiteral("SELECT cis_plem FROM t_resp"));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) +
-          QStringLiteral(" AND chom = ") + sql::text(chom) + QStringLiteral(" AND cis_resp = ") +
-          sql::integer(cislo));
+          QStringLiteral(" AND chom = ") + sql::text(chom) + QStringLiteral(" AND cis_resp = ") + sql::integer(cislo));
     q.open();
     if (q.eof())
         throw Odmietnutie(T::ZiadnyResponder);
@@ -377,7 +378,10 @@ QString KontextKravy::textReinseminacie() const
            QLatin1Char('-') + poradieText(reinseminacia.poradieRE) + QStringLiteral("  ") + reinseminacia.znakTel;
 }
 
-QString KontextKravy::textOtelenia() const { return common::datum::naText(posledneOtelenie); }
+QString KontextKravy::textOtelenia() const
+{
+    return common::datum::naText(posledneOtelenie);
+}
 
 KontextKravy DavkaInseminacii::zostavKontext(const QList<Inseminacia> &archiv, const QList<Inseminacia> &davka,
                                              const QDate &posledneOtelenie)
@@ -425,16 +429,39 @@ KontextKravy DavkaInseminacii::zostavKontext(const QList<Inseminacia> &archiv, c
 
 KontextKravy DavkaInseminacii::kontextKravy(const QString &krava) const
 {
-    // Posted and batch inseminations and the latest posted calving in one round trip;
-    // each part is a range of the cow-number key.
+    // One round trip of at most seven rows, whatever the cow's history: from the
+    // posted records and from the batch the latest first insemination, the latest
+    // re-insemination and the latest insemination of any kind, and the latest
+    // posted calving. Each part reads the end of a range of a cow-number key.
+    // zostavKontext needs no more: the latest re-insemination is the only one
+    // that can fall on or after the kept first insemination if any does.
     const QString cis = sql::text(krava);
+    const QString stlpce = QStringLiteral("por_insem,por_REinsem,byk_lin,byk_reg,znak_TEL");
+    const auto poslednyRiadok = [&](const QString &zdroj, const QString &tabulka, const QString &datum,
+                                    const QString &podmienka) {
+        return QStringLiteral("(SELECT '") + zdroj + QStringLiteral("' AS zdroj,") + datum +
+               QStringLiteral(" AS datum,") + stlpce + QStringLiteral(" FROM ") + tabulka +
+               QStringLiteral(" WHERE cis_plem = ") + cis + podmienka + QStringLiteral(" ORDER BY ") + datum +
+               QStringLiteral(" DESC,por_REinsem DESC LIMIT 1)");
+    };
+    const QString vDavke = QStringLiteral(" AND Dat_insem IS NOT NULL");
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT 'A' AS zdroj,dat_insem AS datum,por_insem,por_REinsem,byk_lin,byk_reg,znak_TEL"));
-    q.add(QStringLiteral("FROM tplem_in WHERE cis_plem = ") + cis);
+    q.add(poslednyRiadok(QStringLiteral("A"), QStringLiteral("tplem_in"), QStringLiteral("dat_insem"),
+                         QStringLiteral(" AND por_REinsem = 0")));
     q.add(QStringLiteral("UNION ALL"));
-    q.add(QStringLiteral("SELECT 'D',Dat_insem,por_insem,por_REinsem,byk_lin,byk_reg,znak_TEL"));
-    q.add(QStringLiteral("FROM davka_ins WHERE cis_plem = ") + cis + QStringLiteral(" AND Dat_insem IS NOT NULL"));
+    q.add(poslednyRiadok(QStringLiteral("A"), QStringLiteral("tplem_in"), QStringLiteral("dat_insem"),
+                         QStringLiteral(" AND por_REinsem > 0")));
+    q.add(QStringLiteral("UNION ALL"));
+    q.add(poslednyRiadok(QStringLiteral("A"), QStringLiteral("tplem_in"), QStringLiteral("dat_insem"), QString()));
+    q.add(QStringLiteral("UNION ALL"));
+    q.add(poslednyRiadok(QStringLiteral("D"), QStringLiteral("davka_ins"), QStringLiteral("Dat_insem"),
+                         vDavke + QStringLiteral(" AND COALESCE(por_REinsem,0) = 0")));
+    q.add(QStringLiteral("UNION ALL"));
+    q.add(poslednyRiadok(QStringLiteral("D"), QStringLiteral("davka_ins"), QStringLiteral("Dat_insem"),
+                         vDavke + QStringLiteral(" AND por_REinsem > 0")));
+    q.add(QStringLiteral("UNION ALL"));
+    q.add(poslednyRiadok(QStringLiteral("D"), QStringLiteral("davka_ins"), QStringLiteral("Dat_insem"), vDavke));
     q.add(QStringLiteral("UNION ALL"));
     q.add(QStringLiteral("SELECT 'O',MAX(dat_otel),NULL,NULL,NULL,NULL,NULL FROM tplem_ot WHERE cis_plem = ") + cis);
     q.open();
@@ -550,7 +577,10 @@ CenyZaznamu DavkaInseminacii::ceny(const QString &fakturacia, const QString &akt
 
 // --- The batch -------------------------------------------------------------------------------------
 
-QString DavkaInseminacii::dotazDavky() { return QStringLiteral("SELECT * FROM davka_ins ORDER BY Davka_ins_ID DESC"); }
+QString DavkaInseminacii::dotazDavky()
+{
+    return QStringLiteral("SELECT * FROM davka_ins ORDER BY Davka_ins_ID DESC");
+}
 
 QString DavkaInseminacii::dotazArchivuKravy(const QString &krava)
 {
@@ -649,8 +679,8 @@ QString DavkaInseminacii::prikazUlozenia(const ZaznamInseminacie &z, const QStri
         priradenia << QLatin1String(stlpec) + QStringLiteral(" = ") + hodnota;
     }
     if (z.id == 0) {
-        return QStringLiteral("INSERT INTO davka_ins (") + stlpce.join(QLatin1Char(',')) + QStringLiteral(")\nVALUES(") +
-               vlozene.join(QLatin1Char(',')) + QLatin1Char(')');
+        return QStringLiteral("INSERT INTO davka_ins (") + stlpce.join(QLatin1Char(',')) +
+               QStringLiteral(")\nVALUES(") + vlozene.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     return QStringLiteral("UPDATE davka_ins SET ") + priradenia.join(QLatin1Char(',')) +
            QStringLiteral("\nWHERE Davka_ins_ID = ") + sql::integer(z.id);

@@ -63,15 +63,15 @@ inline const QString PlemennicaNieJeVDavke = QStringLiteral("Uvedená plemennica
 
 // The boxes whose exit check can refuse, each with how the screen answers a refusal.
 enum class Policko {
-    CisloChovu,         // "krok", "podnik", "chov": not a whole number other than 0
-    ChovVMenovke,       // the three together: herd not in tOdb_chv
+    CisloChovu,   // "krok", "podnik", "chov": not a whole number other than 0
+    ChovVMenovke, // the three together: herd not in tOdb_chv
     ZnakStatu,
     CisloPlemennice,
     Kategoria,
     DatumInseminacie,
     Linia,
     Register,
-    InyBykVTenDen,      // the same-day check after the register (focus to the line)
+    InyBykVTenDen, // the same-day check after the register (focus to the line)
     Technologia,
     SexovaneSemeno,
     Telnost,
@@ -278,16 +278,15 @@ public:
     // Cena_ukon of the current company (0 when not found).
     double cenaUkonu(const QString &aktKrok, const QString &aktPodn) const;
     // The dose price of the bull for the herd's company (0 when not found).
-    double cenaDavky(const QString &linia, const QString &register_, const QString &krok,
-                     const QString &podn) const;
+    double cenaDavky(const QString &linia, const QString &register_, const QString &krok, const QString &podn) const;
     // Both prices (0 with invoicing "0") and the supplier of the current parameters.
     CenyZaznamu ceny(const QString &fakturacia, const QString &aktKrok, const QString &aktPodn,
                      const ZaznamInseminacie &z, const QString &spolocnost, const QString &stredisko) const;
 
     // --- The batch ----------------------------------------------------------------------
-    static QString dotazDavky();                               // newest first
-    static QString dotazArchivuKravy(const QString &krava);    // tplem_in of the cow, newest first
-    static QString dotazDavkyKravy(const QString &krava);      // davka_ins of the cow, newest first
+    static QString dotazDavky();                            // newest first
+    static QString dotazArchivuKravy(const QString &krava); // tplem_in of the cow, newest first
+    static QString dotazDavkyKravy(const QString &krava);   // davka_ins of the cow, newest first
     bool jeDavkaPrazdna() const;
     ZaznamInseminacie nacitaj(int id) const;
     // Stores the record in one transaction: the animal list's category when the

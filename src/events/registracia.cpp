@@ -25,8 +25,7 @@ QString Registracia::stromovaSkupina(const QString &farma, const QString &chom) 
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("SELECT strom_chom FROM tanimal"));
-    q.add(QStringLiteral("WHERE cislo_farmy = ") + sql::text(farma) + QStringLiteral(" AND chom = ") +
-          sql::text(chom));
+    q.add(QStringLiteral("WHERE cislo_farmy = ") + sql::text(farma) + QStringLiteral(" AND chom = ") + sql::text(chom));
     q.add(QStringLiteral("LIMIT 1"));
     q.open();
     if (q.eof() || q.isNull(QStringLiteral("strom_chom")))

@@ -63,14 +63,16 @@ inline const QString chybaPlemennice = QStringLiteral("Chybné dohratie plemenni
 inline const QString TitulokPresunu = QStringLiteral("Presun plemennice na ustajnenie");
 inline QString otazkaPresunu(const QString &krava, const Ustajnenie &z, const Ustajnenie &na)
 {
-    const auto chov = [](const Ustajnenie &u) { return u.krok + QLatin1Char(' ') + u.podn + QLatin1Char(' ') + u.chom; };
+    const auto chov = [](const Ustajnenie &u) {
+        return u.krok + QLatin1Char(' ') + u.podn + QLatin1Char(' ') + u.chom;
+    };
     return QStringLiteral("Chceš presunúť plemennicu ") + krava + QStringLiteral(" z ") + chov(z) +
            QStringLiteral(" na ustajnenie do ") + chov(na) + QStringLiteral(" podľa hlásenej inseminácie ? ");
 }
 
 inline const QString otazkaByka = QStringLiteral("Uvedený býk nie je v súbore býkov !  Chceš ho tam dohrať ? ");
-inline const QString uspechByka = QStringLiteral(
-    "Úspešné dohratie býka do zoznamu býkov, pokračujte, po skončení editácie doplňte údaje o býkovi !");
+inline const QString uspechByka =
+    QStringLiteral("Úspešné dohratie býka do zoznamu býkov, pokračujte, po skončení editácie doplňte údaje o býkovi !");
 // Followed by the server's text; the register then becomes "000".
 inline const QString chybaByka = QStringLiteral("Chybné dohratie býka : ");
 } // namespace textyRegistracie

@@ -301,6 +301,8 @@ private slots:
         QTest::newRow("+16 same bull") << "first" << 16 << "101" << false << 3.0 << 1.0 << true << "";
         QTest::newRow("+17 same bull") << "first" << 17 << "101" << false << 4.0 << 0.0 << false << "";
         QTest::newRow("+10 same bull after an RE") << "firstRE" << 10 << "101" << false << 3.0 << 2.0 << true << "";
+        QTest::newRow("+10 same bull, an RE of the cycle before")
+            << "oldRE" << 10 << "101" << false << 3.0 << 1.0 << true << "";
         QTest::newRow("calving in the record") << "first" << 10 << "101" << true << 1.0 << 0.0 << false << "1";
         QTest::newRow("no history") << "none" << 0 << "101" << false << 1.0 << 0.0 << false << "";
         QTest::newRow("before the kept date") << "first" << -5 << "101" << false << 0.0 << 0.0 << false << "";
@@ -324,6 +326,8 @@ private slots:
         }
         if (history == QLatin1String("firstRE"))
             posted(D0.addDays(2), 3, 1);
+        if (history == QLatin1String("oldRE"))
+            posted(D0.addDays(-38), 2, 1);
         if (history == QLatin1String("calvedSince"))
             test::addCalving(dm, Krava, D0.addDays(60));
         if (history == QLatin1String("batchLater"))

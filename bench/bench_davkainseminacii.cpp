@@ -1,0 +1,306 @@
+// The insemination batch entry on a national-size herd: the program's own code
+// beside the same statements run by the mariadb command-line client on the same
+// server and data, each as a ratio.
+//
+//   bench_davkainseminacii [--cows N] [--runs N] [--repeat N] [--keep FOLDER]
+//
+// Measured: the cow context of the cow with the longest history, the cow and
+// bull checks of a record, storing a record, registering a cow in the largest
+// company followed by the rebuild of its animal tree, and opening a batch of
+// 2 000 records.
+
+#include "benchsupport.h"
+#include "app/stromzvierat.h"
+#include "db/loadmodel.h"
+#include "db/splice.h"
+#include "events/davkainseminacii.h"
+#include "events/registracia.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSqlQueryModel>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace bovitrak;
+using bench::count;
+using bench::median;
+
+namespace {
+
+QString one(db::TDMBovidat &dm, const QString &statement, const QString &column)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(statement);
+    q.open();
+    return q.eof() ? QString() : q.asString(column);
+}
+
+void exec(db::TDMBovidat &dm, const QString &statement)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(statement);
+    q.exec();
+}
+
+// The statement the scratch query ran last, as a line of a client script.
+QByteArray last(db::TDMBovidat &dm)
+{
+    return dm.ADOQueryMy().text().toUtf8() + ";\n";
+}
+
+QString newCow(int i)
+{
+    return QStringLiteral("XB") + QString::number(i).rightJustified(12, QLatin1Char('0'));
+}
+
+struct Result {
+    QString name;
+    double program = 0;
+    double client = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
+                                        QStringLiteral("150000"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
+                                        QStringLiteral("3"));
+    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Opakovaní v jednom meraní."),
+                                          QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
+                                        QStringLiteral("folder"));
+    parser.addOptions({cowsOption, runsOption, repeatOption, keepOption});
+    parser.process(app);
+    const int cows = parser.value(cowsOption).toInt();
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const int repeat = qMax(1, parser.value(repeatOption).toInt());
+    const int fewer = qMax(1, repeat / 10); // for the heavy steps
+
+    QTemporaryDir temporary;
+    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
+    db::ManagedServer server(home);
+    db::TDMBovidat dm;
+    if (!bench::openDataSet(server, dm, cows))
+        return 1;
+    std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tanimal %lld rows\n",
+                count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
+                count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("tanimal")));
+
+    // The subjects: the cow with the longest history, a known bull, the largest company.
+    const QString cow = one(dm,
+                            QStringLiteral("SELECT cis_plem FROM tplem_in GROUP BY cis_plem ORDER BY COUNT(*) DESC, "
+                                           "cis_plem LIMIT 1"),
+                            QStringLiteral("cis_plem"));
+    const QString history =
+        one(dm, QStringLiteral("SELECT COUNT(*) AS n FROM tplem_in WHERE cis_plem = ") + sql::text(cow),
+            QStringLiteral("n"));
+    const QString line = one(dm, QStringLiteral("SELECT byk_lin FROM tbyci ORDER BY byk_lin, byk_reg LIMIT 1"),
+                             QStringLiteral("byk_lin"));
+    const QString reg = one(dm, QStringLiteral("SELECT byk_reg FROM tbyci ORDER BY byk_lin, byk_reg LIMIT 1"),
+                            QStringLiteral("byk_reg"));
+    const QString farm = one(dm,
+                             QStringLiteral("SELECT cislo_farmy FROM tanimal GROUP BY cislo_farmy ORDER BY COUNT(*) "
+                                            "DESC LIMIT 1"),
+                             QStringLiteral("cislo_farmy"));
+    const QString farmAnimals =
+        one(dm, QStringLiteral("SELECT COUNT(*) AS n FROM tanimal WHERE cislo_farmy = ") + sql::text(farm),
+            QStringLiteral("n"));
+    const events::Ustajnenie herd{
+        farm.left(3), farm.mid(3, 3),
+        one(dm, QStringLiteral("SELECT MIN(chom) AS chom FROM tanimal WHERE cislo_farmy = ") + sql::text(farm),
+            QStringLiteral("chom"))};
+    std::printf("cow %s with %s inseminations; bull %s %s; largest company %s with %s animals\n", qPrintable(cow),
+                qPrintable(history), qPrintable(line), qPrintable(reg), qPrintable(farm), qPrintable(farmAnimals));
+
+    // A batch of 2 000 records taken from the latest posted inseminations.
+    exec(dm, QStringLiteral("DELETE FROM davka_ins"));
+    exec(dm, QStringLiteral(
+                 "INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_insem,technik,znak_KTG,"
+                 "por_insem,por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,"
+                 "dodavatel_spol,dodavatel_str,znak_POHL)\n"
+                 "SELECT cis_plem,LEFT(cis_plem,2),SUBSTRING(cis_plem,3),krok,podn,chom,dat_insem,technik,znak_KTG,"
+                 "por_insem,por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,"
+                 "dodavatel_spol,dodavatel_str,'00' FROM tplem_in ORDER BY dat_insem DESC, cis_plem LIMIT 2000"));
+    const QString batchTop =
+        one(dm, QStringLiteral("SELECT MAX(Davka_ins_ID) AS id FROM davka_ins"), QStringLiteral("id"));
+    std::printf("batch: %lld records\n\n", count(dm, QStringLiteral("davka_ins")));
+
+    events::DavkaInseminacii davka(dm);
+    events::Registracia registracia(dm);
+
+    events::ZaznamInseminacie record;
+    record.cisPlemZ = cow.left(2);
+    record.cisPlemC = cow.mid(2);
+    record.krok = herd.krok;
+    record.podn = herd.podn;
+    record.chom = herd.chom;
+    record.datumInseminacie = QDate(2024, 3, 1);
+    record.technik = QStringLiteral("000001");
+    record.znakKTG = QStringLiteral("1");
+    record.porInsem = 2;
+    record.bykLin = line;
+    record.bykReg = reg;
+    record.znakTCHL = QStringLiteral("00");
+    record.znakSEXS = QStringLiteral("0");
+    record.znakTEL = QStringLiteral("88");
+    record.cenaUkon = 12.5;
+    record.cenaDavka = 20;
+    record.dodavatelSpol = QStringLiteral("01");
+    record.dodavatelStr = QStringLiteral("001");
+    record.znakPOHL = QStringLiteral("00");
+
+    // Each step: what the program does, the client script of the same statements,
+    // and what is undone after a run (not timed).
+    struct Step {
+        QString name;
+        std::function<void()> program;
+        QByteArray script;
+        std::function<void()> undo;
+    };
+    QList<Step> steps;
+
+    {
+        davka.kontextKravy(cow);
+        QByteArray script;
+        for (int i = 0; i < repeat; ++i)
+            script += last(dm);
+        steps.append({QStringLiteral("cow context (x%1)").arg(repeat),
+                      [&] {
+                          for (int i = 0; i < repeat; ++i)
+                              davka.kontextKravy(cow);
+                      },
+                      script, [] {}});
+    }
+    {
+        const auto checks = [&] {
+            QByteArray texts;
+            registracia.ustajnenie(cow);
+            texts += last(dm);
+            registracia.kategoria(cow);
+            texts += last(dm);
+            davka.existujeChov(herd.krok, herd.podn, herd.chom);
+            texts += last(dm);
+            davka.skontrolujLiniu(line);
+            texts += last(dm);
+            registracia.bykJeZnamy(line, reg);
+            texts += last(dm);
+            return texts;
+        };
+        const QByteArray once = checks();
+        QByteArray script;
+        for (int i = 0; i < repeat; ++i)
+            script += once;
+        steps.append({QStringLiteral("cow and bull checks (x%1)").arg(repeat),
+                      [checks, repeat] {
+                          for (int i = 0; i < repeat; ++i)
+                              checks();
+                      },
+                      script,
+                      [&] { exec(dm, QStringLiteral("DELETE FROM davka_ins WHERE Davka_ins_ID > ") + batchTop); }});
+    }
+    {
+        QByteArray script;
+        const QByteArray insert = events::DavkaInseminacii::prikazUlozenia(record, herd.krok, herd.podn).toUtf8();
+        for (int i = 0; i < repeat; ++i)
+            script += "START TRANSACTION;\n" + insert + ";\nSELECT LAST_INSERT_ID() AS id;\nCOMMIT;\n";
+        steps.append({QStringLiteral("store a record (x%1)").arg(repeat),
+                      [&] {
+                          for (int i = 0; i < repeat; ++i)
+                              davka.uloz(record, false, herd.krok, herd.podn);
+                      },
+                      script,
+                      [&] { exec(dm, QStringLiteral("DELETE FROM davka_ins WHERE Davka_ins_ID > ") + batchTop); }});
+    }
+    {
+        // The same statements as the registration, then the tree's own statement.
+        QByteArray registration, tree;
+        for (int i = 0; i < fewer; ++i) {
+            const QString c = sql::text(newCow(i));
+            registration +=
+                ("START TRANSACTION;\n"
+                 "SELECT strom_chom FROM tanimal\nWHERE cislo_farmy = " +
+                 sql::text(farm) + " AND chom = " + sql::text(herd.chom) +
+                 "\nLIMIT 1;\n"
+                 "INSERT INTO tplem_zu (krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,"
+                 "ppl5,matka,otec_lin,otec_reg,dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu)\n"
+                 "VALUES(" +
+                 sql::text(herd.krok) + "," + sql::text(herd.podn) + "," + sql::text(herd.chom) + "," + c +
+                 ",'0',NULL,0,NULL,0,NULL,0,NULL,0,NULL,NULL,NULL,'000',NULL,NULL,'00','3',0,0,0,CURDATE());\n"
+                 "INSERT INTO tanimal (cislo_farmy,cis_plem,znak_KTG,chom,strom_chom)\nVALUES(" +
+                 sql::text(farm) + "," + c + ",'3'," + sql::text(herd.chom) +
+                 ",'1');\n"
+                 "COMMIT;\n")
+                    .toUtf8();
+            tree +=
+                ("SELECT cislo_farmy, chom, cis_plem, znak_ktg FROM tanimal\nWHERE cislo_farmy = " + sql::text(farm) +
+                 "\nORDER BY cislo_farmy,chom,cis_plem;\n")
+                    .toUtf8();
+        }
+        const auto unregister = [&] {
+            exec(dm, QStringLiteral("DELETE FROM tplem_zu WHERE cis_plem LIKE 'XB%'"));
+            exec(dm, QStringLiteral("DELETE FROM tanimal WHERE cis_plem LIKE 'XB%'"));
+        };
+        steps.append({QStringLiteral("register a cow in %1 (x%2)").arg(farm).arg(fewer),
+                      [&] {
+                          for (int i = 0; i < fewer; ++i)
+                              registracia.zaregistrujPlemennicu(newCow(i), herd);
+                      },
+                      registration, unregister});
+        steps.append({QStringLiteral("animal tree of %1 (x%2)").arg(farm).arg(fewer),
+                      [&] {
+                          for (int i = 0; i < fewer; ++i)
+                              app::StromZvierat::nacitaj(dm, farm);
+                      },
+                      tree, [] {}});
+    }
+    {
+        QByteArray script;
+        for (int i = 0; i < fewer; ++i)
+            script += events::DavkaInseminacii::dotazDavky().toUtf8() + ";\n";
+        steps.append({QStringLiteral("open the 2000-record batch (x%1)").arg(fewer),
+                      [&] {
+                          for (int i = 0; i < fewer; ++i) {
+                              QSqlQueryModel model;
+                              db::loadWholeModel(model, events::DavkaInseminacii::dotazDavky(), dm.connection());
+                          }
+                      },
+                      script, [] {}});
+    }
+
+    QList<Result> results;
+    for (const Step &step : steps) {
+        // One untimed pass first, so both sides find the pages in the buffer pool.
+        step.program();
+        step.undo();
+        QList<double> program, client;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            step.program();
+            program << t.elapsed() / 1000.0;
+            step.undo();
+            client << bench::runClient(server, step.script);
+            step.undo();
+        }
+        results.append({step.name, median(program), median(client)});
+    }
+
+    std::printf("%d cows, %d runs, median seconds:\n", cows, runs);
+    std::printf("  %-46s %10s %10s %7s\n", "step", "program", "client", "ratio");
+    for (const Result &r : results)
+        std::printf("  %-46s %10.3f %10.3f %7.2f\n", qPrintable(r.name), r.program, r.client, r.program / r.client);
+
+    exec(dm, QStringLiteral("DELETE FROM davka_ins"));
+    dm.close();
+    server.stop();
+    return 0;
+}
