@@ -13,6 +13,7 @@
 #include "ui/radiogroup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ class TestZalozkaInseminacie : public QObject {
     test::ScriptedDialogs dialogs;
     events::Prepojenie prepojenie;
     QString fakturacia = QStringLiteral("1");
+    int typAplikacie = 0;
     int stromy = 0;
     std::unique_ptr<ZalozkaInseminacie> z;
 
@@ -109,7 +111,7 @@ private slots:
         prepojenie.AktFakturacia = [this] { return fakturacia; };
         prepojenie.AktSpolocnost = [] { return QStringLiteral("01"); };
         prepojenie.AktStredisko = [] { return QStringLiteral("002"); };
-        prepojenie.TypAplikacie = [] { return 0; };
+        prepojenie.TypAplikacie = [this] { return typAplikacie; };
         prepojenie.NaplnStromZvierat = [this] { ++stromy; };
     }
     void cleanupTestCase()
@@ -134,6 +136,7 @@ private slots:
                      QStringLiteral("3"));
         test::addInsemination(dm, Registrovana, QDate(2025, 5, 10), 2, 0);
         fakturacia = QStringLiteral("1");
+        typAplikacie = 0;
         stromy = 0;
 
         z = std::make_unique<ZalozkaInseminacie>(dm, prepojenie);
@@ -430,6 +433,100 @@ private slots:
                  herd);
         QCOMPARE(stromy, yes ? 1 : 0);
         QCOMPARE(focus(), z->DBEditKTG);
+    }
+
+    // A record the server refuses stays in the boxes with all it holds.
+    void refusedStoreKeepsRecord()
+    {
+        exec(QStringLiteral("CREATE TRIGGER tst_zalozka_davka BEFORE INSERT ON davka_ins FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'odmietnute testom'"));
+        action(0);
+        typeRegisteredCowUpToOrder(QStringLiteral("20.05.2025"), QStringLiteral("101"));
+        for (QLineEdit *box : {z->DBEditTCHL, z->DBEditSEXS, z->DBEditTEL, z->DBEditDatOtl, z->DBEditPohOtl,
+                               z->DBEditPIns, z->DBEditPRE, z->DBEditFaktU, z->DBEditFaktD})
+            ENTER(box);
+        ENTER(z->DBEditDodSt);
+        exec(QStringLiteral("DROP TRIGGER tst_zalozka_davka"));
+        QCOMPARE(dialogs.entries.size(), 1);
+        QVERIFY2(dialogs.last().text.contains(QStringLiteral("odmietnute testom")), qPrintable(dialogs.last().text));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Vytvorenie/ oprava dávky"));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_ins")), QStringLiteral("0"));
+        QCOMPARE(z->RadioGroupInsDV->itemIndex(), 0);
+        QCOMPARE(z->DBEditPlemC->text(), QStringLiteral("000000000077"));
+        QCOMPARE(z->DBEditPRE->text(), QStringLiteral("1"));
+        QCOMPARE(z->DBEditFaktD->text(), QStringLiteral("30"));
+        QCOMPARE(z->DBEditDodSt->text(), QStringLiteral("002"));
+    }
+
+    // A first insemination with pregnancy sign "09" proposes her calving 285
+    // days later; an insemination 2 days after it is a re-insemination whose
+    // "RE" box is not offered.
+    void calvingProposedAndNoWindow()
+    {
+        exec(QStringLiteral("UPDATE tplem_in SET dat_insem = '2024-08-01', znak_TEL = '09' "
+                            "WHERE cis_plem = 'SK000000000077'"));
+        action(0);
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        ENTER(z->DBEditPlemC, QStringLiteral("77"));
+        ENTER(z->DBEditKTG);
+        QCOMPARE(z->DBEditDatOtl->text(), QStringLiteral("13.05.2025"));
+        QCOMPARE(z->LabelpInsIns->text(), QStringLiteral("01.08.2024  2     09"));
+        QCOMPARE(z->DBGridZobrInsArchiv->model()->rowCount(), 1);
+        QCOMPARE(test::visibleTitles(z->DBGridZobrInsArchiv),
+                 (QStringList{QStringLiteral("dátum"), QStringLiteral("poradie"), QStringLiteral("poradie RE"),
+                              QStringLiteral("línia býka"), QStringLiteral("register"), QStringLiteral("znak teľ.")}));
+
+        z->DBEditDatOtl->clear();
+        ENTER(z->DBEditDatIns, QStringLiteral("03.08.2024"));
+        QCOMPARE(z->LabelpInsDni->text(), QStringLiteral("2"));
+        ENTER(z->DBEditBLin, QStringLiteral("hf"));
+        ENTER(z->DBEditBReg, QStringLiteral("101"));
+        for (QLineEdit *box : {z->DBEditTCHL, z->DBEditSEXS, z->DBEditTEL, z->DBEditDatOtl, z->DBEditPohOtl})
+            ENTER(box);
+        QCOMPARE(z->DBEditPIns->text(), QStringLiteral("2"));
+        QCOMPARE(z->DBEditPRE->text(), QStringLiteral("1"));
+        ENTER(z->DBEditPIns);
+        QVERIFY(!z->DBEditPRE->isEnabled());
+        QCOMPARE(focus(), z->DBEditFaktU);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+    }
+
+    // Application type 1: a ticked responder box comes before the cow number and
+    // gives her number; an unknown responder is refused with the plain message.
+    void responder()
+    {
+        exec(QStringLiteral("INSERT INTO t_resp (krok, podn, chom, cis_plem, cis_resp) VALUES "
+                            "('101', '001', '001', 'SK000000000077', 15)"));
+        typAplikacie = 1;
+        z->RadioGroupInsD->clear();
+        z->RadioGroupInsD->button(0)->click();
+        QVERIFY(z->EditResp->isVisible() && !z->EditResp->isEnabled() && z->CheckBoxResp->isVisible());
+        z->CheckBoxResp->click();
+        QVERIFY(z->EditResp->isEnabled());
+        action(0);
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        QCOMPARE(focus(), z->EditResp);
+        QTest::keyClicks(z->EditResp, QStringLiteral("16"));
+        QTest::keyClick(z->EditResp, Qt::Key_Return);
+        QCOMPARE(messages(), QStringList{QStringLiteral("message:Bovitrak:Zadanému responderu nezodpovedá žiadne "
+                                                        "èíslo plemennice !")});
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
+        QCOMPARE(focus(), z->EditResp);
+        dialogs.clear();
+        z->EditResp->setText(QStringLiteral("15"));
+        QTest::keyClick(z->EditResp, Qt::Key_Return);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(focus(), z->DBEditPlemZ);
+        QCOMPARE(z->DBEditPlemZ->text() + z->DBEditPlemC->text(), Registrovana);
+        z->CheckBoxResp->click();
+        QVERIFY(!z->EditResp->isEnabled() && z->EditResp->text().isEmpty());
     }
 
     // A price corrected; a record deleted after the question.
