@@ -313,6 +313,7 @@ void ZalozkaInseminacie::naviazDavku()
     connect(RadioGroupInsD, &ui::RadioGroup::clicked, this, [this](int index) {
         if (index == 0)
             zacniVstup();
+        emit vstupZvoleny(index);
     });
 }
 
@@ -549,7 +550,6 @@ void ZalozkaInseminacie::obnovCenniky()
 void ZalozkaInseminacie::zacniVstup()
 {
     davka->otvorDavku(false);
-    davkaSkontrolovana = false;
     RadioGroupInsA->hide();
     PanelZobrIns->hide();
     skryKontext();

@@ -45,9 +45,6 @@ public:
     // "vytvorenie/ oprava dávky": the whole batch in browsing, ready for "Dávka:".
     void zacniVstup();
 
-    // Whether the batch passed a check since it was last opened for typing;
-    // choosing "vytvorenie/ oprava dávky" clears it.
-    bool davkaSkontrolovana = false;
 
     ui::RadioGroup *RadioGroupInsD = nullptr;
     ui::RadioGroup *RadioGroupInsA = nullptr;
@@ -97,6 +94,12 @@ public:
     QLineEdit *DBEditDodSt = nullptr;
 
     ui::DavkaZaznamov *davka = nullptr;
+
+signals:
+    // An item of "Vstup dát:" was chosen: "vytvorenie/ oprava dávky" (0, the
+    // batch is being changed and counts as not checked), "kontrola dávky" (1),
+    // "chybné záznamy dávky" (2); the work area runs the check and its lists.
+    void vstupZvoleny(int polozka);
 
 private:
     // What the screen keeps from one record to the next while a batch is typed;

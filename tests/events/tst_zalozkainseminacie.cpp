@@ -148,6 +148,12 @@ private slots:
 
     void startsEntry()
     {
+        // Choosing it again tells the work area the batch is being changed.
+        QSignalSpy zvolene(z.get(), &ZalozkaInseminacie::vstupZvoleny);
+        z->RadioGroupInsD->clear();
+        z->RadioGroupInsD->button(0)->click();
+        QCOMPARE(zvolene.size(), 1);
+        QCOMPARE(zvolene.at(0).at(0).toInt(), 0);
         QVERIFY(z->RadioGroupInsDV->isVisible() && z->DBNavigatorInsDV->isVisible());
         QVERIFY(!z->RadioGroupInsA->isVisible() && !z->PanelZobrIns->isVisible() && !z->EditResp->isVisible());
         // An empty batch shows no grid, and "oprav" has nothing to correct.
