@@ -1,6 +1,5 @@
 #include "zalozkainseminacie.h"
 
-#include "common/cisloplemennice.h"
 #include "common/datumy.h"
 #include "common/displayformat.h"
 #include "common/kodlinie.h"
@@ -856,6 +855,15 @@ QWidget *ZalozkaInseminacie::cenaDavkyADodavatel()
     return DBEditFaktD;
 }
 
+QDate ZalozkaInseminacie::datumPola(const QLineEdit *box) const
+{
+    // While a correction is stored, a box the user left alone holds the record's
+    // own date ("yyyy-mm-dd"); a typed one holds it as shown.
+    const QString text = davka->textPola(box);
+    const QDate zobrazeny = common::datum::zTextu(text);
+    return zobrazeny.isValid() ? zobrazeny : QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
 ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
 {
     ZaznamInseminacie z;
@@ -864,7 +872,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.krok = DBEditKrOkIns->text();
     z.podn = DBEditPodnikIns->text();
     z.chom = DBEditChov->text();
-    z.datumInseminacie = common::datum::zTextu(DBEditDatIns->text());
+    z.datumInseminacie = datumPola(DBEditDatIns);
     z.technik = DBEditTechnik->text();
     z.znakKTG = DBEditKTG->text();
     z.porInsem = poradieZBoxu(DBEditPIns);
@@ -881,7 +889,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.dodavatelSpol = DBEditDodSp->text();
     z.dodavatelStr = DBEditDodSt->text();
     z.znakPOHL = DBEditPohOtl->text();
-    z.datumOtelenia = common::datum::zTextu(DBEditDatOtl->text());
+    z.datumOtelenia = datumPola(DBEditDatOtl);
     return z;
 }
 

@@ -569,8 +569,10 @@ private slots:
         QCOMPARE(focus(), z->DBNavigatorInsDV);
         test::press(z->DBNavigatorInsDV, Button::Post);
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
-        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, cena_ukon, cena_davka, por_insem FROM davka_ins ORDER BY 1")),
-                 QStringLiteral("SK000000000077|12.5|30|2;SK000000000088|15.5|30|1"));
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, Dat_insem, IFNULL(Dat_otel, 'NULL'), cena_ukon, cena_davka, "
+                                     "por_insem, por_REinsem, technik FROM davka_ins ORDER BY 1")),
+                 QStringLiteral("SK000000000077|2025-05-20|NULL|12.5|30|2|1|000007;"
+                                "SK000000000088|2025-05-21|NULL|15.5|30|1|0|000007"));
         QCOMPARE(z->RadioGroupInsDV->itemIndex(), -1);
         QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), ui::DBNavigator::movingButtons());
         QVERIFY(!z->DBEditFaktU->isEnabled());
