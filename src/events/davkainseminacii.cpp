@@ -281,8 +281,8 @@ bool DavkaInseminacii::existujeChov(const QString &krok, const QString &podn, co
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT chma FROM tOdb_chv"));
-    q.add(QStringLiteral("WHERE krOk = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) +
+    q.add(QStringLiteral("SELECT chma FROM todb_chv"));
+    q.add(QStringLiteral("WHERE krok = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) +
           QStringLiteral(" AND chma = ") + sql::text(chom));
     q.open();
     return !q.eof();
@@ -299,8 +299,8 @@ QString DavkaInseminacii::nazovPodniku(const QString &krok, const QString &podn)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT podn_nazov FROM tOdb_pod"));
-    q.add(QStringLiteral("WHERE krOk = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn));
+    q.add(QStringLiteral("SELECT podn_nazov FROM todb_pod"));
+    q.add(QStringLiteral("WHERE krok = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn));
     q.open();
     return q.recordCount() == 1 ? q.asString(QStringLiteral("podn_nazov")) : QString();
 }
@@ -309,8 +309,8 @@ QString DavkaInseminacii::nazovChovu(const QString &krok, const QString &podn, c
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT chov_nazov FROM tOdb_chv"));
-    q.add(QStringLiteral("WHERE krOk = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) +
+    q.add(QStringLiteral("SELECT chov_nazov FROM todb_chv"));
+    q.add(QStringLiteral("WHERE krok = ") + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) +
           QStringLiteral(" AND chma = ") + sql::text(chom));
     q.open();
     return q.recordCount() == 1 ? q.asString(QStringLiteral("chov_nazov")) : QString();
@@ -370,12 +370,24 @@ QString KontextKravy::textInseminacie() const
            QStringLiteral("     ") + prvaInseminacia.znakTel;
 }
 
+namespace {
+QString textSPoradimRE(const Inseminacia &i)
+{
+    if (!i.datum.isValid())
+        return {};
+    return common::datum::naText(i.datum) + QStringLiteral("  ") + poradieText(i.poradie) + QLatin1Char('-') +
+           poradieText(i.poradieRE) + QStringLiteral("  ") + i.znakTel;
+}
+} // namespace
+
 QString KontextKravy::textReinseminacie() const
 {
-    if (!reinseminacia.datum.isValid())
-        return {};
-    return common::datum::naText(reinseminacia.datum) + QStringLiteral("  ") + poradieText(reinseminacia.poradie) +
-           QLatin1Char('-') + poradieText(reinseminacia.poradieRE) + QStringLiteral("  ") + reinseminacia.znakTel;
+    return textSPoradimRE(reinseminacia);
+}
+
+QString KontextKravy::textPoslednejZaznamenanej() const
+{
+    return textSPoradimRE(poslednaZaznamenana);
 }
 
 QString KontextKravy::textOtelenia() const

@@ -64,7 +64,7 @@ inline const QString PlemennicaNieJeVDavke = QStringLiteral("Uvedená plemennica
 // The boxes whose exit check can refuse, each with how the screen answers a refusal.
 enum class Policko {
     CisloChovu,   // "krok", "podnik", "chov": not a whole number other than 0
-    ChovVMenovke, // the three together: herd not in tOdb_chv
+    ChovVMenovke, // the three together: herd not in todb_chv
     ZnakStatu,
     CisloPlemennice,
     Kategoria,
@@ -132,6 +132,8 @@ struct KontextKravy {
     QString textInseminacie() const;
     QString textReinseminacie() const;
     QString textOtelenia() const;
+    // The latest posted insemination as the calving entry shows it: date, order-RE order, sign.
+    QString textPoslednejZaznamenanej() const;
 };
 
 // The order a record is proposed and whether the "RE" box is offered.
@@ -234,7 +236,7 @@ public:
 
     // --- Look-ups -------------------------------------------------------------------
     bool existujeChov(const QString &krok, const QString &podn, const QString &chom) const;
-    // Refuses a herd that is not in tOdb_chv (the message as the calving batch gives it, if asked).
+    // Refuses a herd that is not in todb_chv (the message as the calving batch gives it, if asked).
     void overChov(const QString &krok, const QString &podn, const QString &chom,
                   const QString &sprava = textyDavkyInseminacii::ChovNieJeVMenovke) const;
     // Names for the hints: empty unless exactly one row.

@@ -80,8 +80,8 @@ KontextOtelenia DavkaOteleni::zostavKontext(const Inseminacia &poslednaInseminac
     k.posledneOtelenie = posledneOtelenie;
     k.poslednaInseminacia = poslednaInseminacia;
     // A calving posted on or after that insemination closed its cycle: none is proposed again.
-    const bool otelenaPotom = posledneOtelenie.isValid() && poslednaInseminacia.datum.isValid()
-        && posledneOtelenie >= poslednaInseminacia.datum;
+    const bool otelenaPotom = posledneOtelenie.isValid() && poslednaInseminacia.datum.isValid() &&
+                              posledneOtelenie >= poslednaInseminacia.datum;
     if (!otelenaPotom)
         k.navrhOtelenia = DavkaInseminacii::navrhOtelenia(poslednaInseminacia);
     return k;
@@ -121,18 +121,18 @@ int DavkaOteleni::uloz(const ZaznamOtelenia &z, const QString &aktKrok, const QS
     q.clear();
     if (z.id == 0) {
         q.add(QStringLiteral("INSERT INTO davka_otl (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,znak_POHL)"));
-        q.add(QStringLiteral("VALUES (") + sql::text(z.cisPlem()) + QLatin1Char(',') + sql::text(z.cisPlemZ.toUpper())
-              + QLatin1Char(',') + sql::text(z.cisPlemC) + QLatin1Char(',') + sql::text(aktKrok) + QLatin1Char(',')
-              + sql::text(aktPodn) + QLatin1Char(',') + sql::text(z.chom) + QLatin1Char(',')
-              + sql::date(z.datumOtelenia) + QLatin1Char(',') + sql::text(z.znakPOHL) + QLatin1Char(')'));
+        q.add(QStringLiteral("VALUES (") + sql::text(z.cisPlem()) + QLatin1Char(',') + sql::text(z.cisPlemZ.toUpper()) +
+              QLatin1Char(',') + sql::text(z.cisPlemC) + QLatin1Char(',') + sql::text(aktKrok) + QLatin1Char(',') +
+              sql::text(aktPodn) + QLatin1Char(',') + sql::text(z.chom) + QLatin1Char(',') +
+              sql::date(z.datumOtelenia) + QLatin1Char(',') + sql::text(z.znakPOHL) + QLatin1Char(')'));
     } else {
         q.add(QStringLiteral("UPDATE davka_otl SET cis_plem = ") + sql::text(z.cisPlem()));
-        q.add(QStringLiteral(",cis_plemZ = ") + sql::text(z.cisPlemZ.toUpper()) + QStringLiteral(",cis_plemC = ")
-              + sql::text(z.cisPlemC));
-        q.add(QStringLiteral(",krok = ") + sql::text(aktKrok) + QStringLiteral(",podn = ") + sql::text(aktPodn)
-              + QStringLiteral(",chom = ") + sql::text(z.chom));
-        q.add(QStringLiteral(",Dat_otel = ") + sql::date(z.datumOtelenia) + QStringLiteral(",znak_POHL = ")
-              + sql::text(z.znakPOHL));
+        q.add(QStringLiteral(",cis_plemZ = ") + sql::text(z.cisPlemZ.toUpper()) + QStringLiteral(",cis_plemC = ") +
+              sql::text(z.cisPlemC));
+        q.add(QStringLiteral(",krok = ") + sql::text(aktKrok) + QStringLiteral(",podn = ") + sql::text(aktPodn) +
+              QStringLiteral(",chom = ") + sql::text(z.chom));
+        q.add(QStringLiteral(",Dat_otel = ") + sql::date(z.datumOtelenia) + QStringLiteral(",znak_POHL = ") +
+              sql::text(z.znakPOHL));
         q.add(QStringLiteral("WHERE Davka_otl_ID = ") + sql::integer(z.id));
     }
     q.exec();

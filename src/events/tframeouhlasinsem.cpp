@@ -54,6 +54,16 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, 
     vlozDoSkupiny(GroupBoxOtelenia, Otelenia);
 }
 
+TFrameOUHlasInsem::~TFrameOUHlasInsem()
+{
+    // The sheets hold the hooks by reference: they go before the hooks do.
+    // Hidden first, so that no box being deleted counts as left by the user.
+    hide();
+    delete Inseminacie;
+    delete Telnost;
+    delete Otelenia;
+}
+
 void TFrameOUHlasInsem::vstup()
 {
     show();

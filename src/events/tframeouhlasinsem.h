@@ -22,6 +22,7 @@ class TFrameOUHlasInsem : public QWidget {
     Q_OBJECT
 public:
     TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, QWidget *parent = nullptr);
+    ~TFrameOUHlasInsem() override;
 
     // The entry of the command "Hlásenie údajov": the work area shown with its
     // three tab sheets captioned for reporting, every sheet in its entry state.

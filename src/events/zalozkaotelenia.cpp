@@ -73,16 +73,17 @@ void ZalozkaOtelenia::postavRozlozenie()
                                         this);
     RadioGroupOtlD->setObjectName(QStringLiteral("RadioGroupOtlD"));
     RadioGroupOtlD->setToolTip(QStringLiteral("Vytvorenie dávky dát otelení"));
-    RadioGroupOtlA = new ui::RadioGroup(QStringLiteral("Prihratie:"),
-                                        {QStringLiteral("aktualizácia databázy"), QStringLiteral("opis záznamov dávky")},
-                                        this);
+    RadioGroupOtlA =
+        new ui::RadioGroup(QStringLiteral("Prihratie:"),
+                           {QStringLiteral("aktualizácia databázy"), QStringLiteral("opis záznamov dávky")}, this);
     RadioGroupOtlA->setObjectName(QStringLiteral("RadioGroupOtlA"));
     RadioGroupOtlA->setToolTip(QStringLiteral("Prihratie dávky otelení do databázy"));
     PanelOtlDV = ui::makePanel(this, QStringLiteral("PanelOtlDV"));
     auto *dv = new QVBoxLayout(PanelOtlDV);
     dv->setContentsMargins(0, 0, 0, 0);
-    RadioGroupOtlDV = new ui::RadioGroup(
-        QStringLiteral("Dávka:"), {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")}, PanelOtlDV);
+    RadioGroupOtlDV =
+        new ui::RadioGroup(QStringLiteral("Dávka:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")}, PanelOtlDV);
     RadioGroupOtlDV->setObjectName(QStringLiteral("RadioGroupOtlDV"));
     RadioGroupOtlDV->setToolTip(QStringLiteral("Úprava dávky otelení"));
     DBNavigatorOtlDV = new ui::DBNavigator(PanelOtlDV);
@@ -159,26 +160,28 @@ void ZalozkaOtelenia::nastavKontroly()
 {
     using K = ui::DavkaZaznamov::Kontrola;
     davka->nastavKontrolu(DBEditChovO, K{.kontrola = [this] { skontrolujChov(); }, .hodnotaPo = QStringLiteral("000")});
-    davka->nastavKontrolu(DBEditPlemZO,
-                          K{.kontrola = [this] { DBEditPlemZO->setText(DavkaOteleni::skontrolujZnakStatu(DBEditPlemZO->text())); },
-                            .hodnotaPo = QStringLiteral("  ")});
+    davka->nastavKontrolu(
+        DBEditPlemZO,
+        K{.kontrola = [this] { DBEditPlemZO->setText(DavkaOteleni::skontrolujZnakStatu(DBEditPlemZO->text())); },
+          .hodnotaPo = QStringLiteral("  ")});
     // The number's form is kept while correcting too: the record's cow number is
     // built from it when the correction is stored.
-    davka->nastavKontrolu(DBEditPlemCO, K{.kontrola = [this] {
-                                              DBEditPlemCO->setText(
-                                                  DavkaOteleni::skontrolujCisloPlemennice(DBEditPlemCO->text()));
-                                          },
-                                          .hodnotaPo = QStringLiteral("0")});
+    davka->nastavKontrolu(
+        DBEditPlemCO,
+        K{.kontrola = [this] { DBEditPlemCO->setText(DavkaOteleni::skontrolujCisloPlemennice(DBEditPlemCO->text())); },
+          .hodnotaPo = QStringLiteral("0")});
     davka->nastavPoOpusteni(DBEditPlemCO, [this] { skontrolujPlemennicu(); });
-    davka->nastavKontrolu(DBEditPohOtlO,
-                          K{.kontrola = [this] { DBEditPohOtlO->setText(DavkaOteleni::skontrolujPohlavie(DBEditPohOtlO->text())); },
-                            .hodnotaPo = QStringLiteral("00")});
+    davka->nastavKontrolu(
+        DBEditPohOtlO,
+        K{.kontrola = [this] { DBEditPohOtlO->setText(DavkaOteleni::skontrolujPohlavie(DBEditPohOtlO->text())); },
+          .hodnotaPo = QStringLiteral("00")});
     davka->nastavPoOpusteni(DBEditPohOtlO, [this] { kontextKravy(); });
     // Runs when the box is left and on Post: no stored calving lacks its date or
     // lies in the future.
-    davka->nastavKontrolu(DBEditDatOtlO, K{.kontrola = [this] { DavkaOteleni::skontrolujDatumOtelenia(DBEditDatOtlO->text()); },
-                                           .titulok = T::TitulokB,
-                                           .hodnotaPo = QString()});
+    davka->nastavKontrolu(DBEditDatOtlO,
+                          K{.kontrola = [this] { DavkaOteleni::skontrolujDatumOtelenia(DBEditDatOtlO->text()); },
+                            .titulok = T::TitulokB,
+                            .hodnotaPo = QString()});
 }
 
 void ZalozkaOtelenia::nastavRetaz()
@@ -224,8 +227,8 @@ void ZalozkaOtelenia::vytvorenieDavky()
     RadioGroupOtlA->hide();
     davka->zatvor();
     try {
-        if (!m_logika.jeDavkaPrazdna()
-            && ui::dialogs().ask(T::OtazkaVymazania, T::TitulokB, ui::Dialogs::Icon::Information))
+        if (!m_logika.jeDavkaPrazdna() &&
+            ui::dialogs().ask(T::OtazkaVymazania, T::TitulokB, ui::Dialogs::Icon::Information))
             m_logika.vyprazdniDavku();
         davka->otvorDavku(false);
     } catch (const db::DbError &e) {

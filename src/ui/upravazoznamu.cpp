@@ -252,13 +252,18 @@ QWidget *UpravaZoznamu::prvePole() const
     return m_polia.isEmpty() ? nullptr : m_polia.first();
 }
 
-void UpravaZoznamu::zacniNovyZaznam()
+void UpravaZoznamu::pripravNovyZaznam()
 {
     m_napisane.clear();
     for (QLineEdit *box : std::as_const(m_polia))
         box->clear();
     if (novyZaznam)
         novyZaznam();
+}
+
+void UpravaZoznamu::zacniNovyZaznam()
+{
+    pripravNovyZaznam();
     presunBezKontroly(prvePole());
 }
 
@@ -483,12 +488,14 @@ void UpravaZoznamu::zvolAkciu(Akcia akcia)
     m_napisane.clear();
     if (m_akcie)
         m_akcie->setItemIndex(m_stav.polozkaAkcie());
-    if (akcia != Akcia::Pridaj)
+    if (akcia == Akcia::Pridaj)
+        pripravNovyZaznam();
+    else
         m_mapper->setCurrentIndex(ui::currentRow(m_grid));
     zobrazStav();
     emit akciaZvolena(akcia);
     if (akcia == Akcia::Pridaj)
-        zacniNovyZaznam();
+        presunBezKontroly(prvePole());
     else if (akcia == Akcia::Oprav) {
         for (QLineEdit *box : std::as_const(m_polia)) {
             if (box->isEnabled() && box->isVisible()) {

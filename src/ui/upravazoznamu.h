@@ -219,6 +219,8 @@ private:
     // Runs the check of a box; a refusal is shown and the focus goes back to the box.
     bool skontrolujPole(int pole);
     void sledujOpustenie(QLineEdit *box);
+    // Empties the boxes of a new record and gives it its starting values.
+    void pripravNovyZaznam();
     QModelIndex indexPola(const QLineEdit *box) const;
 
     db::TDMBovidat &m_dm;

@@ -384,6 +384,29 @@ private slots:
         QCOMPARE(k.otelenaPoPrvej, history == QLatin1String("09calved"));
     }
 
+    // The calving entry shows the latest posted insemination of any kind, never one of the batch.
+    void latestPostedInsemination_data()
+    {
+        QTest::addColumn<bool>("withRE");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("first insemination 09") << false << "01.03.2025  3-0  09" << "11.12.2025";
+        QTest::newRow("re-insemination after it") << true << "05.03.2025  3-1  88" << "";
+    }
+    void latestPostedInsemination()
+    {
+        QFETCH(bool, withRE);
+        QFETCH(QString, text);
+        QFETCH(QString, proposal);
+        posted(D0, 3, 0, QStringLiteral(" HF"), QStringLiteral("101"), QStringLiteral("09"));
+        if (withRE)
+            posted(D0.addDays(4), 3, 1);
+        inBatch(D0.addDays(20), 4, 0);
+        const KontextKravy k = D(dm).kontextKravy(Krava);
+        QCOMPARE(k.textPoslednejZaznamenanej(), text);
+        QCOMPARE(common::datum::naText(D::navrhOtelenia(k.poslednaZaznamenana)), proposal);
+    }
+
     void calvingWarning_data()
     {
         QTest::addColumn<QDate>("first");

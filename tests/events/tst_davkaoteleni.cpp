@@ -76,10 +76,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("herd of the company") << "5" << "005" << QString();
-        QTest::newRow("typed whole") << "005" << "005" << QString();
-        QTest::newRow("only under another company") << "6" << "006" << ChovNieJe;
-        QTest::newRow("unknown") << "7" << "007" << ChovNieJe;
+        QTest::newRow("herd of the company") << "5"
+                                             << "005" << QString();
+        QTest::newRow("typed whole") << "005"
+                                     << "005" << QString();
+        QTest::newRow("only under another company") << "6"
+                                                    << "006" << ChovNieJe;
+        QTest::newRow("unknown") << "7"
+                                 << "007" << ChovNieJe;
         QTest::newRow("zero") << "0" << QString() << NespravnyChov;
         QTest::newRow("not a number") << "abc" << QString() << NespravnyChov;
         QTest::newRow("empty") << "" << QString() << NespravnyChov;
@@ -108,13 +112,17 @@ private slots:
         const QString znak = QStringLiteral("Nie je uvedený znak štátu plemennice !");
         const QString cislo = QStringLiteral("Nesprávne uvedené číslo plemennice !");
         const QString pohlavie = QStringLiteral("Nie je korektne uvedené pohlavie !");
-        QTest::newRow("country code lower case") << 0 << "cz" << "CZ" << QString();
+        QTest::newRow("country code lower case") << 0 << "cz"
+                                                 << "CZ" << QString();
         QTest::newRow("country code empty") << 0 << "  " << QString() << znak;
-        QTest::newRow("number") << 1 << "1234" << "000000001234" << QString();
+        QTest::newRow("number") << 1 << "1234"
+                                << "000000001234" << QString();
         QTest::newRow("number 0") << 1 << "0" << QString() << cislo;
         QTest::newRow("number with letters") << 1 << "12a4" << QString() << cislo;
-        QTest::newRow("sex") << 2 << "1" << "01" << QString();
-        QTest::newRow("sex none") << 2 << "00" << "00" << QString();
+        QTest::newRow("sex") << 2 << "1"
+                             << "01" << QString();
+        QTest::newRow("sex none") << 2 << "00"
+                                  << "00" << QString();
         QTest::newRow("sex not a code") << 2 << "x" << QString() << pohlavie;
     }
     void boxChecks()
@@ -126,8 +134,8 @@ private slots:
         QString hodnota;
         const QString sprava = odmietnutie([&] {
             hodnota = box == 0   ? DavkaOteleni::skontrolujZnakStatu(typed)
-                : box == 1 ? DavkaOteleni::skontrolujCisloPlemennice(typed)
-                           : DavkaOteleni::skontrolujPohlavie(typed);
+                      : box == 1 ? DavkaOteleni::skontrolujCisloPlemennice(typed)
+                                 : DavkaOteleni::skontrolujPohlavie(typed);
         });
         QCOMPARE(sprava, message);
         QCOMPARE(hodnota, kept);
@@ -169,8 +177,8 @@ private slots:
         QTest::addColumn<QString>("insText");
         QTest::newRow("09 proposes +285") << QDate(2024, 9, 1) << 0 << "09" << QDate(2023, 5, 1)
                                           << QDate(2024, 9, 1).addDays(285) << "01.09.2024  2-0  09";
-        QTest::newRow("re-insemination 09") << QDate(2024, 9, 1) << 1 << "09" << QDate() << QDate(2025, 6, 13)
-                                            << "01.09.2024  2-1  09";
+        QTest::newRow("re-insemination 09")
+            << QDate(2024, 9, 1) << 1 << "09" << QDate() << QDate(2025, 6, 13) << "01.09.2024  2-1  09";
         QTest::newRow("other sign") << QDate(2024, 9, 1) << 0 << "88" << QDate() << QDate() << "01.09.2024  2-0  88";
         QTest::newRow("calved since") << QDate(2024, 1, 1) << 0 << "09" << QDate(2024, 10, 10) << QDate()
                                       << "01.01.2024  2-0  09";
@@ -189,8 +197,8 @@ private slots:
             test::addInsemination(dm, Krava, insemination.addDays(-60), 1, 0);
             exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = '09'"));
             test::addInsemination(dm, Krava, insemination, 2, reOrder);
-            exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = ") + sql::text(sign)
-                 + QStringLiteral(" WHERE dat_insem = ") + sql::date(insemination));
+            exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = ") + sql::text(sign) +
+                 QStringLiteral(" WHERE dat_insem = ") + sql::date(insemination));
         }
         if (calving.isValid())
             test::addCalving(dm, Krava, calving);

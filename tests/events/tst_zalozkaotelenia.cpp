@@ -35,13 +35,17 @@ const QDate Dnes(2025, 6, 1);
 const QString TitulokA = QStringLiteral("Vytvorenie/ oprava dávky");
 const QString TitulokB = QStringLiteral("Vytvorenie/oprava dávky ");
 const QString OtazkaVymazania = QStringLiteral("Chceš vymazať rozpracovanú dávku otelení ? ");
-const QString OtazkaPlemennice = QStringLiteral("Plemennica nie je v základnom súbore plemenníc ! Chceš ju tam dohrať ? ");
+const QString OtazkaPlemennice =
+    QStringLiteral("Plemennica nie je v základnom súbore plemenníc ! Chceš ju tam dohrať ? ");
 const QString UspechPlemennice = QStringLiteral("Úspešné dohratie plemennice do základného súboru !");
 // Registered in herd 005 of company 101 002; last insemination "09" 300 days ago.
 const QString Stara = QStringLiteral("SK000000000001");
 // The same, 100 days ago: the proposal lies in the future.
 const QString Mlada = QStringLiteral("SK000000000002");
-QString text(const QDate &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+QString text(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
 } // namespace
 
 class TestZalozkaOtelenia : public QObject {
@@ -117,7 +121,8 @@ private slots:
         for (const char *t : {"davka_otl", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "davka_ins"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         for (const QString &cow : {Stara, Mlada})
-            test::addCow(dm, cow, QStringLiteral("101"), QStringLiteral("002"), QStringLiteral("005"), QStringLiteral("3"));
+            test::addCow(dm, cow, QStringLiteral("101"), QStringLiteral("002"), QStringLiteral("005"),
+                         QStringLiteral("3"));
         test::addInsemination(dm, Stara, Dnes.addDays(-300));
         test::addInsemination(dm, Mlada, Dnes.addDays(-100));
         exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = '09'"));
@@ -180,7 +185,8 @@ private slots:
         QCOMPARE(focus(), s->DBEditDatOtlO);
         enter();
         QVERIFY(dialogs.entries.isEmpty());
-        QCOMPARE(batch(), Stara + QStringLiteral("|101|002|005|") + navrh.toString(Qt::ISODate) + QStringLiteral("|02"));
+        QCOMPARE(batch(),
+                 Stara + QStringLiteral("|101|002|005|") + navrh.toString(Qt::ISODate) + QStringLiteral("|02"));
         QCOMPARE(focus(), s->DBEditChovO);
         QCOMPARE(s->DBEditChovO->text(), QStringLiteral("005"));
         QCOMPARE(s->DBEditPlemCO->text(), QString());

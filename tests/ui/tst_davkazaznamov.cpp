@@ -68,13 +68,18 @@ public:
         davka->pridajPole(pozn, QStringLiteral("pozn"));
         davka->nastavPovolenie(znak, true, false);
         davka->nastavRetaz({
-            {chov, [this] { znak->setText(QStringLiteral("SK")); return nullptr; }},
+            {chov,
+             [this] {
+                 znak->setText(QStringLiteral("SK"));
+                 return nullptr;
+             }},
             {znak},
             {cislo, {}, pozn},
             {pozn, [this] { return davka->ulozAPokracuj(); }},
         });
-        davka->nastavKontrolu(chov, {.kontrola = [this] { chov->setText(cisloAleboOdmietni(chov->text(), 3, ZlyChov)); },
-                                     .hodnotaPo = QStringLiteral("000")});
+        davka->nastavKontrolu(chov,
+                              {.kontrola = [this] { chov->setText(cisloAleboOdmietni(chov->text(), 3, ZlyChov)); },
+                               .hodnotaPo = QStringLiteral("000")});
         davka->nastavKontrolu(cislo,
                               {.kontrola = [this] { cislo->setText(cisloAleboOdmietni(cislo->text(), 12, ZleCislo)); },
                                .titulok = TitulokB,
@@ -88,12 +93,14 @@ public:
                 davka->zostanNa(cislo);
             }
         });
-        davka->nastavKontroluSkupiny({chov, znak}, chov, {.kontrola = [this] {
-                                                              ++kontrolySkupiny;
-                                                              if (znak->text() == QStringLiteral("XX"))
-                                                                  throw common::Odmietnutie(ZlaSkupina);
-                                                          },
-                                                          .hodnotaPo = QStringLiteral("000")});
+        davka->nastavKontroluSkupiny({chov, znak}, chov,
+                                     {.kontrola =
+                                          [this] {
+                                              ++kontrolySkupiny;
+                                              if (znak->text() == QStringLiteral("XX"))
+                                                  throw common::Odmietnutie(ZlaSkupina);
+                                          },
+                                      .hodnotaPo = QStringLiteral("000")});
         davka->priVolbe = [this](ui::Akcia) {
             ++volby;
             poslednyChov = QStringLiteral("001");
@@ -101,8 +108,8 @@ public:
         davka->novyZaznam = [this] { chov->setText(poslednyChov); };
         davka->ulozenie = [this] { uloz(); };
         davka->zmazanie = [this] {
-            test::exec(m_dm, QStringLiteral("DELETE FROM tdavka WHERE tdavka_ID = ")
-                                 + sql::text(davka->hodnota(QStringLiteral("tdavka_ID"))));
+            test::exec(m_dm, QStringLiteral("DELETE FROM tdavka WHERE tdavka_ID = ") +
+                                 sql::text(davka->hodnota(QStringLiteral("tdavka_ID"))));
         };
         davka->naviazHladanie(hladane, hladaj);
     }
@@ -202,8 +209,9 @@ private slots:
         exec(QStringLiteral("CREATE TABLE tdavka (tdavka_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
                             "cis_plem VARCHAR(14), chom CHAR(3), znak CHAR(2), cislo CHAR(12), pozn VARCHAR(10), "
                             "Status_zaznamu SMALLINT)"));
-        exec(QStringLiteral("CREATE TRIGGER tdavka_odmietni BEFORE INSERT ON tdavka FOR EACH ROW "
-                            "IF NEW.pozn = 'zle' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'odmietnuté'; END IF"));
+        exec(
+            QStringLiteral("CREATE TRIGGER tdavka_odmietni BEFORE INSERT ON tdavka FOR EACH ROW "
+                           "IF NEW.pozn = 'zle' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'odmietnuté'; END IF"));
     }
     void cleanupTestCase()
     {
@@ -444,11 +452,20 @@ private slots:
         QTest::addColumn<QString>("shownAfterLeaving");
         QTest::addColumn<QString>("found"); // empty: the message
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("whole number") << "13" << "SK000000000013" << QString() << QStringList{"Uvedená plemennica nie je v dávke !"};
-        QTest::newRow("whole number found") << "12" << "SK000000000012" << "SK000000000012" << QStringList{};
-        QTest::newRow("country prefix") << "CZ" << "0000000000CZ" << QString() << QStringList{"Uvedená plemennica nie je v dávke !"};
-        QTest::newRow("full prefix") << "CZ0000000000" << "CZ0000000000" << "CZ000000000013" << QStringList{};
-        QTest::newRow("empty") << "" << "" << QString()
+        QTest::newRow("whole number") << "13"
+                                      << "SK000000000013" << QString()
+                                      << QStringList{"Uvedená plemennica nie je v dávke !"};
+        QTest::newRow("whole number found") << "12"
+                                            << "SK000000000012"
+                                            << "SK000000000012" << QStringList{};
+        QTest::newRow("country prefix") << "CZ"
+                                        << "0000000000CZ" << QString()
+                                        << QStringList{"Uvedená plemennica nie je v dávke !"};
+        QTest::newRow("full prefix") << "CZ0000000000"
+                                     << "CZ0000000000"
+                                     << "CZ000000000013" << QStringList{};
+        QTest::newRow("empty") << ""
+                               << "" << QString()
                                << QStringList{"Neuvedené číslo plemennice !", "Nie sú uvedené výberové podmienky !"};
     }
     void searchByTheBeginningOfTheNumber()
@@ -464,8 +481,8 @@ private slots:
         d->hladaj->click();
         QCOMPARE(dialogs.texts(), messages);
         if (!dialogs.entries.isEmpty())
-            QVERIFY(dialogs.entries.first().caption == QStringLiteral("Plemennica v dávke")
-                    || dialogs.entries.first().caption == QStringLiteral("Bovitrak"));
+            QVERIFY(dialogs.entries.first().caption == QStringLiteral("Plemennica v dávke") ||
+                    dialogs.entries.first().caption == QStringLiteral("Bovitrak"));
         const QString current = d->davka->hodnota(QStringLiteral("cis_plem"));
         QCOMPARE(current, found.isEmpty() ? QStringLiteral("SK000000000011") : found);
         if (!typed.isEmpty()) {
