@@ -1,10 +1,31 @@
 #pragma once
 
+#include "events/davkainseminacii.h"
+#include "events/registracia.h"
+
+#include <QDate>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
 
 namespace bovitrak::db {
 class TDMBovidat;
 }
+namespace bovitrak::ui {
+class DavkaZaznamov;
+class DBNavigator;
+class RadioGroup;
+} // namespace bovitrak::ui
+
 namespace bovitrak::events {
 
 struct Prepojenie;
@@ -21,9 +42,129 @@ public:
     // údajov" does it once the area is shown).
     void obnovCenniky();
 
+    // "vytvorenie/ oprava dávky": the whole batch in browsing, ready for "Dávka:".
+    void zacniVstup();
+
+
+    ui::RadioGroup *RadioGroupInsD = nullptr;
+    ui::RadioGroup *RadioGroupInsA = nullptr;
+    ui::RadioGroup *RadioGroupInsDV = nullptr;
+    ui::DBNavigator *DBNavigatorInsDV = nullptr;
+    QTableView *DBGridInsD = nullptr;
+    QWidget *PanelVstupIns = nullptr;
+    QWidget *PanelZobrIns = nullptr;
+    QTableView *DBGridZobrInsArchiv = nullptr;
+    QTableView *DBGridZobrInsDavka = nullptr;
+    QWidget *PanelpIns = nullptr;
+    QLabel *LabelpInsIns = nullptr;
+    QLabel *LabelpInsOtl = nullptr;
+    QLabel *LabelpInsRE = nullptr;
+    QLabel *LabelpInsDni = nullptr;
+    QLabel *LabelHintPodnik = nullptr;
+    QLabel *LabelHintChov = nullptr;
+    QLabel *LabelHintTechnik = nullptr;
+    QGroupBox *GroupBoxIns = nullptr;
+    QLineEdit *EditIns = nullptr;
+    QPushButton *ButtonVyhladajIns = nullptr;
+    QLineEdit *EditResp = nullptr;
+    QCheckBox *CheckBoxResp = nullptr;
+
+    QLineEdit *DBEditKrOkIns = nullptr;
+    QLineEdit *DBEditPodnikIns = nullptr;
+    QLineEdit *DBEditChov = nullptr;
+    QLineEdit *DBEditTechnik = nullptr;
+    QLineEdit *DBEditPlemZ = nullptr;
+    QLineEdit *DBEditPlemC = nullptr;
+    QLineEdit *DBEditKTG = nullptr;
+    QLineEdit *DBEditDatIns = nullptr;
+    QLineEdit *DBEditBLin = nullptr;
+    QLineEdit *DBEditBReg = nullptr;
+    QLineEdit *DBEditTCHL = nullptr;
+    QLineEdit *DBEditSEXS = nullptr;
+    QLineEdit *DBEditTEL = nullptr;
+    QLineEdit *DBEditDatOtl = nullptr;
+    QLineEdit *DBEditPohOtl = nullptr;
+    QLineEdit *DBEditPIns = nullptr;
+    QLineEdit *DBEditPRE = nullptr;
+    QLineEdit *DBEditETmatka = nullptr;
+    QLineEdit *DBEditETznak = nullptr;
+    QLineEdit *DBEditFaktU = nullptr;
+    QLineEdit *DBEditFaktD = nullptr;
+    QLineEdit *DBEditDodSp = nullptr;
+    QLineEdit *DBEditDodSt = nullptr;
+
+    ui::DavkaZaznamov *davka = nullptr;
+
+signals:
+    // An item of "Vstup dát:" was chosen: "vytvorenie/ oprava dávky" (0, the
+    // batch is being changed and counts as not checked), "kontrola dávky" (1),
+    // "chybné záznamy dávky" (2); the work area runs the check and its lists.
+    void vstupZvoleny(int polozka);
+
 private:
+    // What the screen keeps from one record to the next while a batch is typed;
+    // reset whenever an item of "Dávka:" is chosen.
+    struct Pamat {
+        QString chov = QStringLiteral("000");
+        QString linia = QStringLiteral("   ");
+        QString register_ = QStringLiteral("000");
+        QString technik = QStringLiteral("000000");
+        QDate datum;
+        // "krok" and "podnik" of the record stored last (empty: the current company's).
+        QString krok, podn;
+    };
+
+    void postavRozlozenie();
+    void naviazDavku();
+    void nastavRetaz();
+    void nastavKontroly();
+
+    // --- Checks -----------------------------------------------------------------------
+    void kontrolaChovu();
+    void kontrolaTechnika();
+    void kontrolaDatumuInseminacie();
+    void kontrolaRespondera();
+    // The registration, or the move, of the cow of a valid number, then her category.
+    void overPlemennicu();
+    // The registration of an unknown bull, then the same-day check.
+    void overByka();
+    void poDatumeOtelenia();
+
+    // --- The Enter chain while adding ----------------------------------------------------
+    void kontextKravy();
+    void zobrazDni();
+    void navrhniPoradie();
+    QWidget *poPoradi();
+    // The prices and the supplier; from the transfer technology the donor is done.
+    QWidget *ceny(bool poPrenose);
+    QWidget *cenaDavkyADodavatel();
+
+    // --- States -------------------------------------------------------------------------
+    void novyZaznam();
+    void skryKontext();
+    // While correcting: the donor boxes only for an embryo transfer, the prices only with invoicing.
+    void nastavPolozkyOpravy();
+    void zobrazHintPodniku();
+    void zobrazHintChovu();
+    void obnovStrom();
+    bool pridava() const;
+    QString krava() const;
+    ZaznamInseminacie zaznamZBoxov() const;
+    // The date a box gives to the store.
+    QDate datumPola(const QLineEdit *box) const;
+    int aktualneId() const;
+
     db::TDMBovidat &m_dm;
     const Prepojenie &m_prepojenie;
+    DavkaInseminacii m_logika;
+    Registracia m_registracia;
+    Pamat m_pamat;
+    KontextKravy m_kontext;
+    bool m_kontextZnamy = false;
+    // The record registered its cow: storing it sets her category in the animal list.
+    bool m_zaregistrovala = false;
+    QSqlQueryModel *m_archivKravy = nullptr;
+    QSqlQueryModel *m_davkaKravy = nullptr;
 };
 
 } // namespace bovitrak::events
