@@ -1,5 +1,6 @@
 #include "prehladinseminacii.h"
 
+#include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 
@@ -102,8 +103,7 @@ void PrehladInseminacii::obnov(db::TDMBovidat &dm)
 
 void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kravy)
 {
-    // Each cow once; a cow number differing only in case or trailing blanks is
-    // the same key to the server, so it is enough to drop exact repeats.
+    // Each cow once.
     QStringList jedinecne;
     QSet<QString> videne;
     for (const QString &krava : kravy) {
@@ -112,8 +112,39 @@ void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kr
             jedinecne << krava;
         }
     }
-    for (qsizetype od = 0; od < jedinecne.size(); od += KravyNaPrikaz)
-        spusti(dm, statementsPreKravy(jedinecne.mid(od, KravyNaPrikaz)));
+    if (jedinecne.isEmpty())
+        return;
+
+    // Rows written one by one into an Aria table that already holds rows keep
+    // its keys up to date row by row, which for thousands of cows takes longer
+    // than the whole rebuild; with the keys switched off the rows go in as fast
+    // as into an empty table and the keys are then built by sorting. The tables
+    // are work tables outside any transaction, so the DDL commits nothing.
+    const bool bezKlucov = jedinecne.size() > KravyBezKlucov;
+    const auto kluce = [&](const QString &tabulka, bool zapnute) {
+        if (bezKlucov)
+            spusti(dm, {{QStringLiteral("ALTER TABLE %1 %2 KEYS").arg(tabulka, zapnute ? QStringLiteral("ENABLE")
+                                                                                       : QStringLiteral("DISABLE"))}});
+    };
+    for (qsizetype od = 0; od < jedinecne.size(); od += KravyNaPrikaz) {
+        const QList<QStringList> prikazy = statementsPreKravy(jedinecne.mid(od, KravyNaPrikaz));
+        // The time line first (its keys are back on before the insemination
+        // rows are read from it), then the insemination rows.
+        for (int tabulka = 0; tabulka < 2; ++tabulka) {
+            const QString meno = tabulka == 0 ? QStringLiteral("t_VprBykIns") : QStringLiteral("t_prBykIns");
+            kluce(meno, false);
+            try {
+                spusti(dm, prikazy.mid(2 * tabulka, 2));
+            } catch (const db::DbError &) {
+                try {
+                    kluce(meno, true);
+                } catch (const db::DbError &) {
+                }
+                throw;
+            }
+            kluce(meno, true);
+        }
+    }
 }
 
 } // namespace bovitrak::common

@@ -32,6 +32,9 @@ public:
 
     // How many cows one refresh statement names at most.
     static constexpr int KravyNaPrikaz = 5000;
+    // Above this many cows the tables' keys are switched off while the rows are
+    // written and built again afterwards.
+    static constexpr int KravyBezKlucov = 200;
 };
 
 } // namespace bovitrak::common

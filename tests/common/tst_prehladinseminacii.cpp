@@ -168,6 +168,26 @@ private slots:
         // An empty list changes nothing.
         common::PrehladInseminacii::obnovPreKravy(demoDm, {});
         QCOMPARE(dump(), full);
+
+        // Many cows: the rows are written with the tables' keys switched off,
+        // which are on again afterwards.
+        const QStringList all = test::rowsText(demoDm, QStringLiteral("SELECT cis_plem FROM tplem_zu ORDER BY cis_plem"),
+                                               QLatin1Char('|'), QLatin1Char(';'))
+                                    .split(QLatin1Char(';'));
+        QVERIFY(all.size() > common::PrehladInseminacii::KravyBezKlucov);
+        const QStringList many = all.mid(0, all.size() / 2 + 10);
+        test::exec(demoDm, QStringLiteral("UPDATE tplem_in SET znak_TEL = '09' WHERE znak_TEL = '88' AND cis_plem <= ")
+                               + sql::text(many.last()));
+        test::exec(demoDm, QStringLiteral("DELETE FROM tplem_et WHERE cis_plem <= ") + sql::text(many.last()));
+        common::PrehladInseminacii::obnovPreKravy(demoDm, many);
+        const QString manyPartial = dump();
+        QCOMPARE(test::scalar(demoDm, QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE "
+                                                     "table_schema = DATABASE() AND LOWER(table_name) IN ('t_vprbykins','t_prbykins') "
+                                                     "AND comment = 'disabled'")).toInt(),
+                 0);
+        common::PrehladInseminacii::obnov(demoDm);
+        QVERIFY(dump() != full);
+        QCOMPARE(manyPartial, dump());
         test::dropDatabase(demoDm, name);
     }
 };
