@@ -145,7 +145,7 @@ QString Prihratie::dotazDIn()
     return QStringLiteral(
         "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.dat_insem,i.por_insem,i.por_REinsem,i.technik,i.byk_lin,i.byk_reg,"
         "i.znak_tchl,i.znak_sexs,i.znak_tel,i.matka,i.znak_pret,i.dat_otel,c.chov_nazov,p.podn_nazov,i.cena_ukon,"
-        "i.cena_davka FROM Davka_ins AS i LEFT JOIN todb_chv AS c ON (c.krok = i.krok AND c.podn = i.podn AND "
+        "i.cena_davka FROM davka_ins AS i LEFT JOIN todb_chv AS c ON (c.krok = i.krok AND c.podn = i.podn AND "
         "c.chma = i.chom) LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn) "
         "ORDER BY krok,podn,chom,cis_plem,dat_insem");
 }
@@ -219,7 +219,7 @@ QString Prihratie::dotazVTel()
 {
     return QStringLiteral(
                "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.dat_insem,i.technik,i.znak_KTG,i.nKTG,i.por_insem,i.byk_lin,"
-               "i.byk_reg,i.znak_TEL,i.nTEL,i.znak_vTEL,m.popis,c.chov_nazov,p.podn_nazov FROM Davka_Tel AS i "
+               "i.byk_reg,i.znak_TEL,i.nTEL,i.znak_vTEL,m.popis,c.chov_nazov,p.podn_nazov FROM davka_tel AS i "
                "LEFT JOIN ctelnost AS m ON (m.znak_TEL = i.znak_vTEL) LEFT JOIN todb_chv AS c ON (c.krok = i.krok "
                "AND c.podn = i.podn AND c.chma = i.chom) LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND "
                "p.podn = i.podn) WHERE status_zaznamu = 1 AND %1 ORDER BY i.krok,i.podn,i.chom,i.cis_plem")
@@ -286,7 +286,7 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
 QString Prihratie::dotazDOt()
 {
     return QStringLiteral(
-        "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.znak_pohl,i.dat_otel,c.chov_nazov,p.podn_nazov FROM Davka_otl AS i "
+        "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.znak_pohl,i.dat_otel,c.chov_nazov,p.podn_nazov FROM davka_otl AS i "
         "LEFT JOIN todb_chv AS c ON (c.krok = i.krok AND c.podn = i.podn AND c.chma = i.chom) "
         "LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn) ORDER BY krok,podn,chom,cis_plem,dat_otel");
 }
