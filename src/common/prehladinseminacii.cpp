@@ -115,12 +115,22 @@ void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kr
     if (jedinecne.isEmpty())
         return;
 
-    // Rows written one by one into an Aria table that already holds rows keep
-    // its keys up to date row by row, which for thousands of cows takes longer
-    // than the whole rebuild; with the keys switched off the rows go in as fast
-    // as into an empty table and the keys are then built by sorting. The tables
-    // are work tables outside any transaction, so the DDL commits nothing.
-    const bool bezKlucov = jedinecne.size() > KravyBezKlucov;
+    // Rows written into an Aria table that already holds rows keep its keys up
+    // to date row by row. When the cows are a large part of the herd that takes
+    // longer than building the keys anew: the keys are then switched off, the
+    // rows go in as into an empty table and the keys are built by sorting
+    // (whose cost grows with the whole table, so a small part of a large herd
+    // keeps them on). The tables are work tables outside any transaction, so
+    // the DDL commits nothing.
+    bool bezKlucov = false;
+    if (jedinecne.size() > KravyBezKlucov) {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM tplem_zu"));
+        q.open();
+        bezKlucov = qint64(jedinecne.size()) * PodielBezKlucov > q.asInteger(QStringLiteral("pocet"));
+        q.close();
+    }
     const auto kluce = [&](const QString &tabulka, bool zapnute) {
         if (bezKlucov)
             spusti(dm, {{QStringLiteral("ALTER TABLE %1 %2 KEYS").arg(tabulka, zapnute ? QStringLiteral("ENABLE")

@@ -32,9 +32,11 @@ public:
 
     // How many cows one refresh statement names at most.
     static constexpr int KravyNaPrikaz = 5000;
-    // Above this many cows the tables' keys are switched off while the rows are
+    // Above this many cows, when they are more than one in PodielBezKlucov of
+    // the herd's cows, the tables' keys are switched off while the rows are
     // written and built again afterwards.
     static constexpr int KravyBezKlucov = 200;
+    static constexpr int PodielBezKlucov = 10;
 };
 
 } // namespace bovitrak::common
