@@ -15,10 +15,11 @@ namespace {
 // Takes the data set out of the project however the run ends.
 class DataSetRegistration {
 public:
-    DataSetRegistration(ReportProject &project, const QString &name, db::ScratchQuery *query)
+    template <typename Source>
+    DataSetRegistration(ReportProject &project, const QString &name, Source &&source)
         : m_project(project), m_name(name)
     {
-        m_project.setDataSet(m_name, query);
+        m_project.setDataSet(m_name, source);
     }
     ~DataSetRegistration() { m_project.removeDataSet(m_name); }
     DataSetRegistration(const DataSetRegistration &) = delete;
@@ -28,6 +29,16 @@ private:
     ReportProject &m_project;
     QString m_name;
 };
+
+template <typename Source>
+bool runOn(const ReportRun &run, Source &&source)
+{
+    ReportProject &project = reports::project();
+    for (auto it = run.params.cbegin(); it != run.params.cend(); ++it)
+        project.setParam(it.key(), it.value());
+    const DataSetRegistration registration(project, run.dataSet, std::forward<Source>(source));
+    return project.executeReport(run.report);
+}
 
 } // namespace
 
@@ -42,11 +53,12 @@ bool printReport(db::TDMBovidat &dm, const ReportRun &run)
         ui::dialogs().error(e.message(), run.caption);
         return false;
     }
-    ReportProject &project = reports::project();
-    for (auto it = run.params.cbegin(); it != run.params.cend(); ++it)
-        project.setParam(it.key(), it.value());
-    const DataSetRegistration registration(project, run.dataSet, &query);
-    return project.executeReport(run.report);
+    return runOn(run, &query);
+}
+
+bool printReport(const ReportRun &run, const DataTable &rows)
+{
+    return runOn(run, rows);
 }
 
 } // namespace bovitrak::reports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reportdata.h"
+
 #include <QHash>
 #include <QString>
 
@@ -35,5 +37,9 @@ struct ReportRun {
 
 // Answers true when the report ran.
 bool printReport(db::TDMBovidat &dm, const ReportRun &run);
+
+// The same run on rows read before (`run.statement` is not used): a posted
+// batch prints the rows it held, which the posting has deleted since.
+bool printReport(const ReportRun &run, const DataTable &rows);
 
 } // namespace bovitrak::reports
