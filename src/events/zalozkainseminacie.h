@@ -29,6 +29,7 @@ class RadioGroup;
 namespace bovitrak::events {
 
 struct Prepojenie;
+class StavKontroly;
 
 // The insemination batch on the tab sheet "&Inseminácie": the batch grid, the boxes of a record, the cow context.
 class ZalozkaInseminacie : public QWidget {
@@ -95,6 +96,9 @@ public:
 
     ui::DavkaZaznamov *davka = nullptr;
 
+    // The work area's record of which batches are checked and posted.
+    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav; }
+
 signals:
     // An item of "Vstup dát:" was chosen: "vytvorenie/ oprava dávky" (0, the
     // batch is being changed and counts as not checked), "kontrola dávky" (1),
@@ -157,6 +161,7 @@ private:
     db::TDMBovidat &m_dm;
     const Prepojenie &m_prepojenie;
     DavkaInseminacii m_logika;
+    StavKontroly *m_stavKontroly = nullptr;
     Registracia m_registracia;
     Pamat m_pamat;
     KontextKravy m_kontext;
