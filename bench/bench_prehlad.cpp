@@ -7,7 +7,7 @@
 // Builds the data set with the demo generator in a private server under a
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
-#include "app/prehladinseminacii.h"
+#include "common/prehladinseminacii.h"
 #include "benchsupport.h"
 
 #include <QCommandLineParser>
@@ -43,14 +43,14 @@ int main(int argc, char *argv[])
 
     // The same four statements as one script for the command-line client.
     QByteArray script;
-    for (const QStringList &statement : app::PrehladInseminacii::statements())
+    for (const QStringList &statement : common::PrehladInseminacii::statements())
         script += statement.join(QLatin1Char('\n')).toUtf8() + ";\n";
 
     // For comparison: the same rebuild with a duplicate-removing UNION and the
     // calving part joined to every insemination of the cow (the first form of
     // the statement, which gives the same rows).
     QByteArray duplicateSearching;
-    for (const QStringList &statement : app::PrehladInseminacii::statements()) {
+    for (const QStringList &statement : common::PrehladInseminacii::statements()) {
         QString text = statement.join(QLatin1Char('\n'));
         text.replace(QStringLiteral("UNION ALL"), QStringLiteral("UNION"));
         text.replace(QStringLiteral("FROM tplem_ot AS o\n"),
@@ -62,12 +62,12 @@ int main(int argc, char *argv[])
     QList<double> program, client, firstForm;
     qint64 programRows = 0, clientRows = 0;
     // One untimed rebuild first, so both sides find the herd tables in the buffer pool.
-    app::PrehladInseminacii::obnov(dm);
+    common::PrehladInseminacii::obnov(dm);
     const long rssBefore = peakRssKiB();
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();
-        app::PrehladInseminacii::obnov(dm);
+        common::PrehladInseminacii::obnov(dm);
         program << t.elapsed() / 1000.0;
         programRows = count(dm, QStringLiteral("t_VprBykIns"));
 

@@ -5,7 +5,7 @@
 #include "edition.h"
 #include "navigacia.h"
 #include "pictures.h"
-#include "prehladinseminacii.h"
+#include "common/prehladinseminacii.h"
 #include "startupstate.h"
 #include "stromzvierat.h"
 #include "tframeinfo.h"
@@ -506,7 +506,7 @@ void TFormHlavny::FormCreate()
 void TFormHlavny::ObnovPrehladInseminacii()
 {
     ui::WaitCursor wait;
-    PrehladInseminacii::obnov(m_dm);
+    common::PrehladInseminacii::obnov(m_dm);
 }
 
 void TFormHlavny::showEvent(QShowEvent *event)

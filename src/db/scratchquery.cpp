@@ -21,12 +21,32 @@ ScratchQuery &ScratchQuery::add(const QString &fragment)
     return *this;
 }
 
+namespace {
+StatementObserver &statementObserver()
+{
+    static StatementObserver observer;
+    return observer;
+}
+
+void observe(const QString &statement)
+{
+    if (statementObserver())
+        statementObserver()(statement);
+}
+} // namespace
+
+void setStatementObserver(StatementObserver observer)
+{
+    statementObserver() = std::move(observer);
+}
+
 void ScratchQuery::run(bool forRows)
 {
     close();
     m_query = QSqlQuery(m_db);
     m_query.setForwardOnly(false);
     const QString statement = text();
+    observe(statement);
     if (!m_query.exec(statement))
         throw DbError::fromSqlError(m_query.lastError(), statement);
     if (forRows) {
@@ -164,6 +184,7 @@ QStringList ScratchQuery::columnNames() const
 
 void execStatement(const QSqlDatabase &db, const QString &statement)
 {
+    observe(statement);
     QSqlQuery q(db);
     if (!q.exec(statement))
         throw DbError::fromSqlError(q.lastError(), statement);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace bovitrak::db {
 
 // A statement assembled from fragment lines and run on the one connection.
@@ -66,5 +68,13 @@ private:
 
 // Runs one whole statement given as text (for migrations and tools).
 void execStatement(const QSqlDatabase &db, const QString &statement);
+
+// For fault tests and tools only, never set by the program: called with the
+// text of every statement just before it is sent to the server (scratch
+// queries, execStatement, so also START TRANSACTION, COMMIT and ROLLBACK of a
+// db::Transaction). The observer may cut the connection or stop the server to
+// break a routine at a chosen statement. An empty function removes it.
+using StatementObserver = std::function<void(const QString &statement)>;
+void setStatementObserver(StatementObserver observer);
 
 } // namespace bovitrak::db
