@@ -12,7 +12,7 @@
 // unknown cows, most carry a calving the time line has to judge.
 
 #include "benchsupport.h"
-#include "app/prehladinseminacii.h"
+#include "common/prehladinseminacii.h"
 #include "events/kontroladavky.h"
 
 #include <QCommandLineParser>
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
         return 1;
     int failures = 0;
     try {
-        app::PrehladInseminacii::obnov(dm);
+        common::PrehladInseminacii::obnov(dm);
         makeBatches(dm, records);
         std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, t_VprBykIns %lld rows; davka_ins %lld, davka_otl "
                     "%lld records\n",

@@ -1,4 +1,4 @@
-#include "app/prehladinseminacii.h"
+#include "common/prehladinseminacii.h"
 #include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
@@ -84,7 +84,7 @@ class TestKontrolaDavky : public QObject {
                      "UPDATE tplem_in SET znak_TEL = %1 WHERE cis_plem = %2 AND dat_insem = %3 AND por_REinsem = %4")
                      .arg(sql::text(u.znak), sql::text(cow), sql::date(u.datum), sql::integer(re)));
         }
-        app::PrehladInseminacii::obnov(dm);
+        common::PrehladInseminacii::obnov(dm);
     }
 
     int pridajInseminaciu(const QString &cow, const Zaznam &z, const QString &krok = QStringLiteral("101"),
@@ -139,7 +139,7 @@ private slots:
         for (const char *table : {"tplem_in", "tplem_ot", "tplem_et", "tplem_zu", "tanimal", "davka_ins", "davka_otl"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         exec(QStringLiteral("DROP TRIGGER IF EXISTS kontrola_zlyha"));
-        app::PrehladInseminacii::obnov(dm);
+        common::PrehladInseminacii::obnov(dm);
     }
 
     void insemination_data()
