@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/davkainseminacii.h"
+#include "events/kontroladavky.h"
 #include "events/registracia.h"
 
 #include <QDate>
@@ -44,6 +45,18 @@ public:
 
     // "vytvorenie/ oprava dávky": the whole batch in browsing, ready for "Dávka:".
     void zacniVstup();
+
+    // The batch's checked and posted state, held by the work area for all its
+    // sheets (until it is given, the sheet keeps its own).
+    void nastavStavKontroly(StavKontroly *stav);
+    // "kontrola dávky": the culled cows asked about, the batch checked, the
+    // refused records shown with their messages.
+    void kontrolaDavky();
+    // "chybné záznamy dávky": the refused records printed, or why not.
+    void chybneZaznamy();
+    // "aktualizácia databázy" of "Prihratie:": the checked batch posted into the
+    // herd records, the overviews and the tree refreshed, the batch printed.
+    void aktualizaciaDatabazy();
 
 
     ui::RadioGroup *RadioGroupInsD = nullptr;
@@ -98,7 +111,7 @@ public:
 signals:
     // An item of "Vstup dát:" was chosen: "vytvorenie/ oprava dávky" (0, the
     // batch is being changed and counts as not checked), "kontrola dávky" (1),
-    // "chybné záznamy dávky" (2); the work area runs the check and its lists.
+    // "chybné záznamy dávky" (2); emitted after the sheet has done it.
     void vstupZvoleny(int polozka);
 
 private:
@@ -116,6 +129,8 @@ private:
 
     void postavRozlozenie();
     void naviazDavku();
+    // "Vstup dát:" cleared, "Dávka:" and the entry hidden, the navigator shown.
+    void ukonciVstup();
     void nastavRetaz();
     void nastavKontroly();
 
@@ -165,6 +180,8 @@ private:
     bool m_zaregistrovala = false;
     QSqlQueryModel *m_archivKravy = nullptr;
     QSqlQueryModel *m_davkaKravy = nullptr;
+    StavKontroly m_vlastnyStav;
+    StavKontroly *m_stav = &m_vlastnyStav;
 };
 
 } // namespace bovitrak::events
