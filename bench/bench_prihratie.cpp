@@ -158,7 +158,11 @@ int main(int argc, char *argv[])
     for (const Kind &kind : kinds) {
         QList<double> program, client, refresh;
         int posted = 0, statements = 0;
-        for (int r = 0; r < runs; ++r) {
+        // The program's run catches the statements; the client replays them.
+        // The two take turns in going first, so neither always finds the
+        // buffer pool as the other left it.
+        QByteArray script;
+        const auto programRun = [&] {
             restore(dm, kind.batch);
             QStringList sent;
             db::setStatementObserver([&](const QString &s) { sent << s; });
@@ -173,12 +177,25 @@ int main(int argc, char *argv[])
             db::setStatementObserver({});
             posted = v.pocet;
             statements = int(sent.size());
-
-            restore(dm, kind.batch);
-            QByteArray script = sessionMode;
+            script = sessionMode;
             for (const QString &s : sent)
                 script += s.toUtf8() + ";\n";
+        };
+        const auto clientRun = [&] {
+            restore(dm, kind.batch);
             client << bench::runClient(server, script);
+        };
+        programRun(); // untimed: catches the statements and warms both sides
+        program.clear();
+        refresh.clear();
+        for (int r = 0; r < runs; ++r) {
+            if (r % 2 == 0) {
+                clientRun();
+                programRun();
+            } else {
+                programRun();
+                clientRun();
+            }
         }
         std::printf("  %-18s %5d records, %2d statements: program %7.3f s (refresh %6.3f s)   client %7.3f s   "
                     "ratio %5.2f\n",
