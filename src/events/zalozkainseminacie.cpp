@@ -580,7 +580,10 @@ void ZalozkaInseminacie::zacniVstup()
     DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
 }
 
-void ZalozkaInseminacie::nastavStavKontroly(StavKontroly *stav) { m_stav = stav ? stav : &m_vlastnyStav; }
+void ZalozkaInseminacie::nastavStavKontroly(StavKontroly *stav)
+{
+    m_stav = stav ? stav : &m_vlastnyStav;
+}
 
 void ZalozkaInseminacie::ukonciVstup()
 {

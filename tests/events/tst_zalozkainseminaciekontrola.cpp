@@ -96,11 +96,12 @@ private slots:
     void init()
     {
         exec(QStringLiteral("DROP TRIGGER IF EXISTS tst_porucha"));
-        for (const char *t : {"davka_ins", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tplem_et", "todb_pod",
-                              "todb_chv"})
+        for (const char *t :
+             {"davka_ins", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tplem_et", "todb_pod", "todb_chv"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', 'AGRO')"));
-        exec(QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov) VALUES ('101', '001', '001', 'DVOR')"));
+        exec(
+            QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov) VALUES ('101', '001', '001', 'DVOR')"));
         test::addCow(dm, Nahlasena);
         test::addCow(dm, Nova);
         test::addInsemination(dm, Nahlasena, QDate(2025, 5, 10));
@@ -129,7 +130,8 @@ private slots:
         QCOMPARE(status.value(1), QStringLiteral(" počet ks:  2"));
         QCOMPARE(z->DBGridInsD->model()->rowCount(), 1);
         QCOMPARE(z->davka->hodnota(QStringLiteral("cis_plem")), Nahlasena);
-        QCOMPARE(z->davka->hodnota(QStringLiteral("ERR_oznam")), QStringLiteral("* Uvedená inseminácia je už nahlásená !"));
+        QCOMPARE(z->davka->hodnota(QStringLiteral("ERR_oznam")),
+                 QStringLiteral("* Uvedená inseminácia je už nahlásená !"));
         QVERIFY(z->GroupBoxIns->isVisible());
         QVERIFY(!z->RadioGroupInsA->isVisible());
         QVERIFY(!z->RadioGroupInsDV->isVisible());
@@ -142,7 +144,9 @@ private slots:
             vstup(2);
             QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
             QCOMPARE(tlac.reportsRun(), QStringList{QStringLiteral("ReportChDIn")});
-            QVERIFY(tlac.texts().join(QLatin1Char(' ')).contains(QStringLiteral("* Uvedená inseminácia je už nahlásená !")));
+            QVERIFY(tlac.texts()
+                        .join(QLatin1Char(' '))
+                        .contains(QStringLiteral("* Uvedená inseminácia je už nahlásená !")));
         }
 
         // Changing the batch makes it unchecked until the next check.
@@ -165,8 +169,8 @@ private slots:
         test::PrintCapture tlac;
         dialogs.clear();
         prihraj();
-        QCOMPARE(messages(),
-                 QStringList{QStringLiteral("message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !")});
+        QCOMPARE(messages(), QStringList{QStringLiteral(
+                                 "message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !")});
         QCOMPARE(tlac.reportsRun(), QStringList{QStringLiteral("ReportDIn")});
         QVERIFY(tlac.texts().join(QLatin1Char(' ')).contains(Nova));
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem, dat_insem FROM tplem_in ORDER BY cis_plem")),
@@ -186,7 +190,8 @@ private slots:
         vlozIns(Nova, QDate(2025, 5, 20));
         dialogs.clear();
         vstup(1);
-        QCOMPARE(z->davka->hodnota(QStringLiteral("ERR_oznam")), QStringLiteral("* Uvedená inseminácia je už nahlásená !"));
+        QCOMPARE(z->davka->hodnota(QStringLiteral("ERR_oznam")),
+                 QStringLiteral("* Uvedená inseminácia je už nahlásená !"));
     }
 
     // A posting the server breaks half-way: the message with the server's text,
@@ -228,10 +233,10 @@ private slots:
             QVERIFY(!stav.prihrata(Davka::Inseminacie));
         } else {
             QCOMPARE(messages(),
-                     (QStringList{QStringLiteral(
-                                      "message:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: prehľad nedostupný"),
-                                  QStringLiteral(
-                                      "message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !")}));
+                     (QStringList{
+                         QStringLiteral(
+                             "message:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: prehľad nedostupný"),
+                         QStringLiteral("message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !")}));
             QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tplem_in")), QStringLiteral("3"));
             QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_ins")), QStringLiteral("0"));
             QCOMPARE(tlac.reportsRun(), QStringList{QStringLiteral("ReportDIn")});
@@ -250,8 +255,8 @@ private slots:
     {
         QFETCH(bool, ano);
         exec(QStringLiteral("DELETE FROM davka_ins WHERE cis_plem = ") + sql::text(Nahlasena));
-        exec(QStringLiteral("UPDATE tplem_zu SET dovod_vyr = '60', dat_vyr = '2025-05-25' WHERE cis_plem = ")
-             + sql::text(Nova));
+        exec(QStringLiteral("UPDATE tplem_zu SET dovod_vyr = '60', dat_vyr = '2025-05-25' WHERE cis_plem = ") +
+             sql::text(Nova));
         dialogs.answers.enqueue(ano);
         vstup(1);
         QCOMPARE(dialogs.entries.size(), 2);
@@ -259,8 +264,8 @@ private slots:
         QCOMPARE(dialogs.entries.at(0).text,
                  QStringLiteral("Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? "));
         QCOMPARE(dialogs.entries.at(0).caption, QStringLiteral("Kontrola dávky"));
-        QCOMPARE(rows(QStringLiteral("SELECT dovod_vyr, IFNULL(dat_vyr, 'NULL') FROM tplem_zu WHERE cis_plem = ")
-                      + sql::text(Nova)),
+        QCOMPARE(rows(QStringLiteral("SELECT dovod_vyr, IFNULL(dat_vyr, 'NULL') FROM tplem_zu WHERE cis_plem = ") +
+                      sql::text(Nova)),
                  ano ? QStringLiteral("00|NULL") : QStringLiteral("60|2025-05-25"));
         QCOMPARE(z->RadioGroupInsA->isVisible(), ano);
         QCOMPARE(z->DBGridInsD->model()->rowCount(), ano ? 0 : 1);
@@ -276,18 +281,18 @@ private slots:
         exec(QStringLiteral("CREATE TRIGGER tst_porucha BEFORE UPDATE ON davka_ins FOR EACH ROW "
                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha kontroly'"));
         vstup(1);
-        QCOMPARE(messages(),
-                 QStringList{QStringLiteral("message:Kontrola dávky:Nesprávne ukončenie kontroly dávky: porucha kontroly")});
+        QCOMPARE(messages(), QStringList{QStringLiteral(
+                                 "message:Kontrola dávky:Nesprávne ukončenie kontroly dávky: porucha kontroly")});
         QVERIFY(!stav.skontrolovana(Davka::Inseminacie));
         QVERIFY(!z->RadioGroupInsA->isVisible());
         dialogs.clear();
         vstup(2);
-        QCOMPARE(messages(), QStringList{QStringLiteral(
-                                 "message:Chybné záznamy dávky:Dávka inseminácií nie je skontrolovaná !")});
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("message:Chybné záznamy dávky:Dávka inseminácií nie je skontrolovaná !")});
         dialogs.clear();
         z->aktualizaciaDatabazy();
-        QCOMPARE(messages(), QStringList{QStringLiteral(
-                                 "message:Aktualizácia databázy:Dávka inseminácií nie je skontrolovaná !")});
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("message:Aktualizácia databázy:Dávka inseminácií nie je skontrolovaná !")});
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_ins")), QStringLiteral("2"));
     }
 };
