@@ -409,8 +409,15 @@ events::Prepojenie TFormHlavny::prepojenieUdalosti()
     p.TypAplikacie = [] { return TypAplikacie; };
     p.nastavStatus = [this](int panel, const QString &text) { setStatusPanel(panel, text); };
     p.NaplnStromZvierat = [this] { NaplnStromZvierat(); };
-    // The overviews are rebuilt whole whatever cows are named.
-    p.ObnovPrehladInseminacii = [this](const QStringList &) { ObnovPrehladInseminacii(); };
+    // After a posting only the cows it wrote are refreshed; no cows named: all of them.
+    p.ObnovPrehladInseminacii = [this](const QStringList &kravy) {
+        if (kravy.isEmpty()) {
+            ObnovPrehladInseminacii();
+            return;
+        }
+        ui::WaitCursor wait;
+        common::PrehladInseminacii::obnovPreKravy(m_dm, kravy);
+    };
     return p;
 }
 

@@ -86,14 +86,22 @@ reports::DataTable Prihratie::citaj(const QString &statement) const
 // ---------------------------------------------------------------------------
 // Preconditions
 
+namespace {
+
+// The batch checks' rule for posting a batch: not empty, checked, no refused record.
+void overPrihratie(db::TDMBovidat &dm, Davka davka, bool skontrolovana)
+{
+    StavKontroly stav;
+    stav.nastavSkontrolovanu(davka, skontrolovana);
+    if (const auto prekazka = KontrolaDavky(dm, stav).prekazkaPrihratia(davka))
+        throw common::Odmietnutie(*prekazka);
+}
+
+} // namespace
+
 void Prihratie::skontrolujInseminacie(bool skontrolovana) const
 {
-    if (pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_ins")) == 0)
-        throw common::Odmietnutie(textyPrihratia::nieJeDavkaInseminacii());
-    if (!skontrolovana)
-        throw common::Odmietnutie(textyPrihratia::inseminacieNeskontrolovane());
-    if (pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_ins WHERE status_zaznamu = 0")) > 0)
-        throw common::Odmietnutie(textyPrihratia::inseminacieChybne());
+    overPrihratie(m_dm, Davka::Inseminacie, skontrolovana);
 }
 
 void Prihratie::skontrolujTelnost() const
@@ -104,12 +112,7 @@ void Prihratie::skontrolujTelnost() const
 
 void Prihratie::skontrolujOtelenia(bool skontrolovana) const
 {
-    if (pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_otl")) == 0)
-        throw common::Odmietnutie(textyPrihratia::nieJeDavkaOteleni());
-    if (!skontrolovana)
-        throw common::Odmietnutie(textyPrihratia::oteleniaNeskontrolovane());
-    if (pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_otl WHERE status_zaznamu = 0")) > 0)
-        throw common::Odmietnutie(textyPrihratia::oteleniaChybne());
+    overPrihratie(m_dm, Davka::Otelenia, skontrolovana);
 }
 
 void Prihratie::skontrolujOpisOteleni(bool prihrata) const

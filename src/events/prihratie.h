@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/kontroladavky.h"
 #include "reports/engine/reportdata.h"
 
 #include <QHash>
@@ -14,22 +15,24 @@ namespace bovitrak::events {
 
 // Messages and captions of the postings.
 namespace textyPrihratia {
-inline QString titulok() { return QStringLiteral("Aktualizácia databázy"); }
+inline QString titulok() { return textyKontroly::titulokPrihratia; }
 inline QString titulokTelnosti() { return QStringLiteral("Aktualizácia telnosti"); }
 inline QString titulokOpisu() { return QStringLiteral("Opis záznamov dávky"); }
 // An error inside a posting: this prefix followed by the server's text.
 inline QString nespravneUkoncenie() { return QStringLiteral("Nesprávne ukončenie aktualizácie: "); }
 
-inline QString nieJeDavkaInseminacii() { return QStringLiteral("Nie je vytvorená dávka inseminácií !"); }
-inline QString inseminacieNeskontrolovane() { return QStringLiteral("Dávka inseminácií nie je skontrolovaná !"); }
-inline QString inseminacieChybne() { return QStringLiteral("Dávka inseminácií obsahuje chybné záznamy !"); }
+// The preconditions of the insemination and calving postings are the batch
+// checks' own rule (KontrolaDavky::prekazkaPrihratia) with its texts.
+inline QString nieJeDavkaInseminacii() { return textyKontroly::prazdnaInseminacie; }
+inline QString inseminacieNeskontrolovane() { return textyKontroly::neskontrolovanaInseminacie; }
+inline QString inseminacieChybne() { return textyKontroly::chybnaInseminacie; }
 inline QString nieSuVysetrene()
 {
     return QStringLiteral("Nie sú plemennice vyšetrené na teľnosť / aktualizovaná teľnosť !");
 }
-inline QString nieJeDavkaOteleni() { return QStringLiteral("Nie je vytvorená dávka otelení !"); }
-inline QString oteleniaNeskontrolovane() { return QStringLiteral("Dávka otelení nie je skontrolovaná !"); }
-inline QString oteleniaChybne() { return QStringLiteral("Dávka otelení obsahuje chybné záznamy !"); }
+inline QString nieJeDavkaOteleni() { return textyKontroly::prazdnaOtelenia; }
+inline QString oteleniaNeskontrolovane() { return textyKontroly::neskontrolovanaOtelenia; }
+inline QString oteleniaChybne() { return textyKontroly::chybnaOtelenia; }
 inline QString nebolaPrihrata() { return QStringLiteral("Dávka nebola ešte prihratá do databázy !"); }
 
 inline QString inseminaciePrihrate() { return QStringLiteral("Dávka inseminácií je prihratá do databázy !"); }
@@ -95,7 +98,8 @@ public:
     explicit Prihratie(db::TDMBovidat &dm);
 
     // Preconditions; throw common::Odmietnutie. `skontrolovana`: the batch was
-    // checked without errors since it was last changed.
+    // checked since it was last changed. The insemination and calving batches
+    // answer by KontrolaDavky::prekazkaPrihratia.
     void skontrolujInseminacie(bool skontrolovana) const;
     void skontrolujTelnost() const;
     void skontrolujOtelenia(bool skontrolovana) const;

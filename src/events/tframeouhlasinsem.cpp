@@ -52,12 +52,39 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, 
     vlozDoSkupiny(GroupBoxTelnost, Telnost);
     Otelenia = new ZalozkaOtelenia(m_dm, m_prepojenie, GroupBoxOtelenia);
     vlozDoSkupiny(GroupBoxOtelenia, Otelenia);
+
+    Inseminacie->nastavStavKontroly(&m_stavKontroly);
+    Telnost->nastavStavKontroly(&m_stavKontroly);
+    Otelenia->nastavStavKontroly(&m_stavKontroly);
+    // A batch opened for changes must be checked again before it is posted.
+    connect(Inseminacie, &ZalozkaInseminacie::vstupZvoleny, this, [this](int polozka) {
+        if (polozka == 0)
+            m_stavKontroly.zrus(Davka::Inseminacie);
+    });
+    connect(Otelenia, &ZalozkaOtelenia::davkaOtvorena, this,
+            [this] { m_stavKontroly.zrus(Davka::Otelenia); });
+    connect(Telnost, &ZalozkaTelnost::aktualizaciaDatabazy, Telnost, &ZalozkaTelnost::prihraj);
+    // Leaving the pregnancy sheet stores the result typed last.
+    m_zalozka = PageControlOUHlasInsem->currentWidget();
+    connect(PageControlOUHlasInsem, &QTabWidget::currentChanged, this, [this] {
+        if (m_zalozka == TabSheetTelnost)
+            Telnost->ulozRozpracovane();
+        m_zalozka = PageControlOUHlasInsem->currentWidget();
+    });
+}
+
+void TFrameOUHlasInsem::hideEvent(QHideEvent *event)
+{
+    if (!m_konci && PageControlOUHlasInsem->currentWidget() == TabSheetTelnost)
+        Telnost->ulozRozpracovane();
+    QWidget::hideEvent(event);
 }
 
 TFrameOUHlasInsem::~TFrameOUHlasInsem()
 {
     // The sheets hold the hooks by reference: they go before the hooks do.
     // Hidden first, so that no box being deleted counts as left by the user.
+    m_konci = true;
     hide();
     delete Inseminacie;
     delete Telnost;

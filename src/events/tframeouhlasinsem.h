@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/kontroladavky.h"
 #include "events/prepojenie.h"
 
 #include <QWidget>
@@ -44,9 +45,20 @@ public:
     ZalozkaTelnost *Telnost = nullptr;
     ZalozkaOtelenia *Otelenia = nullptr;
 
+    // Which batches are checked and posted: one record for the three sheets.
+    StavKontroly &stavKontroly() { return m_stavKontroly; }
+
+protected:
+    // Leaving the work area stores the pregnancy result typed last.
+    void hideEvent(QHideEvent *event) override;
+
 private:
     db::TDMBovidat &m_dm;
     Prepojenie m_prepojenie;
+    StavKontroly m_stavKontroly;
+    // The sheet shown before the current one.
+    QWidget *m_zalozka = nullptr;
+    bool m_konci = false;
 };
 
 } // namespace bovitrak::events

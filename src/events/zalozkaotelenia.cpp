@@ -1,8 +1,11 @@
 #include "zalozkaotelenia.h"
 
 #include "common/datumy.h"
+#include "common/odmietnutie.h"
 #include "db/dberror.h"
 #include "events/prepojenie.h"
+#include "events/prihratie.h"
+#include "reports/engine/printreport.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -10,6 +13,7 @@
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
+#include "ui/waitcursor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +28,8 @@ namespace bovitrak::events {
 
 namespace T = textyDavkyOteleni;
 namespace R = textyRegistracie;
+namespace K = textyKontroly;
+namespace P = textyPrihratia;
 
 namespace {
 
@@ -151,8 +157,18 @@ void ZalozkaOtelenia::naviazDavku()
         DBNavigatorOtlDV->setFocus(Qt::OtherFocusReason);
     });
     connect(RadioGroupOtlD, &ui::RadioGroup::clicked, this, [this](int index) {
+        switch (index) {
+        case 0: vytvorenieDavky(); break;
+        case 1: kontrolaDavky(); break;
+        case 2: chybneZaznamy(); break;
+        default: break;
+        }
+    });
+    connect(RadioGroupOtlA, &ui::RadioGroup::clicked, this, [this](int index) {
         if (index == 0)
-            vytvorenieDavky();
+            aktualizaciaDatabazy();
+        else if (index == 1)
+            opisZaznamov();
     });
 }
 
@@ -237,6 +253,7 @@ void ZalozkaOtelenia::vytvorenieDavky()
     }
     RadioGroupOtlD->clear();
     PanelOtlDV->show();
+    RadioGroupOtlDV->show();
     RadioGroupOtlDV->clear();
     PanelOtlD->show();
     PanelpOtl->hide();
@@ -245,6 +262,150 @@ void ZalozkaOtelenia::vytvorenieDavky()
         DBGridOtlD->setColumnHidden(chyby, true);
     zobrazGrid();
     emit davkaOtvorena();
+}
+
+void ZalozkaOtelenia::ukazNavigator()
+{
+    RadioGroupOtlD->clear();
+    RadioGroupOtlDV->clear();
+    RadioGroupOtlDV->hide();
+    PanelOtlDV->show();
+    PanelOtlD->hide();
+}
+
+void ZalozkaOtelenia::skryPrihratie()
+{
+    RadioGroupOtlA->clear();
+    RadioGroupOtlA->hide();
+}
+
+void ZalozkaOtelenia::kontrolaDavky()
+{
+    ukazNavigator();
+    davka->zatvor();
+    DBGridOtlD->hide();
+    KontrolaDavky kontrola(m_dm, *m_stavKontroly);
+    SuhrnKontroly suhrn;
+    try {
+        const int pocet = kontrola.pocetZaznamov(Davka::Otelenia);
+        if (pocet == 0) {
+            ui::dialogs().error(K::prazdnaOtelenia, K::titulok);
+            return;
+        }
+        m_prepojenie.status(1, K::pocetKs(pocet));
+        {
+            ui::WaitCursor wait;
+            suhrn = kontrola.skontroluj(Davka::Otelenia);
+        }
+        // The grid keeps the refused records with their messages.
+        davka->otvorDavku(true);
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(K::nespravneUkoncenie + e.message(), K::titulok);
+        skryPrihratie();
+        return;
+    }
+    const int chyby = davka->data()->record().indexOf(StlpecChyb);
+    if (chyby >= 0)
+        DBGridOtlD->setColumnHidden(chyby, false);
+    zobrazGrid();
+    if (suhrn.bezChyb()) {
+        ui::dialogs().information(K::bezChyb, K::titulokSuhrnu);
+        RadioGroupOtlA->clear();
+        RadioGroupOtlA->show();
+    } else {
+        ui::dialogs().error(K::obsahujeChybne, K::titulokSuhrnu);
+        skryPrihratie();
+    }
+}
+
+void ZalozkaOtelenia::chybneZaznamy()
+{
+    ukazNavigator();
+    try {
+        switch (KontrolaDavky(m_dm, *m_stavKontroly).chybneZaznamy(Davka::Otelenia)) {
+        case ChybneZaznamy::PrazdnaDavka:
+            ui::dialogs().error(K::prazdnaOtelenia, K::titulokChybnych);
+            break;
+        case ChybneZaznamy::Neskontrolovana:
+            ui::dialogs().error(K::neskontrolovanaOtelenia, K::titulokChybnych);
+            break;
+        case ChybneZaznamy::Tlac:
+            reports::printReport(m_dm, KontrolaDavky::zostavaChybnych(Davka::Otelenia));
+            break;
+        case ChybneZaznamy::BezChyb:
+            ui::dialogs().information(K::bezChyb, K::titulokChybnych);
+            RadioGroupOtlA->clear();
+            RadioGroupOtlA->show();
+            break;
+        }
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), K::titulokChybnych);
+    }
+}
+
+void ZalozkaOtelenia::aktualizaciaDatabazy()
+{
+    Prihratie prihratie(m_dm);
+    VysledokPrihratia vysledok;
+    try {
+        ui::WaitCursor wait;
+        vysledok = prihratie.prihrajOtelenia(m_stavKontroly->skontrolovana(Davka::Otelenia));
+    } catch (const common::Odmietnutie &o) {
+        ui::dialogs().error(o.sprava(), P::titulok());
+        skryPrihratie();
+        return;
+    } catch (const db::DbError &e) {
+        // Rolled back: the batch stays as it was, not posted.
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+        RadioGroupOtlA->clear();
+        return;
+    }
+    // Posted: "opis záznamov dávky" prints it. The batch stays until then; a
+    // second posting of it fails on the calvings' key and changes nothing.
+    m_stavKontroly->nastavPrihratu(Davka::Otelenia, true);
+    RadioGroupOtlA->clear();
+    try {
+        ui::WaitCursor wait;
+        m_prepojenie.obnovPrehlad(vysledok.kravy);
+        m_prepojenie.naplnStrom();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+    }
+    m_prepojenie.status(1, QString());
+    ui::dialogs().information(P::oteleniaPrihrate(), P::titulok());
+}
+
+void ZalozkaOtelenia::opisZaznamov()
+{
+    Prihratie prihratie(m_dm);
+    TlacovaZostava zostava;
+    try {
+        zostava = prihratie.opisOteleni(m_stavKontroly->prihrata(Davka::Otelenia));
+    } catch (const common::Odmietnutie &o) {
+        ui::dialogs().error(o.sprava(), P::titulok());
+        skryPrihratie();
+        return;
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), P::titulokOpisu());
+        return;
+    }
+    if (zostava.riadky.rowCount() == 0) {
+        ui::dialogs().error(P::nieSuVstupneData(), P::titulokOpisu());
+        return;
+    }
+    Prihratie::vytlac(zostava);
+    if (!ui::dialogs().ask(P::vymazatOtelenia(), P::titulokOpisu(), ui::Dialogs::Icon::Information))
+        return;
+    skryPrihratie();
+    davka->zatvor();
+    DBGridOtlD->hide();
+    try {
+        prihratie.vymazDavkuOteleni();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), P::titulokOpisu());
+        return;
+    }
+    m_stavKontroly->zrus(Davka::Otelenia);
 }
 
 void ZalozkaOtelenia::zobrazGrid()

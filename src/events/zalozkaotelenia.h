@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/davkaoteleni.h"
+#include "events/kontroladavky.h"
 
 #include <QString>
 #include <QWidget>
@@ -36,6 +37,14 @@ public:
     // "vytvorenie/ oprava dávky": the question whether to empty a batch in
     // progress, then the batch opened for the "Dávka:" group.
     void vytvorenieDavky();
+    // "kontrola dávky": every record checked, the grid left with the refused ones.
+    void kontrolaDavky();
+    // "chybné záznamy dávky": the refused records printed, or "Prihratie:" offered.
+    void chybneZaznamy();
+    // "aktualizácia databázy": the checked batch posted into the herd records.
+    void aktualizaciaDatabazy();
+    // "opis záznamov dávky": the posted batch printed, then emptied when the user agrees.
+    void opisZaznamov();
 
     ui::RadioGroup *RadioGroupOtlD = nullptr;
     ui::RadioGroup *RadioGroupOtlA = nullptr;
@@ -54,6 +63,9 @@ public:
     QTableView *DBGridOtlD = nullptr;
     ui::DavkaZaznamov *davka = nullptr;
 
+    // The work area's record of which batches are checked and posted.
+    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav ? stav : &m_vlastnyStav; }
+
 signals:
     // The batch was opened for entry: it must be checked again before posting.
     void davkaOtvorena();
@@ -71,7 +83,13 @@ private:
     void zobrazGrid();
     ZaznamOtelenia zaznam() const;
 
+    void ukazNavigator();
+    void skryPrihratie();
+
     db::TDMBovidat &m_dm;
+    // The work area's record; the sheet's own while it stands alone.
+    StavKontroly m_vlastnyStav;
+    StavKontroly *m_stavKontroly = &m_vlastnyStav;
     const Prepojenie &m_prepojenie;
     DavkaOteleni m_logika;
     // The herd of the last record whose herd was confirmed.

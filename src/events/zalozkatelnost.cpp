@@ -6,6 +6,7 @@
 #include "common/vyskrav.h"
 #include "db/dberror.h"
 #include "events/prepojenie.h"
+#include "events/prihratie.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -595,6 +596,48 @@ void ZalozkaTelnost::ulozRozpracovane()
         editor && DBGridTel->isAncestorOf(editor))
         DBGridTel->setFocus(Qt::OtherFocusReason);
     ulozZBoxu();
+}
+
+void ZalozkaTelnost::prihraj()
+{
+    namespace P = textyPrihratia;
+    Prihratie prihratie(m_dm);
+    VysledokPrihratia vysledok;
+    try {
+        ui::WaitCursor wait;
+        vysledok = prihratie.prihrajTelnost(LabelTObd->text());
+    } catch (const common::Odmietnutie &o) {
+        ui::dialogs().error(o.sprava(), P::titulok());
+        zrusSkupinu();
+        return;
+    } catch (const db::DbError &e) {
+        // Rolled back: every typed result stays in the batch.
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+        PanelTel->hide();
+        LabelTObd->hide();
+        zrusSkupinu();
+        m_prepojenie.status(1, QString());
+        ui::dialogs().error(P::telnostNeaktualizovana(), P::titulokOpisu());
+        return;
+    }
+    for (const QString &upozornenie : std::as_const(vysledok.upozornenia))
+        ui::dialogs().error(upozornenie, P::titulokTelnosti());
+    try {
+        ui::WaitCursor wait;
+        m_prepojenie.obnovPrehlad(vysledok.kravy);
+        m_prepojenie.naplnStrom();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+    }
+    ui::dialogs().information(P::telnostZaznamenana(), P::titulok());
+    if (!vysledok.neprihrate.isEmpty())
+        ui::dialogs().warning(P::telnostNezapisana(vysledok.neprihrate), P::titulok());
+    zrusSkupinu();
+    m_prepojenie.status(1, P::pocetVysetrenych() + QString::number(vysledok.pocet));
+    Prihratie::vytlac(vysledok.tlac);
+    // The rows without a result (and those whose insemination is gone) stay.
+    otvorDavku();
+    m_prepojenie.status(1, P::pocetNaVysetrenie() + QString::number(vysledok.zostatok));
 }
 
 void ZalozkaTelnost::zmenaRiadku()

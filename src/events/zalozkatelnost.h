@@ -24,6 +24,7 @@ class RadioGroup;
 namespace bovitrak::events {
 
 struct Prepojenie;
+class StavKontroly;
 class VysledkyTelnosti;
 
 // The pregnancy-check batch on the tab sheet "&Teľnosť": the cows due for a
@@ -40,6 +41,9 @@ public:
     // Stores a result typed into the grid or the result box and not entered
     // yet (before posting or leaving the sheet).
     void ulozRozpracovane();
+    // "aktualizácia databázy": the entered results posted into the inseminations,
+    // the posted rows printed and removed from the batch.
+    void prihraj();
 
     ui::RadioGroup *RadioGroupTelD = nullptr;
 
@@ -75,6 +79,9 @@ public:
 
     ui::DavkaZaznamov *davka = nullptr;
 
+    // The work area's record of which batches are checked and posted.
+    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav; }
+
 signals:
     // "aktualizácia databázy" was chosen; the typed results are stored.
     void aktualizaciaDatabazy();
@@ -101,6 +108,7 @@ private:
     bool ulozVysledok(int riadok, const QString &napisane);
 
     db::TDMBovidat &m_dm;
+    StavKontroly *m_stavKontroly = nullptr;
     const Prepojenie &m_prepojenie;
     DavkaTelnosti m_logika;
     VysledkyTelnosti *m_vysledky = nullptr;

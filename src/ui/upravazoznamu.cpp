@@ -526,14 +526,22 @@ bool UpravaZoznamu::uloz()
         return false;
     if (!m_stav.ponukaUlozenie())
         return false;
+    // The stored record is found again by its key: a key column with a box
+    // gives what was typed, one without (a record number) keeps the corrected
+    // record's value.
     QStringList kluc;
     for (const QString &stlpec : std::as_const(m_kluc)) {
-        QString hodnota;
+        QString hladana;
+        bool zBoxu = false;
         for (QLineEdit *box : std::as_const(m_polia)) {
-            if (box->property("stlpec").toString().compare(stlpec, Qt::CaseInsensitive) == 0)
-                hodnota = box->text();
+            if (box->property("stlpec").toString().compare(stlpec, Qt::CaseInsensitive) == 0) {
+                hladana = box->text();
+                zBoxu = true;
+            }
         }
-        kluc << hodnota;
+        if (!zBoxu && m_stav.akcia() == Akcia::Oprav)
+            hladana = hodnota(stlpec);
+        kluc << hladana;
     }
     if (!ulozZaznam())
         return false;

@@ -322,6 +322,28 @@ private slots:
         QVERIFY(rows().startsWith(QStringLiteral("SK0|003|oprava;")));
     }
 
+    // A corrected record is found again by its record number, which has no box:
+    // the grid stays on it after Post.
+    void correctionStaysOnItsRecord()
+    {
+        QVERIFY(d->davka->nastavNaRiadok({QStringLiteral("cis_plem")}, {QStringLiteral("CZ000000000013")},
+                                         Qt::CaseSensitive));
+        const int riadok = ui::currentRow(d->grid);
+        QVERIFY(riadok > 0);
+        const QString id = d->davka->hodnota(QStringLiteral("tdavka_ID"));
+        choose(1);
+        QCOMPARE(boxes(), (QStringList{"001", "CZ", "000000000013", "c"}));
+        enter();
+        enter();
+        type(QStringLiteral("opravena"));
+        QCOMPARE(QApplication::focusWidget(), d->navigator);
+        press(Button::Post);
+        QVERIFY(d->davka->stav().prehliada());
+        QCOMPARE(d->davka->hodnota(QStringLiteral("tdavka_ID")), id);
+        QCOMPARE(d->davka->hodnota(QStringLiteral("pozn")), QStringLiteral("opravena"));
+        QCOMPARE(d->pozn->text(), QStringLiteral("opravena"));
+    }
+
     // Post runs the checks that apply: a box changed without leaving it is refused.
     void postRunsTheChecks()
     {
