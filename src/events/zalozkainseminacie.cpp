@@ -8,6 +8,7 @@
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
 #include "events/prepojenie.h"
+#include "events/prihratie.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -17,6 +18,7 @@
 #include "ui/groupexit.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
+#include "ui/waitcursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -310,9 +312,19 @@ void ZalozkaInseminacie::naviazDavku()
     });
     connect(davka, &ui::DavkaZaznamov::zaznamUlozeny, this, [this] { DBGridInsD->show(); });
     connect(RadioGroupInsD, &ui::RadioGroup::clicked, this, [this](int index) {
-        if (index == 0)
+        if (index == 0) {
+            m_stav->zrus(Davka::Inseminacie);
             zacniVstup();
+        } else if (index == 1) {
+            kontrolaDavky();
+        } else if (index == 2) {
+            chybneZaznamy();
+        }
         emit vstupZvoleny(index);
+    });
+    connect(RadioGroupInsA, &ui::RadioGroup::clicked, this, [this](int index) {
+        if (index == 0)
+            aktualizaciaDatabazy();
     });
 }
 
@@ -566,6 +578,173 @@ void ZalozkaInseminacie::zacniVstup()
     DBGridInsD->setEnabled(true);
     DBGridInsD->setVisible(!davka->jePrazdna());
     DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
+}
+
+void ZalozkaInseminacie::nastavStavKontroly(StavKontroly *stav)
+{
+    m_stav = stav ? stav : &m_vlastnyStav;
+}
+
+void ZalozkaInseminacie::ukonciVstup()
+{
+    RadioGroupInsD->clear();
+    RadioGroupInsDV->clear();
+    RadioGroupInsDV->hide();
+    PanelVstupIns->hide();
+    PanelZobrIns->hide();
+    CheckBoxResp->hide();
+    EditResp->hide();
+    DBNavigatorInsDV->show();
+}
+
+void ZalozkaInseminacie::kontrolaDavky()
+{
+    namespace K = textyKontroly;
+    GroupBoxIns->hide();
+    RadioGroupInsA->hide();
+    ukonciVstup();
+    davka->zatvor();
+    DBGridInsD->hide();
+
+    KontrolaDavky kontrola(m_dm, *m_stav);
+    bool ukoncena = false;
+    try {
+        const int pocet = kontrola.pocetZaznamov(Davka::Inseminacie);
+        if (pocet == 0) {
+            ui::dialogs().error(K::prazdnaInseminacie, K::titulok);
+            return;
+        }
+        m_prepojenie.status(1, K::pocetKs(pocet));
+        // A culled cow is asked about once; "Yes" undoes her culling.
+        bool vratene = false;
+        for (const VyradenaPlemennica &krava : kontrola.vyradenePlemennice()) {
+            if (ui::dialogs().ask(K::otazkaVyradenej, K::titulok, ui::Dialogs::Icon::Warning)) {
+                kontrola.zrusVyradenie(krava);
+                vratene = true;
+            }
+        }
+        if (vratene)
+            obnovStrom();
+        SuhrnKontroly suhrn;
+        {
+            ui::WaitCursor wait;
+            suhrn = kontrola.skontroluj(Davka::Inseminacie);
+        }
+        ukoncena = true;
+        // The grid shows only the refused records with their messages.
+        davka->otvorDavku(true);
+        DBGridInsD->setEnabled(true);
+        DBGridInsD->show();
+        DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
+        if (!suhrn.bezChyb()) {
+            ui::dialogs().error(K::obsahujeChybne, K::titulokSuhrnu);
+            GroupBoxIns->show();
+        } else {
+            ui::dialogs().information(K::bezChyb, K::titulokSuhrnu);
+            RadioGroupInsA->clear();
+            RadioGroupInsA->show();
+        }
+    } catch (const db::DbError &e) {
+        // The batch counts as not checked: it cannot be posted.
+        if (!ukoncena)
+            m_stav->nastavSkontrolovanu(Davka::Inseminacie, false);
+        ui::dialogs().error(K::nespravneUkoncenie + e.message(), K::titulok);
+    }
+    RadioGroupInsD->clear();
+    RadioGroupInsDV->hide();
+}
+
+void ZalozkaInseminacie::chybneZaznamy()
+{
+    namespace K = textyKontroly;
+    ukonciVstup();
+    KontrolaDavky kontrola(m_dm, *m_stav);
+    try {
+        switch (kontrola.chybneZaznamy(Davka::Inseminacie)) {
+        case ChybneZaznamy::PrazdnaDavka:
+            ui::dialogs().error(K::prazdnaInseminacie, K::titulokChybnych);
+            break;
+        case ChybneZaznamy::Neskontrolovana:
+            ui::dialogs().error(K::neskontrolovanaInseminacie, K::titulokChybnych);
+            break;
+        case ChybneZaznamy::Tlac:
+            reports::printReport(m_dm, KontrolaDavky::zostavaChybnych(Davka::Inseminacie));
+            break;
+        case ChybneZaznamy::BezChyb:
+            ui::dialogs().information(K::bezChyb, K::titulokChybnych);
+            RadioGroupInsA->clear();
+            RadioGroupInsA->show();
+            break;
+        }
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(e.message(), K::titulokChybnych);
+    }
+}
+
+void ZalozkaInseminacie::aktualizaciaDatabazy()
+{
+    namespace P = textyPrihratia;
+    Prihratie prihratie(m_dm);
+    try {
+        prihratie.skontrolujInseminacie(m_stav->skontrolovana(Davka::Inseminacie));
+    } catch (const common::Odmietnutie &o) {
+        RadioGroupInsA->clear();
+        RadioGroupInsA->hide();
+        ui::dialogs().error(o.sprava(), P::titulok());
+        return;
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+        return;
+    }
+
+    // The grid does not follow the posting; a failure shows the batch as it was.
+    const bool lenOdmietnute = davka->lenOdmietnute();
+    davka->zatvor();
+    VysledokPrihratia vysledok;
+    try {
+        ui::WaitCursor wait;
+        vysledok = prihratie.prihrajInseminacie(m_stav->skontrolovana(Davka::Inseminacie));
+    } catch (const common::Odmietnutie &o) {
+        davka->otvorDavku(lenOdmietnute);
+        RadioGroupInsA->clear();
+        RadioGroupInsA->hide();
+        ui::dialogs().error(o.sprava(), P::titulok());
+        return;
+    } catch (const db::DbError &e) {
+        davka->otvorDavku(lenOdmietnute);
+        RadioGroupInsA->clear();
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+        m_prepojenie.status(1, QString());
+        return;
+    }
+    m_stav->nastavPrihratu(Davka::Inseminacie, true);
+
+    // After the commit: the overviews of the posted cows and the tree. The
+    // records stay posted whatever fails here; a failure is told.
+    try {
+        ui::WaitCursor wait;
+        m_prepojenie.obnovPrehlad(vysledok.kravy);
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+    }
+    try {
+        obnovStrom();
+    } catch (const db::DbError &e) {
+        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+    }
+    ui::dialogs().information(P::inseminaciePrihrate(), P::titulok());
+
+    // The posted records, read before the batch was emptied.
+    if (vysledok.tlac.riadky.rowCount() == 0)
+        ui::dialogs().error(P::nieSuVstupneData(), P::titulokOpisu());
+    else
+        Prihratie::vytlac(vysledok.tlac);
+    RadioGroupInsA->clear();
+    RadioGroupInsA->hide();
+    GroupBoxIns->hide();
+    davka->otvorDavku(false);
+    DBGridInsD->show();
+    m_prepojenie.status(1, QString());
 }
 
 void ZalozkaInseminacie::novyZaznam()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/davkainseminacii.h"
+#include "events/kontroladavky.h"
 #include "events/registracia.h"
 
 #include <QDate>
@@ -29,7 +30,6 @@ class RadioGroup;
 namespace bovitrak::events {
 
 struct Prepojenie;
-class StavKontroly;
 
 // The insemination batch on the tab sheet "&Inseminácie": the batch grid, the boxes of a record, the cow context.
 class ZalozkaInseminacie : public QWidget {
@@ -45,6 +45,18 @@ public:
 
     // "vytvorenie/ oprava dávky": the whole batch in browsing, ready for "Dávka:".
     void zacniVstup();
+
+    // The batch's checked and posted state, held by the work area for all its
+    // sheets (until it is given, the sheet keeps its own).
+    void nastavStavKontroly(StavKontroly *stav);
+    // "kontrola dávky": the culled cows asked about, the batch checked, the
+    // refused records shown with their messages.
+    void kontrolaDavky();
+    // "chybné záznamy dávky": the refused records printed, or why not.
+    void chybneZaznamy();
+    // "aktualizácia databázy" of "Prihratie:": the checked batch posted into the
+    // herd records, the overviews and the tree refreshed, the batch printed.
+    void aktualizaciaDatabazy();
 
 
     ui::RadioGroup *RadioGroupInsD = nullptr;
@@ -96,13 +108,10 @@ public:
 
     ui::DavkaZaznamov *davka = nullptr;
 
-    // The work area's record of which batches are checked and posted.
-    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav; }
-
 signals:
     // An item of "Vstup dát:" was chosen: "vytvorenie/ oprava dávky" (0, the
     // batch is being changed and counts as not checked), "kontrola dávky" (1),
-    // "chybné záznamy dávky" (2); the work area runs the check and its lists.
+    // "chybné záznamy dávky" (2); emitted after the sheet has done it.
     void vstupZvoleny(int polozka);
 
 private:
@@ -120,6 +129,8 @@ private:
 
     void postavRozlozenie();
     void naviazDavku();
+    // "Vstup dát:" cleared, "Dávka:" and the entry hidden, the navigator shown.
+    void ukonciVstup();
     void nastavRetaz();
     void nastavKontroly();
 
@@ -161,7 +172,6 @@ private:
     db::TDMBovidat &m_dm;
     const Prepojenie &m_prepojenie;
     DavkaInseminacii m_logika;
-    StavKontroly *m_stavKontroly = nullptr;
     Registracia m_registracia;
     Pamat m_pamat;
     KontextKravy m_kontext;
@@ -170,6 +180,8 @@ private:
     bool m_zaregistrovala = false;
     QSqlQueryModel *m_archivKravy = nullptr;
     QSqlQueryModel *m_davkaKravy = nullptr;
+    StavKontroly m_vlastnyStav;
+    StavKontroly *m_stav = &m_vlastnyStav;
 };
 
 } // namespace bovitrak::events
