@@ -36,7 +36,7 @@ public:
     // The category in the animal list (tanimal) after the record that registered her was stored.
     void nastavKategoriu(const QString &krava, const QString &kategoria);
     bool bykJeZnamy(const QString &linia, const QString &register_) const;
-    // tbyci row as the spec writes it; throws db::DbError.
+    // A new tbyci row with only the line and register filled; throws db::DbError.
     void zaregistrujByka(const QString &linia, const QString &register_);
 
 private:
