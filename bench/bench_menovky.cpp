@@ -8,12 +8,12 @@
 // Builds the data set with the demo generator in a private server under a
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
-#include "ui/dialogs.h"
 #include "benchsupport.h"
-#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkabyky.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reference/zalozkaresponder.h"
+#include "ui/dialogs.h"
+#include "ui/editovatelnyzoznam.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -80,9 +80,9 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
     ui::Dialogs::setInstance(&dialogs);
 
-    std::printf("t_resp %lld, tbyci %lld, todb_pod %lld, todb_chv %lld rows\n", bench::count(dm, QStringLiteral("t_resp")),
-                bench::count(dm, QStringLiteral("tbyci")), bench::count(dm, QStringLiteral("todb_pod")),
-                bench::count(dm, QStringLiteral("todb_chv")));
+    std::printf("t_resp %lld, tbyci %lld, todb_pod %lld, todb_chv %lld rows\n",
+                bench::count(dm, QStringLiteral("t_resp")), bench::count(dm, QStringLiteral("tbyci")),
+                bench::count(dm, QStringLiteral("todb_pod")), bench::count(dm, QStringLiteral("todb_chv")));
 
     reference::ZalozkaResponder respondery(dm);
     reference::ZalozkaByky byky(dm);
@@ -96,8 +96,9 @@ int main(int argc, char *argv[])
     q.open();
     const QString lastCow = q.asString(QStringLiteral("c"));
     q.close();
-    const QByteArray searchSql = "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp WHERE cis_plem LIKE '"
-        + lastCow.toUtf8() + "%' ORDER BY cis_plem LIMIT 1;\n";
+    const QByteArray searchSql =
+        "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp WHERE cis_plem LIKE '" +
+        lastCow.toUtf8() + "%' ORDER BY cis_plem LIMIT 1;\n";
 
     struct Line {
         const char *what;
@@ -117,22 +118,25 @@ int main(int argc, char *argv[])
         lines[0].program << timed([&] { respondery.otvor(); });
         lines[0].rows = respondery.DBGridResp->model()->rowCount();
         lines[0].client << bench::runClient(
-            server, "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp ORDER BY cis_plem;\n", batch);
+            server, "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp ORDER BY cis_plem;\n",
+            batch);
 
         lines[1].program << timed([&] { byky.otvor(); });
         lines[1].rows = byky.DBGridByk->model()->rowCount();
-        lines[1].client << bench::runClient(server,
-                                            "SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
-                                            "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci;\n",
-                                            batch);
+        lines[1].client << bench::runClient(
+            server,
+            "SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
+            "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci;\n",
+            batch);
 
         lines[2].program << timed([&] { odberatelia.otvor(); });
         lines[2].rows = odberatelia.DBGridOdbP->model()->rowCount();
-        lines[2].client << bench::runClient(server,
-                                            "SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, DICO, "
-                                            "ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn;\n"
-                                            "SELECT * FROM todb_chv ORDER BY krok, podn, chma LIMIT 50;\n",
-                                            batch);
+        lines[2].client << bench::runClient(
+            server,
+            "SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, DICO, "
+            "ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn;\n"
+            "SELECT * FROM todb_chv ORDER BY krok, podn, chma LIMIT 50;\n",
+            batch);
 
         respondery.EditCisPlem->setText(lastCow);
         lines[3].program << timed([&] { respondery.ButtonHladajResponder->click(); });
@@ -140,7 +144,8 @@ int main(int argc, char *argv[])
         lines[3].client << bench::runClient(server, searchSql, batch);
     }
 
-    std::printf("\nOpening the name lists, %d runs, median (client: same statements, rows printed to /dev/null):\n", runs);
+    std::printf("\nOpening the name lists, %d runs, median (client: same statements, rows printed to /dev/null):\n",
+                runs);
     std::printf("  %-50s %10s %10s %8s %9s\n", "", "program", "client", "ratio", "rows");
     for (const Line &l : lines) {
         const double p = bench::median(l.program), c = bench::median(l.client);

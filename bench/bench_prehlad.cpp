@@ -7,8 +7,8 @@
 // Builds the data set with the demo generator in a private server under a
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
-#include "common/prehladinseminacii.h"
 #include "benchsupport.h"
+#include "common/prehladinseminacii.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,9 +24,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"), QStringLiteral("150000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"), QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."), QStringLiteral("folder"));
+    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
+                                        QStringLiteral("150000"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
+                                        QStringLiteral("3"));
+    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
+                                        QStringLiteral("folder"));
     parser.addOptions({cowsOption, runsOption, keepOption});
     parser.process(app);
     const int cows = parser.value(cowsOption).toInt();
@@ -38,8 +41,9 @@ int main(int argc, char *argv[])
     db::TDMBovidat dm;
     if (!bench::openDataSet(server, dm, cows))
         return 1;
-    std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n", count(dm, QStringLiteral("tplem_zu")),
-                count(dm, QStringLiteral("tplem_in")), count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("tplem_et")));
+    std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n",
+                count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
+                count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("tplem_et")));
 
     // The same four statements as one script for the command-line client.
     QByteArray script;

@@ -46,25 +46,28 @@ void makeBatches(db::TDMBovidat &dm)
         run(dm, QStringLiteral("DELETE FROM ") + QLatin1String(t));
     // 2 000 living cows, one service each after the last recorded day; every
     // 5th with a calving reported, every 9th an embryo.
-    run(dm, QStringLiteral(
-                "INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,por_REinsem,byk_lin,"
-                "byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,cena_davka,dodavatel_spol,dodavatel_str,"
-                "znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
-                "SELECT z.cis_plem,z.krok,z.podn,z.chom,'2024-03-20','000001','1',1 + n % 3,0,' HF','101','00','0',"
-                "ELT(1 + n % 4,'00','09','88','07'),IF(n % 9 = 0,'SK999999999999',NULL),IF(n % 9 = 0,'1',NULL),12.5,20,"
-                "'01','001',IF(n % 5 = 0,'02',NULL),IF(n % 5 = 0,'2024-03-16',NULL),1,' ' "
-                "FROM (SELECT cis_plem,krok,podn,chom,ROW_NUMBER() OVER (ORDER BY cis_plem) AS n FROM tplem_zu "
-                "WHERE %1 AND cis_plem NOT IN (SELECT cis_plem FROM tplem_ot WHERE dat_otel >= '2024-03-16')) AS z "
-                "WHERE n % 3 = 0 LIMIT 2000")
-                .arg(common::zivaKrava()));
+    run(dm,
+        QStringLiteral(
+            "INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,por_REinsem,byk_lin,"
+            "byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,cena_davka,dodavatel_spol,dodavatel_str,"
+            "znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
+            "SELECT z.cis_plem,z.krok,z.podn,z.chom,'2024-03-20','000001','1',1 + n % 3,0,' HF','101','00','0',"
+            "ELT(1 + n % 4,'00','09','88','07'),IF(n % 9 = 0,'SK999999999999',NULL),IF(n % 9 = 0,'1',NULL),12.5,20,"
+            "'01','001',IF(n % 5 = 0,'02',NULL),IF(n % 5 = 0,'2024-03-16',NULL),1,' ' "
+            "FROM (SELECT cis_plem,krok,podn,chom,ROW_NUMBER() OVER (ORDER BY cis_plem) AS n FROM tplem_zu "
+            "WHERE %1 AND cis_plem NOT IN (SELECT cis_plem FROM tplem_ot WHERE dat_otel >= '2024-03-16')) AS z "
+            "WHERE n % 3 = 0 LIMIT 2000")
+            .arg(common::zivaKrava()));
     // 5 000 results for the cows' latest services.
-    run(dm, QStringLiteral(
-                "INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,por_insem,byk_lin,"
-                "byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
-                "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.dat_insem,i.technik,i.znak_KTG,'krava',i.por_insem,i.byk_lin,"
-                "i.byk_reg,i.znak_TEL,'',ELT(1 + ROW_NUMBER() OVER (ORDER BY i.cis_plem) % 5,'09','88','02','07','01'),1 "
-                "FROM tplem_in AS i JOIN (SELECT cis_plem,MAX(dat_insem) AS d FROM tplem_in GROUP BY cis_plem) AS l "
-                "ON (l.cis_plem = i.cis_plem AND l.d = i.dat_insem) WHERE i.por_REinsem = 0 ORDER BY i.cis_plem LIMIT 5000"));
+    run(dm,
+        QStringLiteral(
+            "INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,por_insem,byk_lin,"
+            "byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+            "SELECT i.cis_plem,i.krok,i.podn,i.chom,i.dat_insem,i.technik,i.znak_KTG,'krava',i.por_insem,i.byk_lin,"
+            "i.byk_reg,i.znak_TEL,'',ELT(1 + ROW_NUMBER() OVER (ORDER BY i.cis_plem) % 5,'09','88','02','07','01'),1 "
+            "FROM tplem_in AS i JOIN (SELECT cis_plem,MAX(dat_insem) AS d FROM tplem_in GROUP BY cis_plem) AS l "
+            "ON (l.cis_plem = i.cis_plem AND l.d = i.dat_insem) WHERE i.por_REinsem = 0 ORDER BY i.cis_plem LIMIT "
+            "5000"));
     // 1 000 calvings.
     run(dm, QStringLiteral(
                 "INSERT INTO davka_otl (cis_plem,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,ERR_oznam) "
@@ -86,7 +89,8 @@ void restore(db::TDMBovidat &dm, const QString &batch)
 {
     for (const QString &t : HerdTables) {
         run(dm, QStringLiteral("DELETE t FROM %2 AS t JOIN (SELECT DISTINCT cis_plem FROM zal_%1) AS z "
-                               "ON (z.cis_plem = t.cis_plem)").arg(batch, t));
+                               "ON (z.cis_plem = t.cis_plem)")
+                    .arg(batch, t));
         run(dm, QStringLiteral("INSERT INTO %2 SELECT * FROM zal_%1_%2").arg(batch, t));
     }
     run(dm, QStringLiteral("DELETE FROM %1").arg(batch));

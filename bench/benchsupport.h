@@ -5,11 +5,11 @@
 // run on the same server for comparison.
 
 #include "db/dberror.h"
-#include "demo/demodata.h"
 #include "db/managedserver.h"
 #include "db/migrations.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
+#include "demo/demodata.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -77,8 +77,8 @@ inline double runClient(const db::ManagedServer &server, const QByteArray &sql, 
     mariadb.setStandardOutputFile(QProcess::nullDevice());
     mariadb.start(QStringLiteral("mariadb"),
                   QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + server.layout().socket,
-                              QStringLiteral("--user=") + db::ManagedServer::osUserName()}
-                      + extra + QStringList{QStringLiteral("bovidat_bench")});
+                              QStringLiteral("--user=") + db::ManagedServer::osUserName()} +
+                      extra + QStringList{QStringLiteral("bovidat_bench")});
     mariadb.waitForStarted();
     QElapsedTimer t;
     t.start();

@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption trialsOption(QStringLiteral("trials"), QStringLiteral("Počet pokusov."), QStringLiteral("n"),
-                                          QStringLiteral("240"));
+    const QCommandLineOption trialsOption(QStringLiteral("trials"), QStringLiteral("Počet pokusov."),
+                                          QStringLiteral("n"), QStringLiteral("240"));
     const QCommandLineOption recordsOption(QStringLiteral("records"), QStringLiteral("Záznamov v dávke."),
                                            QStringLiteral("n"), QStringLiteral("500"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Semienko náhody."), QStringLiteral("n"),

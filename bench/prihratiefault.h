@@ -34,13 +34,16 @@ inline const char *nazov(Davka d)
 {
     return d == Davka::Inseminacie ? "inseminácie" : d == Davka::Telnost ? "teľnosť" : "otelenia";
 }
-inline const char *nazov(Rez r) { return r == Rez::Kill ? "KILL" : "SIGKILL"; }
+inline const char *nazov(Rez r)
+{
+    return r == Rez::Kill ? "KILL" : "SIGKILL";
+}
 
 // The tables a posting may change; the work table t_MaxOtl is not among them.
 inline const QStringList &tabulky()
 {
-    static const QStringList t{QStringLiteral("tplem_in"),  QStringLiteral("tplem_et"),  QStringLiteral("tplem_ot"),
-                               QStringLiteral("tplem_zu"),  QStringLiteral("tanimal"),   QStringLiteral("davka_ins"),
+    static const QStringList t{QStringLiteral("tplem_in"),  QStringLiteral("tplem_et"), QStringLiteral("tplem_ot"),
+                               QStringLiteral("tplem_zu"),  QStringLiteral("tanimal"),  QStringLiteral("davka_ins"),
                                QStringLiteral("davka_tel"), QStringLiteral("davka_otl")};
     return t;
 }
@@ -79,46 +82,53 @@ public:
         for (const QString &t : tabulky())
             spusti(dm, QStringLiteral("CREATE TABLE vzor.%1 LIKE %1").arg(t));
         const QString cow = QStringLiteral("CONCAT('SK',LPAD(seq,12,'0'))");
-        spusti(dm, QStringLiteral("INSERT INTO vzor.tplem_zu (krok,podn,chom,cis_plem,znak_ET,otec_reg,dovod_vyr,znak_KTG,"
-                                  "pInt,pSer,pMed,Dat_vstupu) SELECT IF(seq % 3 = 0,'205','101'),'001','001',%1,'0','000',"
-                                  "'00',IF(seq % 4 = 0,'3','1'),0,0,0,'2023-01-01' FROM seq_1_to_%2")
-                       .arg(cow)
-                       .arg(Kravy));
+        spusti(dm,
+               QStringLiteral("INSERT INTO vzor.tplem_zu (krok,podn,chom,cis_plem,znak_ET,otec_reg,dovod_vyr,znak_KTG,"
+                              "pInt,pSer,pMed,Dat_vstupu) SELECT IF(seq % 3 = 0,'205','101'),'001','001',%1,'0','000',"
+                              "'00',IF(seq % 4 = 0,'3','1'),0,0,0,'2023-01-01' FROM seq_1_to_%2")
+                   .arg(cow)
+                   .arg(Kravy));
         spusti(dm, QStringLiteral("INSERT INTO vzor.tanimal (cislo_farmy,cis_plem,znak_KTG,chom,strom_chom) "
                                   "SELECT CONCAT(krok,podn),cis_plem,znak_KTG,chom,'1' FROM vzor.tplem_zu"));
-        spusti(dm, QStringLiteral("INSERT INTO vzor.tplem_ot (krok,podn,chom,cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu) "
-                                  "SELECT krok,podn,chom,cis_plem,'2022-12-01' - INTERVAL (seq % 200) DAY,1,'01','2023-01-01' "
-                                  "FROM vzor.tplem_zu JOIN seq_1_to_%1 ON (cis_plem = %2) WHERE znak_KTG = '1'")
+        spusti(dm, QStringLiteral(
+                       "INSERT INTO vzor.tplem_ot (krok,podn,chom,cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu) "
+                       "SELECT krok,podn,chom,cis_plem,'2022-12-01' - INTERVAL (seq % 200) DAY,1,'01','2023-01-01' "
+                       "FROM vzor.tplem_zu JOIN seq_1_to_%1 ON (cis_plem = %2) WHERE znak_KTG = '1'")
                        .arg(Kravy)
                        .arg(cow));
-        spusti(dm, QStringLiteral("INSERT INTO vzor.tplem_in (krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,"
-                                  "byk_lin,byk_reg,technik,znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,"
-                                  "cena_ukon,cena_davka,dat_vstupu) SELECT krok,podn,chom,cis_plem,'2023-11-01',1,0,znak_KTG,"
-                                  "' HF','101','000001','00','0','88','01','001',12.5,20,'2023-11-02' FROM vzor.tplem_zu"));
+        spusti(dm, QStringLiteral(
+                       "INSERT INTO vzor.tplem_in (krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,"
+                       "byk_lin,byk_reg,technik,znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,"
+                       "cena_ukon,cena_davka,dat_vstupu) SELECT krok,podn,chom,cis_plem,'2023-11-01',1,0,znak_KTG,"
+                       "' HF','101','000001','00','0','88','01','001',12.5,20,'2023-11-02' FROM vzor.tplem_zu"));
         // Inseminations: every 5th with a calving reported, every 7th an embryo.
-        spusti(dm, QStringLiteral("INSERT INTO vzor.davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
-                                  "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,"
-                                  "cena_davka,dodavatel_spol,dodavatel_str,znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
-                                  "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001','2024-03-01' + INTERVAL (seq % 20) DAY,"
-                                  "'000001','1',1 + seq % 3,0,' HF','101','00','0',ELT(1 + seq % 4,'00','09','88','07'),"
-                                  "IF(seq % 7 = 0,'SK999999999999',NULL),IF(seq % 7 = 0,'1',NULL),12.5,20,'01','001',"
-                                  "IF(seq % 5 = 0,'02',NULL),IF(seq % 5 = 0,'2024-02-01' - INTERVAL (seq % 9) DAY,NULL),1,' ' "
-                                  "FROM seq_1_to_%2")
+        spusti(dm, QStringLiteral(
+                       "INSERT INTO vzor.davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
+                       "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,"
+                       "cena_davka,dodavatel_spol,dodavatel_str,znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
+                       "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001','2024-03-01' + INTERVAL (seq % 20) DAY,"
+                       "'000001','1',1 + seq % 3,0,' HF','101','00','0',ELT(1 + seq % 4,'00','09','88','07'),"
+                       "IF(seq % 7 = 0,'SK999999999999',NULL),IF(seq % 7 = 0,'1',NULL),12.5,20,'01','001',"
+                       "IF(seq % 5 = 0,'02',NULL),IF(seq % 5 = 0,'2024-02-01' - INTERVAL (seq % 9) DAY,NULL),1,' ' "
+                       "FROM seq_1_to_%2")
                        .arg(cow)
                        .arg(pocet));
         // Results: mixed signs, some not typed (status 0), some for an insemination that is gone.
-        spusti(dm, QStringLiteral("INSERT INTO vzor.davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,por_insem,"
-                                  "byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
-                                  "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001',IF(seq % 50 = 0,'2023-11-02','2023-11-01'),"
-                                  "'000001','1','krava',1,' HF','101','88','',ELT(1 + seq % 6,'09','88','02','07','  ','03'),"
-                                  "IF(seq % 6 = 4,0,1) FROM seq_1_to_%2")
+        spusti(dm, QStringLiteral(
+                       "INSERT INTO vzor.davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,por_insem,"
+                       "byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                       "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001',IF(seq % 50 = 0,'2023-11-02','2023-11-01'),"
+                       "'000001','1','krava',1,' HF','101','88','',ELT(1 + seq % 6,'09','88','02','07','  ','03'),"
+                       "IF(seq % 6 = 4,0,1) FROM seq_1_to_%2")
                        .arg(cow)
                        .arg(pocet));
-        spusti(dm, QStringLiteral("INSERT INTO vzor.davka_otl (cis_plem,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,ERR_oznam) "
-                                  "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001','2024-02-10' - INTERVAL (seq % 30) DAY,"
-                                  "'02',1,' ' FROM seq_1_to_%2")
-                       .arg(cow)
-                       .arg(pocet));
+        spusti(dm,
+               QStringLiteral(
+                   "INSERT INTO vzor.davka_otl (cis_plem,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,ERR_oznam) "
+                   "SELECT %1,IF(seq % 3 = 0,'205','101'),'001','001','2024-02-10' - INTERVAL (seq % 30) DAY,"
+                   "'02',1,' ' FROM seq_1_to_%2")
+                   .arg(cow)
+                   .arg(pocet));
     }
 
     static void obnov(db::TDMBovidat &dm)
@@ -146,8 +156,8 @@ inline events::VysledokPrihratia prihraj(db::TDMBovidat &dm, Davka d)
 
 // The statements a posting sends, counted by the statement observer.
 struct Prikazy {
-    int pocet = 0;   // all of them
-    int commit = 0;  // the position of COMMIT (1-based)
+    int pocet = 0;  // all of them
+    int commit = 0; // the position of COMMIT (1-based)
 };
 
 // One server, its working database, a second session that kills, and the

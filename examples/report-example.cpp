@@ -95,7 +95,8 @@ QString listProject(const reports::DataTable &rows, const QString &title)
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<reports version=\"1\">\n"
                "  <report name=\"Zoznam\" dataset=\"Vysledok\" title=\"%1\" orientation=\"%2\" margins=\"15\">\n"
-               "    <pageHeader><line><cell>{title}</cell><cell align=\"right\">vytlačené {date}</cell></line></pageHeader>\n"
+               "    <pageHeader><line><cell>{title}</cell><cell align=\"right\">vytlačené "
+               "{date}</cell></line></pageHeader>\n"
                "    <columns>\n%3    </columns>\n"
                "    <detail stripe=\"#f2f2f2\"/>\n"
                "    <summary><line><cell column=\"%4\" span=\"%5\">Počet riadkov: {count}</cell>%6</line></summary>\n"
@@ -114,19 +115,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("report-example"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Vytlačí riadky ľubovoľného SQL príkazu cez zostavu projektu zostáv."));
+    parser.setApplicationDescription(
+        QStringLiteral("Vytlačí riadky ľubovoľného SQL príkazu cez zostavu projektu zostáv."));
     parser.addHelpOption();
-    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Soket servera MariaDB."), QStringLiteral("cesta"));
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Počítač so serverom."), QStringLiteral("počítač"),
-                                  QStringLiteral("localhost"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Používateľ databázy."), QStringLiteral("meno"));
+    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Soket servera MariaDB."),
+                                    QStringLiteral("cesta"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Počítač so serverom."),
+                                  QStringLiteral("počítač"), QStringLiteral("localhost"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Používateľ databázy."),
+                                  QStringLiteral("meno"));
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Databáza."), QStringLiteral("názov"),
                                       QStringLiteral("Bovidat"));
-    const QCommandLineOption project(QStringLiteral("project"), QStringLiteral("Súbor zostáv (predvolený je inštalovaný)."),
+    const QCommandLineOption project(QStringLiteral("project"),
+                                     QStringLiteral("Súbor zostáv (predvolený je inštalovaný)."),
                                      QStringLiteral("súbor"), reports::ReportProject::defaultFileName());
     const QCommandLineOption param(QStringLiteral("param"), QStringLiteral("Parameter zostavy v tvare Meno=hodnota."),
                                    QStringLiteral("Meno=hodnota"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Zapíše zostavu do súboru PDF namiesto náhľadu."),
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Zapíše zostavu do súboru PDF namiesto náhľadu."),
                                  QStringLiteral("súbor"));
     const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("Nadpis jednoduchého zoznamu."),
                                    QStringLiteral("text"), QStringLiteral("Zoznam"));

@@ -6,7 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BOVITRAK_BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache clang-format
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libqt6sql6-odbc libqt6opengl6-dev
   qt6-charts-dev qt6-pdf-dev qt6-translations-l10n qtkeychain-qt6-dev
   libgl-dev libxkbcommon-dev libvulkan-dev
@@ -31,7 +31,18 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Every C++ file follows .clang-format; a file that deviates stops the run and
+# is named (clang-format -i on it mends it).
+check_format() {
+  local files
+  mapfile -t files < <(git -C "$ROOT" ls-files '*.cpp' '*.h')
+  (cd "$ROOT" && clang-format --dry-run --Werror "${files[@]}")
+}
+
 build() {
+  # Paths under the checkout are hashed relative to it, so another clone or
+  # worktree reuses what ccache already compiled.
+  export CCACHE_BASEDIR=$ROOT
   if [[ ! -f $BUILD_DIR/CMakeCache.txt ]]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
   fi

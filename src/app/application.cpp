@@ -1,7 +1,7 @@
 #include "application.h"
 
-#include "ui/dialogs.h"
 #include "db/dberror.h"
+#include "ui/dialogs.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,17 +1,17 @@
 #include "application.h"
-#include "ui/waitcursor.h"
-#include "ui/dialogs.h"
 #include "startupstate.h"
 #include "tformhlavny.h"
 #include "tformuvodny.h"
 #include "analysis/spreadsheet/templates.h"
-#include "demo/demodata.h"
 #include "db/dberror.h"
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
 #include "db/migrations.h"
 #include "db/paths.h"
 #include "db/tdmbovidat.h"
+#include "demo/demodata.h"
+#include "ui/dialogs.h"
+#include "ui/waitcursor.h"
 
 #include <QCommandLineParser>
 #include <QCursor>
@@ -120,7 +120,8 @@ int main(int argc, char *argv[])
 
     if (options.setPassword) {
         bool ok = false;
-        const QString password = ui::dialogs().password(QStringLiteral("Nové heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
+        const QString password =
+            ui::dialogs().password(QStringLiteral("Nové heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
         if (!ok)
             return 1;
         const QString error = settings.storePassword(settingsFile, password);
@@ -197,9 +198,8 @@ int main(int argc, char *argv[])
         // A server that ends under the running program (killed, out of
         // memory) is reported once, in Slovak, and the program ends; the
         // data directory is crash-safe and the next start brings it back.
-        application.setServerEndCheck([&](const db::DbError &e) {
-            return server && isLostConnection(e) && server->endedUnexpectedly(2000);
-        });
+        application.setServerEndCheck(
+            [&](const db::DbError &e) { return server && isLostConnection(e) && server->endedUnexpectedly(2000); });
         server->setOnUnexpectedEnd([&](const QString &text) {
             application.setServerGone();
             qCritical("%s", qPrintable(text));

@@ -23,10 +23,8 @@ std::optional<AktualneParametre> Parametre::posledne()
     if (q.recordCount() > 0) {
         for (; !q.eof(); q.next()) {
             p = AktualneParametre{
-                q.asString(QStringLiteral("param_krok")),
-                q.asString(QStringLiteral("param_podn")),
-                q.asString(QStringLiteral("param_spolocnost")),
-                q.asString(QStringLiteral("param_stredisko")),
+                q.asString(QStringLiteral("param_krok")),       q.asString(QStringLiteral("param_podn")),
+                q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
                 q.asString(QStringLiteral("param_fakturacia")),
             };
         }
@@ -62,7 +60,8 @@ void Parametre::ulozStredisko(const QString &spolocnost, const QString &stredisk
     q.add(QStringLiteral("DELETE FROM tParam"));
     q.exec();
     q.clear();
-    q.add(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia)"));
+    q.add(QStringLiteral(
+        "INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia)"));
     q.add(QStringLiteral("VALUES ('000', '000', %1, %2, '0')").arg(sql::text(spolocnost), sql::text(stredisko)));
     q.exec();
     t.commit();
@@ -162,8 +161,8 @@ QString Parametre::vyberPodnikov(Usporiadanie poradie)
 bool Parametre::zhoda(const Hladanie &h, const QString &krok, const QString &podn, const QString &sidlo)
 {
     const Qt::CaseSensitivity cs = h.nazov.isEmpty() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    return (h.krok.isEmpty() || krok.startsWith(h.krok, cs)) && (h.podn.isEmpty() || podn.startsWith(h.podn, cs))
-           && (h.nazov.isEmpty() || sidlo.startsWith(h.nazov, cs));
+    return (h.krok.isEmpty() || krok.startsWith(h.krok, cs)) && (h.podn.isEmpty() || podn.startsWith(h.podn, cs)) &&
+           (h.nazov.isEmpty() || sidlo.startsWith(h.nazov, cs));
 }
 
 int Parametre::najdiPodnik(QAbstractItemModel &model, const Hladanie &h)
@@ -188,8 +187,8 @@ std::optional<QString> Parametre::doplnKod(const QString &text)
 
 QString Parametre::textAktParam(const AktualneParametre &p)
 {
-    return p.param_spolocnost + QStringLiteral(" - ") + p.param_stredisko + QStringLiteral("   >>   ") + p.param_krok
-           + QStringLiteral("  ") + p.param_podn;
+    return p.param_spolocnost + QStringLiteral(" - ") + p.param_stredisko + QStringLiteral("   >>   ") + p.param_krok +
+           QStringLiteral("  ") + p.param_podn;
 }
 
 QString Parametre::textVybStr(const AktualneParametre &p)
@@ -235,7 +234,10 @@ QVariant VyberPodnikovModel::data(const QModelIndex &index, int role) const
 QVariant VyberPodnikovModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const QStringList titles = {
-        QStringLiteral("krOkr"), QStringLiteral("pod"), QStringLiteral("   názov p. podniku"), QStringLiteral("  miesto"),
+        QStringLiteral("krOkr"),
+        QStringLiteral("pod"),
+        QStringLiteral("   názov p. podniku"),
+        QStringLiteral("  miesto"),
         QStringLiteral("  cena za úkon"),
     };
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < titles.size())

@@ -535,18 +535,30 @@ QPixmap Pictures::splash(SplashPicture picture, const QSize &size)
 QIcon Pictures::toolIcon(Tool tool)
 {
     switch (tool) {
-    case Tool::Parametre: return iconFrom(drawParametre);
-    case Tool::Zvierata: return iconFrom(drawZvierata);
-    case Tool::Hlasenia: return iconFrom(drawHlasenia);
-    case Tool::Opravy: return iconFrom(drawOpravy);
-    case Tool::UdajeBykov: return iconFrom(drawUdajeBykov);
-    case Tool::Odberatelia: return iconFrom(drawOdberatelia);
-    case Tool::Technici: return iconFrom(drawTechnici);
-    case Tool::Export: return iconFrom(drawExport);
-    case Tool::ImportIns: return iconFrom(drawImportIns);
-    case Tool::Responder: return iconFrom(drawResponder);
-    case Tool::Info: return iconFrom(drawInfo);
-    case Tool::Koniec: return iconFrom(drawKoniec);
+    case Tool::Parametre:
+        return iconFrom(drawParametre);
+    case Tool::Zvierata:
+        return iconFrom(drawZvierata);
+    case Tool::Hlasenia:
+        return iconFrom(drawHlasenia);
+    case Tool::Opravy:
+        return iconFrom(drawOpravy);
+    case Tool::UdajeBykov:
+        return iconFrom(drawUdajeBykov);
+    case Tool::Odberatelia:
+        return iconFrom(drawOdberatelia);
+    case Tool::Technici:
+        return iconFrom(drawTechnici);
+    case Tool::Export:
+        return iconFrom(drawExport);
+    case Tool::ImportIns:
+        return iconFrom(drawImportIns);
+    case Tool::Responder:
+        return iconFrom(drawResponder);
+    case Tool::Info:
+        return iconFrom(drawInfo);
+    case Tool::Koniec:
+        return iconFrom(drawKoniec);
     }
     return {};
 }

@@ -51,10 +51,8 @@ std::optional<AktualneParametre> StartupState::readAktualneParametre(db::TDMBovi
     std::optional<AktualneParametre> parametre;
     if (q.recordCount() == 1) {
         parametre = AktualneParametre{
-            q.asString(QStringLiteral("param_krok")),
-            q.asString(QStringLiteral("param_podn")),
-            q.asString(QStringLiteral("param_spolocnost")),
-            q.asString(QStringLiteral("param_stredisko")),
+            q.asString(QStringLiteral("param_krok")),       q.asString(QStringLiteral("param_podn")),
+            q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
             q.asString(QStringLiteral("param_fakturacia")),
         };
     }

@@ -38,8 +38,8 @@ QList<StromZvierat::Podnik> StromZvierat::nacitaj(db::TDMBovidat &dm, const QStr
             first = false;
         }
         if (!rowNull) {
-            podnik.chovy.last().plemennice.append(q.asString(QStringLiteral("cis_plem")) + QStringLiteral("  ")
-                                                  + q.asString(QStringLiteral("znak_ktg")));
+            podnik.chovy.last().plemennice.append(q.asString(QStringLiteral("cis_plem")) + QStringLiteral("  ") +
+                                                  q.asString(QStringLiteral("znak_ktg")));
         }
     }
     q.close();

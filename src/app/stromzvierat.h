@@ -15,11 +15,11 @@ namespace bovitrak::app {
 class StromZvierat {
 public:
     struct Chov {
-        QString text; // "501 508 010"
+        QString text;           // "501 508 010"
         QStringList plemennice; // "SK080006553050  1", by cow number
     };
     struct Podnik {
-        QString text; // "501 508"
+        QString text;      // "501 508"
         QList<Chov> chovy; // by herd code
     };
 

@@ -1,25 +1,25 @@
 #include "tformhlavny.h"
 #include "ui/waitcursor.h"
 
-#include "ui/dialogs.h"
 #include "edition.h"
 #include "navigacia.h"
 #include "pictures.h"
-#include "common/prehladinseminacii.h"
 #include "startupstate.h"
 #include "stromzvierat.h"
 #include "tframeinfo.h"
 #include "tframeparametre.h"
 #include "typaplikacie.h"
+#include "common/prehladinseminacii.h"
+#include "ui/dialogs.h"
 
 #include "analysis/tframedalsiezost.h"
+#include "common/cisloplemennice.h"
+#include "common/displayformat.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 #include "events/tframeouhlasinsem.h"
 #include "events/tframeouopravinsem.h"
 #include "exchange/tframedata.h"
-#include "common/cisloplemennice.h"
-#include "common/displayformat.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
 #include "reference/menovky.h"
@@ -33,8 +33,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -107,7 +107,8 @@ void TFormHlavny::buildToolBar()
     ToolBarHlavny->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBarHlavny);
 
-    auto button = [this](const QString &name, Pictures::Tool picture, const QString &hint, void (TFormHlavny::*command)()) {
+    auto button = [this](const QString &name, Pictures::Tool picture, const QString &hint,
+                         void (TFormHlavny::*command)()) {
         auto *b = new QToolButton(ToolBarHlavny);
         b->setObjectName(name);
         b->setIcon(Pictures::toolIcon(picture));
@@ -127,8 +128,9 @@ void TFormHlavny::buildToolBar()
     ToolBarHlavny->addSeparator();
     ToolButtonZvierata = button(QStringLiteral("ToolButtonZvierata"), T::Zvierata,
                                 QStringLiteral("Zvieratá na farme - prezeranie údajov"), &TFormHlavny::ZvierataClick);
-    ToolButtonHlasenia = button(QStringLiteral("ToolButtonHlasenia"), T::Hlasenia,
-                                QStringLiteral("Hlásenie inseminácií, teľnosti"), &TFormHlavny::ToolButtonHlaseniaClick);
+    ToolButtonHlasenia =
+        button(QStringLiteral("ToolButtonHlasenia"), T::Hlasenia, QStringLiteral("Hlásenie inseminácií, teľnosti"),
+               &TFormHlavny::ToolButtonHlaseniaClick);
     ToolButtonOpravy = button(QStringLiteral("ToolButtonOpravy"), T::Opravy, QStringLiteral("Opravy údajov"),
                               &TFormHlavny::ToolButtonOpravyClick);
     ToolBarHlavny->addSeparator();
@@ -140,19 +142,19 @@ void TFormHlavny::buildToolBar()
     ToolButtonTechnici = button(QStringLiteral("ToolButtonTechnici"), T::Technici,
                                 QStringLiteral("Menovka inseminačných technikov"), &TFormHlavny::TechniciClick);
     ToolBarHlavny->addSeparator();
-    ToolButtonExport = button(QStringLiteral("ToolButtonExport"), T::Export,
-                              QStringLiteral("Export dát inseminácií do centrálnej databázy"),
-                              &TFormHlavny::StrediskoZVKZAClick);
+    ToolButtonExport =
+        button(QStringLiteral("ToolButtonExport"), T::Export,
+               QStringLiteral("Export dát inseminácií do centrálnej databázy"), &TFormHlavny::StrediskoZVKZAClick);
     ToolBarHlavny->addSeparator();
     ToolButtonImportIns = button(QStringLiteral("ToolButtonImportIns"), T::ImportIns,
                                  QStringLiteral("Import dát inseminácií od ins. technika (elektronicky)"),
                                  &TFormHlavny::OdTechnikPDAClick);
-    ToolButtonResponder = button(QStringLiteral("ToolButtonResponder"), T::Responder, QStringLiteral("Zoznam responderov"),
-                                 &TFormHlavny::Zoznamresponderov1Click);
+    ToolButtonResponder = button(QStringLiteral("ToolButtonResponder"), T::Responder,
+                                 QStringLiteral("Zoznam responderov"), &TFormHlavny::Zoznamresponderov1Click);
     ToolButtonInfo = button(QStringLiteral("ToolButtonInfo"), T::Info, QStringLiteral("Info o aplikácii"),
                             &TFormHlavny::OaplikaciiClick);
-    ToolButtonKoniec = button(QStringLiteral("ToolButtonKoniec"), T::Koniec, QStringLiteral("Ukončenie práce s aplikáciou"),
-                              &TFormHlavny::KoniecClick);
+    ToolButtonKoniec = button(QStringLiteral("ToolButtonKoniec"), T::Koniec,
+                              QStringLiteral("Ukončenie práce s aplikáciou"), &TFormHlavny::KoniecClick);
 }
 
 void TFormHlavny::buildMenu()
@@ -194,7 +196,8 @@ void TFormHlavny::buildMenu()
     Obnovadatabazy = item(MenuSubory, QStringLiteral("Obnovadatabazy"), QStringLiteral("Obnova databázy"),
                           &TFormHlavny::ObnovadatabazyClick, QStringLiteral("Obnova databázy zo zálohy"));
     MenuSubory->addSeparator();
-    Parametre = item(MenuSubory, QStringLiteral("Parametre"), QStringLiteral("Parametre"), &TFormHlavny::ParametreClick);
+    Parametre =
+        item(MenuSubory, QStringLiteral("Parametre"), QStringLiteral("Parametre"), &TFormHlavny::ParametreClick);
     MenuSubory->addSeparator();
     Koniec = item(MenuSubory, QStringLiteral("Koniec"), QStringLiteral("Koniec"), &TFormHlavny::KoniecClick);
 
@@ -217,26 +220,28 @@ void TFormHlavny::buildMenu()
                               &TFormHlavny::ReprodukcnaAnalyzaClick);
     Fakturcia1 = item(MenuZostavy, QStringLiteral("Fakturcia1"), QStringLiteral("Zootech. ekonomika a dispečing"),
                       &TFormHlavny::Fakturcia1Click);
-    VysetrenieNaTelnost = item(MenuZostavy, QStringLiteral("VysetrenieNaTelnost"), QStringLiteral("Vyšetrenie na teľnosť"),
-                               &TFormHlavny::VysetrenieNaTelnostClick);
+    VysetrenieNaTelnost = item(MenuZostavy, QStringLiteral("VysetrenieNaTelnost"),
+                               QStringLiteral("Vyšetrenie na teľnosť"), &TFormHlavny::VysetrenieNaTelnostClick);
     MenuSignalZost = menu(MenuZostavy, QStringLiteral("MenuSignalZost"), QStringLiteral("Signálne zostavy"));
     // Opening the submenu is a command of its own.
     connect(MenuSignalZost, &QMenu::aboutToShow, this, &TFormHlavny::MenuSignalZostClick);
-    Plemennicenapripustenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenapripustenie1"),
-                                    QStringLiteral("Plemennice na pripustenie"), &TFormHlavny::Plemennicenapripustenie1Click);
+    Plemennicenapripustenie1 =
+        item(MenuSignalZost, QStringLiteral("Plemennicenapripustenie1"), QStringLiteral("Plemennice na pripustenie"),
+             &TFormHlavny::Plemennicenapripustenie1Click);
     Plemennicenaotelenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenaotelenie1"),
                                  QStringLiteral("Plemennice na otelenie"), &TFormHlavny::Plemennicenaotelenie1Click);
     Plemennicenazasuenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenazasuenie1"),
                                  QStringLiteral("Plemennice na zasušenie"), &TFormHlavny::Plemennicenazasuenie1Click);
-    PlemViacPrip = item(MenuSignalZost, QStringLiteral("PlemViacPrip"), QStringLiteral("Plemennice viackrát pripustené"),
-                        &TFormHlavny::PlemViacPripClick);
-    NepripNad60 = item(MenuSignalZost, QStringLiteral("NepripNad60"), QStringLiteral("Plemennice nepripustené nad 60 dní"),
-                       &TFormHlavny::NepripNad60Click);
-    Plemennicebezdtumuotelenia1 = item(MenuSignalZost, QStringLiteral("Plemennicebezdtumuotelenia1"),
-                                       QStringLiteral("Plemennice bez dátumu otelenia"),
-                                       &TFormHlavny::Plemennicebezdtumuotelenia1Click);
-    Reprodukntruktrastda1 = item(MenuSignalZost, QStringLiteral("Reprodukntruktrastda1"),
-                                 QStringLiteral("Reprodukčná štruktúra stáda"), &TFormHlavny::Reprodukntruktrastda1Click);
+    PlemViacPrip = item(MenuSignalZost, QStringLiteral("PlemViacPrip"),
+                        QStringLiteral("Plemennice viackrát pripustené"), &TFormHlavny::PlemViacPripClick);
+    NepripNad60 = item(MenuSignalZost, QStringLiteral("NepripNad60"),
+                       QStringLiteral("Plemennice nepripustené nad 60 dní"), &TFormHlavny::NepripNad60Click);
+    Plemennicebezdtumuotelenia1 =
+        item(MenuSignalZost, QStringLiteral("Plemennicebezdtumuotelenia1"),
+             QStringLiteral("Plemennice bez dátumu otelenia"), &TFormHlavny::Plemennicebezdtumuotelenia1Click);
+    Reprodukntruktrastda1 =
+        item(MenuSignalZost, QStringLiteral("Reprodukntruktrastda1"), QStringLiteral("Reprodukčná štruktúra stáda"),
+             &TFormHlavny::Reprodukntruktrastda1Click);
     TelnePlemennice = item(MenuZostavy, QStringLiteral("TelnePlemennice"), QStringLiteral("Teľné plemennice"),
                            &TFormHlavny::TelnePlemenniceClick);
     VysledkyPodlaBykov = item(MenuZostavy, QStringLiteral("VysledkyPodlaBykov"), QStringLiteral("Výsledky podľa býkov"),
@@ -245,20 +250,22 @@ void TFormHlavny::buildMenu()
     MenuByky = menu(bar, QStringLiteral("MenuByky"), QStringLiteral("Býky"));
     Udajeobykoch = item(MenuByky, QStringLiteral("Udajeobykoch"), QStringLiteral("Údaje o býkoch"),
                         &TFormHlavny::UdajeobykochClick);
-    Liniebykov1 = item(MenuByky, QStringLiteral("Liniebykov1"), QStringLiteral("Línie býkov"), &TFormHlavny::Liniebykov1Click);
+    Liniebykov1 =
+        item(MenuByky, QStringLiteral("Liniebykov1"), QStringLiteral("Línie býkov"), &TFormHlavny::Liniebykov1Click);
 
     MenuZoznamy = menu(bar, QStringLiteral("MenuZoznamy"), QStringLiteral("Zoznamy"));
     Zkladnsbor1 = item(MenuZoznamy, QStringLiteral("Zkladnsbor1"), QStringLiteral("Základný súbor"),
                        &TFormHlavny::Zkladnsbor1Click);
-    Plemenice1 = item(MenuZoznamy, QStringLiteral("Plemenice1"), QStringLiteral("Plemennice"), &TFormHlavny::Plemenice1Click);
+    Plemenice1 =
+        item(MenuZoznamy, QStringLiteral("Plemenice1"), QStringLiteral("Plemennice"), &TFormHlavny::Plemenice1Click);
     Zoznamresponderov1 = item(MenuZoznamy, QStringLiteral("Zoznamresponderov1"), QStringLiteral("Zoznam responderov"),
                               &TFormHlavny::Zoznamresponderov1Click);
 
     MenuMenovky = menu(bar, QStringLiteral("MenuMenovky"), QStringLiteral("Menovky"));
-    Dodavatelia = item(MenuMenovky, QStringLiteral("Dodavatelia"), QStringLiteral("Dodávatelia"),
-                       &TFormHlavny::DodavateliaClick);
-    Odberatelia = item(MenuMenovky, QStringLiteral("Odberatelia"), QStringLiteral("Odberatelia"),
-                       &TFormHlavny::OdberateliaClick);
+    Dodavatelia =
+        item(MenuMenovky, QStringLiteral("Dodavatelia"), QStringLiteral("Dodávatelia"), &TFormHlavny::DodavateliaClick);
+    Odberatelia =
+        item(MenuMenovky, QStringLiteral("Odberatelia"), QStringLiteral("Odberatelia"), &TFormHlavny::OdberateliaClick);
     BykOdberatel = item(MenuMenovky, QStringLiteral("BykOdberatel"), QStringLiteral("Cena býk - odberateľ"),
                         &TFormHlavny::BykOdberatelClick);
     Technici = item(MenuMenovky, QStringLiteral("Technici"), QStringLiteral("Inseminační technici"),
@@ -281,7 +288,8 @@ void TFormHlavny::buildMenu()
 
     MenuInfo = menu(bar, QStringLiteral("MenuInfo"), QStringLiteral("Info"));
     Prirucka = item(MenuInfo, QStringLiteral("Prirucka"), QStringLiteral("Príručka"), &TFormHlavny::PriruckaClick);
-    Oaplikacii = item(MenuInfo, QStringLiteral("Oaplikacii"), QStringLiteral("O aplikácii"), &TFormHlavny::OaplikaciiClick);
+    Oaplikacii =
+        item(MenuInfo, QStringLiteral("Oaplikacii"), QStringLiteral("O aplikácii"), &TFormHlavny::OaplikaciiClick);
 }
 
 void TFormHlavny::buildPanels()
@@ -378,7 +386,8 @@ void TFormHlavny::buildPanels()
     FrameCiselniky = new reference::TFrameCiselniky(m_dm, PanelKlient);
     FrameMenovky = new reference::TFrameMenovky(m_dm, PanelKlient);
     FrameParametre = new TFrameParametre(m_dm, AktParametre, PanelKlient);
-    connect(FrameParametre, &TFrameParametre::aktFarmaChanged, this, [this](const QString &farma) { AktFarma = farma; });
+    connect(FrameParametre, &TFrameParametre::aktFarmaChanged, this,
+            [this](const QString &farma) { AktFarma = farma; });
     connect(FrameParametre, &TFrameParametre::aktParamChanged, LabelAktParam, &QLabel::setText);
     connect(FrameParametre, &TFrameParametre::podnikPotvrdeny, this, &TFormHlavny::NaplnStromZvierat);
     FrameData = new exchange::TFrameData(PanelKlient);
@@ -470,8 +479,8 @@ void TFormHlavny::TreeViewZvierataClick(QTreeWidgetItem *item)
 
 QList<QWidget *> TFormHlavny::workAreas() const
 {
-    return {FrameHDByky,    FrameHDPlemennice, FrameOUHlasInsem, FrameOUOpravInsem, FrameReporty,   FrameCiselniky,
-            FrameMenovky,   FrameParametre,    FrameData,        FrameInfo,         FrameDalsieZost};
+    return {FrameHDByky,  FrameHDPlemennice, FrameOUHlasInsem, FrameOUOpravInsem, FrameReporty,   FrameCiselniky,
+            FrameMenovky, FrameParametre,    FrameData,        FrameInfo,         FrameDalsieZost};
 }
 
 void TFormHlavny::setStatusPanel(int index, const QString &text)
@@ -571,8 +580,14 @@ void TFormHlavny::KoniecClick()
     QCoreApplication::quit();
 }
 
-void TFormHlavny::ZalohadatabazyClick() { leave(QStringLiteral("Súbory")); }
-void TFormHlavny::ObnovadatabazyClick() { leave(QStringLiteral("Súbory")); }
+void TFormHlavny::ZalohadatabazyClick()
+{
+    leave(QStringLiteral("Súbory"));
+}
+void TFormHlavny::ObnovadatabazyClick()
+{
+    leave(QStringLiteral("Súbory"));
+}
 
 void TFormHlavny::ParametreClick()
 {
@@ -679,11 +694,26 @@ void TFormHlavny::vstupHlasenieOprava(const QString &entry)
         FrameOUOpravInsem->vstup();
 }
 
-void TFormHlavny::InseminacieVyberClick() { leave(QStringLiteral("Zostavy  ")); }
-void TFormHlavny::Zostava2Click() { leave(QStringLiteral("Zostavy  ")); }
-void TFormHlavny::LaktacnaKrivkaClick() { leave(QStringLiteral("Zostavy  ")); }
-void TFormHlavny::VysetrenieNaTelnostClick() { leave(QStringLiteral("Zostavy  ")); }
-void TFormHlavny::MenuSignalZostClick() { leave(QStringLiteral("Zostavy  ")); }
+void TFormHlavny::InseminacieVyberClick()
+{
+    leave(QStringLiteral("Zostavy  "));
+}
+void TFormHlavny::Zostava2Click()
+{
+    leave(QStringLiteral("Zostavy  "));
+}
+void TFormHlavny::LaktacnaKrivkaClick()
+{
+    leave(QStringLiteral("Zostavy  "));
+}
+void TFormHlavny::VysetrenieNaTelnostClick()
+{
+    leave(QStringLiteral("Zostavy  "));
+}
+void TFormHlavny::MenuSignalZostClick()
+{
+    leave(QStringLiteral("Zostavy  "));
+}
 
 void TFormHlavny::ReprodukcnaAnalyzaClick()
 {
@@ -705,9 +735,18 @@ void TFormHlavny::VysledkyPodlaBykovClick()
     hideWorkAreas();
     LabelNadpis->setText(QStringLiteral("Zostavy "));
 }
-void TFormHlavny::Plemennicenapripustenie1Click() { hideWorkAreas(); }
-void TFormHlavny::Plemennicenaotelenie1Click() { hideWorkAreas(); }
-void TFormHlavny::Plemennicenazasuenie1Click() { hideWorkAreas(); }
+void TFormHlavny::Plemennicenapripustenie1Click()
+{
+    hideWorkAreas();
+}
+void TFormHlavny::Plemennicenaotelenie1Click()
+{
+    hideWorkAreas();
+}
+void TFormHlavny::Plemennicenazasuenie1Click()
+{
+    hideWorkAreas();
+}
 void TFormHlavny::PlemViacPripClick()
 {
     hideWorkAreas();
@@ -741,8 +780,14 @@ void TFormHlavny::Liniebykov1Click()
     FrameHDByky->vstup(reference::TFrameHDByky::Vstup::Linie);
 }
 
-void TFormHlavny::Zkladnsbor1Click() { hideWorkAreas(); }
-void TFormHlavny::Plemenice1Click() { hideWorkAreas(); }
+void TFormHlavny::Zkladnsbor1Click()
+{
+    hideWorkAreas();
+}
+void TFormHlavny::Plemenice1Click()
+{
+    hideWorkAreas();
+}
 
 void TFormHlavny::Zoznamresponderov1Click()
 {
@@ -874,10 +919,17 @@ void TFormHlavny::TreeViewZvierataChange()
     hideWorkAreas();
     using Vstup = herd::TFrameHDPlemennice::Vstup;
     switch (TypUzla) {
-    case Pictures::UzolPodnik: FrameHDPlemennice->vstup(Vstup::Podnik); break;
-    case Pictures::UzolChov: FrameHDPlemennice->vstup(Vstup::Chov); break;
-    case Pictures::UzolPlemennica: FrameHDPlemennice->vstup(Vstup::Plemennica); break;
-    default: break;
+    case Pictures::UzolPodnik:
+        FrameHDPlemennice->vstup(Vstup::Podnik);
+        break;
+    case Pictures::UzolChov:
+        FrameHDPlemennice->vstup(Vstup::Chov);
+        break;
+    case Pictures::UzolPlemennica:
+        FrameHDPlemennice->vstup(Vstup::Plemennica);
+        break;
+    default:
+        break;
     }
 }
 

@@ -94,9 +94,9 @@ public:
     QString VybranyUzol;
     int TypUzla = 0; // picture index of the selected node: 4 company, 18 herd, 5 cow
     QString AktPodnikNazov;
-    int RezimZostavy = 0; // 0 statistics, 1 lactation curve
+    int RezimZostavy = 0;           // 0 statistics, 1 lactation curve
     AktualneParametre AktParametre; // the current parameters
-    QStringList ZoznamPodnikovDZ; // company pick list lent to the further reports
+    QStringList ZoznamPodnikovDZ;   // company pick list lent to the further reports
 
     // Controls, named as on screen.
     QToolBar *ToolBarHlavny = nullptr;

@@ -1,11 +1,11 @@
 #include "tformuvodny.h"
 
-#include "ui/dialogs.h"
-#include "db/tdmbovidat.h"
 #include "edition.h"
 #include "pictures.h"
 #include "startupstate.h"
 #include "typaplikacie.h"
+#include "db/tdmbovidat.h"
+#include "ui/dialogs.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -91,10 +91,17 @@ void TFormUvodny::ZobrazEdiciu()
     const EditionLook look = editionLook(TypAplikacie);
     QLabel *image = nullptr;
     switch (look.picture) {
-    case SplashPicture::ImageUvod: image = ImageUvod; break;
-    case SplashPicture::ImageUvodInsSpol: image = ImageUvodInsSpol; break;
-    case SplashPicture::ImageUvodVorlana: image = ImageUvodVorlana; break;
-    case SplashPicture::None: break;
+    case SplashPicture::ImageUvod:
+        image = ImageUvod;
+        break;
+    case SplashPicture::ImageUvodInsSpol:
+        image = ImageUvodInsSpol;
+        break;
+    case SplashPicture::ImageUvodVorlana:
+        image = ImageUvodVorlana;
+        break;
+    case SplashPicture::None:
+        break;
     }
     if (!image)
         return;

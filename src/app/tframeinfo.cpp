@@ -90,12 +90,14 @@ TFrameInfo::TFrameInfo(QWidget *parent) : QWidget(parent)
     ImageLogo->setPixmap(Pictures::logo(128));
     ImageLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     const QColor maroon(128, 0, 0);
-    LabelProdukt = label(GroupBoxOaplikacii, QStringLiteral("LabelProdukt"), QStringLiteral("Bovitrak"), 34, true, maroon);
+    LabelProdukt =
+        label(GroupBoxOaplikacii, QStringLiteral("LabelProdukt"), QStringLiteral("Bovitrak"), 34, true, maroon);
     LabelPodtitul = label(GroupBoxOaplikacii, QStringLiteral("LabelPodtitul"),
                           QStringLiteral(" reprodukcia hovädzieho dobytka  "), 17, true);
-    LabelPopis = label(GroupBoxOaplikacii, QStringLiteral("LabelPopis"),
-                       QStringLiteral("aplikácia umožňuje evidenciu a sledovanie výsledkov reprodukcie hovädzieho dobytka"),
-                       14, false);
+    LabelPopis =
+        label(GroupBoxOaplikacii, QStringLiteral("LabelPopis"),
+              QStringLiteral("aplikácia umožňuje evidenciu a sledovanie výsledkov reprodukcie hovädzieho dobytka"), 14,
+              false);
     LabelPopis->setWordWrap(true);
     Label4 = label(GroupBoxOaplikacii, QStringLiteral("Label4"), QStringLiteral("verzia x"), 14, true);
     Label9 = label(GroupBoxOaplikacii, QStringLiteral("Label9"), QString(), 14, true, maroon);
@@ -131,8 +133,8 @@ void TFrameInfo::ZobrazPrirucku()
         return;
     }
     if (m_prirucka->load(path) != QPdfDocument::Error::None) {
-        LabelPriruckaChyba->setText(QStringLiteral("Príručku k aplikácii sa nepodarilo otvoriť:\n%1")
-                                        .arg(QDir::toNativeSeparators(path)));
+        LabelPriruckaChyba->setText(
+            QStringLiteral("Príručku k aplikácii sa nepodarilo otvoriť:\n%1").arg(QDir::toNativeSeparators(path)));
         StackPrirucka->setCurrentWidget(LabelPriruckaChyba);
         return;
     }

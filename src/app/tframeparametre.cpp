@@ -97,8 +97,9 @@ void TFrameParametre::buildVytvorenie()
     auto *layout = new QVBoxLayout(GroupBoxVytvorenie);
 
     auto *top = new QHBoxLayout;
-    RadioGroupVytvor = new ui::RadioGroup(QStringLiteral("Vyber:"),
-                                          {QStringLiteral("stredisko"), QStringLiteral("odberateľ - podnik")}, GroupBoxVytvorenie);
+    RadioGroupVytvor =
+        new ui::RadioGroup(QStringLiteral("Vyber:"),
+                           {QStringLiteral("stredisko"), QStringLiteral("odberateľ - podnik")}, GroupBoxVytvorenie);
     RadioGroupVytvor->setObjectName(QStringLiteral("RadioGroupVytvor"));
     RadioGroupVytvor->setFixedWidth(180);
     top->addWidget(RadioGroupVytvor, 0, Qt::AlignTop);
@@ -142,8 +143,9 @@ void TFrameParametre::buildVytvorenie()
 
     auto *side = new QVBoxLayout;
     side->setContentsMargins(0, 0, 0, 0);
-    RadioGroupVybPod = new ui::RadioGroup(QStringLiteral("Usporiadať podniky podľa:"),
-                                          {QStringLiteral("identifikácie"), QStringLiteral("názvu podniku")}, PanelVyberPod);
+    RadioGroupVybPod =
+        new ui::RadioGroup(QStringLiteral("Usporiadať podniky podľa:"),
+                           {QStringLiteral("identifikácie"), QStringLiteral("názvu podniku")}, PanelVyberPod);
     RadioGroupVybPod->setObjectName(QStringLiteral("RadioGroupVybPod"));
     side->addWidget(RadioGroupVybPod);
 
@@ -169,8 +171,9 @@ void TFrameParametre::buildVytvorenie()
     search->addWidget(BitBtnVyhladaj);
     side->addWidget(GroupBoxVybPod);
 
-    RadioGroupFaktur = new ui::RadioGroup(QStringLiteral("Fakturácia úkonu:"),
-                                          {QStringLiteral("fakturovať"), QStringLiteral("nefakturovať")}, PanelVyberPod);
+    RadioGroupFaktur =
+        new ui::RadioGroup(QStringLiteral("Fakturácia úkonu:"),
+                           {QStringLiteral("fakturovať"), QStringLiteral("nefakturovať")}, PanelVyberPod);
     RadioGroupFaktur->setObjectName(QStringLiteral("RadioGroupFaktur"));
     side->addWidget(RadioGroupFaktur);
     BitBtnVyber = new QPushButton(QStringLiteral("Potvrď"), PanelVyberPod);
@@ -424,7 +427,7 @@ void TFrameParametre::BitBtnVyhladajClick()
             ui::toRow(DBGridVybPod, row);
         else
             ui::dialogs().message(QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !"),
-                              QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
+                                  QStringLiteral("Bovitrak"), ui::Dialogs::Icon::None);
     }
     EditKrok->clear();
     EditPodn->clear();

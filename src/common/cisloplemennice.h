@@ -13,6 +13,9 @@ namespace bovitrak::common {
 // the screen answers with NeuvedeneCislo().
 std::optional<QString> normalizujCisloPlemennice(const QString &typed);
 
-inline QString NeuvedeneCislo() { return QStringLiteral("Neuvedené číslo plemennice !"); }
+inline QString NeuvedeneCislo()
+{
+    return QStringLiteral("Neuvedené číslo plemennice !");
+}
 
 } // namespace bovitrak::common

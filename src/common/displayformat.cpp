@@ -20,7 +20,10 @@ const QLocale &slovak()
     return locale;
 }
 
-bool isQuote(QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); }
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
 
 // Splits a number format into its sections at ';' outside quotes.
 QStringList sections(const QString &format)
@@ -235,8 +238,8 @@ bool isDateFormat(const QString &format)
             return false;
         } else {
             const QChar l = c.toLower();
-            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y') || l == QLatin1Char('h')
-                || l == QLatin1Char('n') || l == QLatin1Char('s'))
+            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y') || l == QLatin1Char('h') ||
+                l == QLatin1Char('n') || l == QLatin1Char('s'))
                 letters = true;
         }
     }
@@ -338,7 +341,8 @@ QString value(const QVariant &value, const QString &format)
         const QDateTime dt = value.toDateTime();
         if (dateFormat)
             return dateTime(dt, format);
-        return dateTime(dt, dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn"));
+        return dateTime(dt,
+                        dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn"));
     }
     case QMetaType::Int:
     case QMetaType::UInt:

@@ -10,17 +10,17 @@
 namespace bovitrak::common {
 
 // Widths of the numeric codes.
-inline constexpr int SirkaSpolocnosti = 2;   // supplier company, owner of a bull
-inline constexpr int SirkaStrediska = 3;     // supplier centre
-inline constexpr int SirkaKrok = 3;          // district
-inline constexpr int SirkaPodn = 3;          // customer company
-inline constexpr int SirkaChovu = 3;         // herd
-inline constexpr int SirkaRegistra = 3;      // bull register
-inline constexpr int SirkaTechnika = 6;      // technician
-inline constexpr int SirkaZnakuTel = 2;      // pregnancy sign
+inline constexpr int SirkaSpolocnosti = 2;      // supplier company, owner of a bull
+inline constexpr int SirkaStrediska = 3;        // supplier centre
+inline constexpr int SirkaKrok = 3;             // district
+inline constexpr int SirkaPodn = 3;             // customer company
+inline constexpr int SirkaChovu = 3;            // herd
+inline constexpr int SirkaRegistra = 3;         // bull register
+inline constexpr int SirkaTechnika = 6;         // technician
+inline constexpr int SirkaZnakuTel = 2;         // pregnancy sign
 inline constexpr int SirkaCislaPlemennice = 12; // number part of a cow number
-inline constexpr int SirkaPSC = 5;           // postcode
-inline constexpr int SirkaICO = 10;          // registration and tax numbers
+inline constexpr int SirkaPSC = 5;              // postcode
+inline constexpr int SirkaICO = 10;             // registration and tax numbers
 inline constexpr int SirkaKoduLinie = 3;
 
 // Line code form: three characters, upper case, right-aligned with blanks.

@@ -133,8 +133,8 @@ void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kr
     }
     const auto kluce = [&](const QString &tabulka, bool zapnute) {
         if (bezKlucov)
-            spusti(dm, {{QStringLiteral("ALTER TABLE %1 %2 KEYS").arg(tabulka, zapnute ? QStringLiteral("ENABLE")
-                                                                                       : QStringLiteral("DISABLE"))}});
+            spusti(dm, {{QStringLiteral("ALTER TABLE %1 %2 KEYS")
+                             .arg(tabulka, zapnute ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"))}});
     };
     for (qsizetype od = 0; od < jedinecne.size(); od += KravyNaPrikaz) {
         const QList<QStringList> prikazy = statementsPreKravy(jedinecne.mid(od, KravyNaPrikaz));

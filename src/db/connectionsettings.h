@@ -10,13 +10,13 @@ struct ConnectionSettings {
     enum class Driver { MySql, Odbc };
 
     Driver driver = Driver::MySql;
-    QString host;          // empty with a socket
+    QString host; // empty with a socket
     int port = 3306;
-    QString socket;        // Unix socket path; wins over host
+    QString socket; // Unix socket path; wins over host
     QString user;
-    QString password;      // never logged, never written to a file
+    QString password; // never logged, never written to a file
     QString database = QStringLiteral("Bovidat");
-    QString dsn;           // ODBC data source name ("MyBovidat")
+    QString dsn;                 // ODBC data source name ("MyBovidat")
     bool createDatabase = false; // the managed server creates its database on first use
 };
 

@@ -46,14 +46,15 @@ QString writeKeyring(const QString &key, const QString &password)
 }
 
 const QString Group = QStringLiteral("databaza");
-const QStringList Keys{QStringLiteral("server"), QStringLiteral("host"), QStringLiteral("port"),
-                       QStringLiteral("socket"), QStringLiteral("pouzivatel"), QStringLiteral("databaza"),
-                       QStringLiteral("dsn"), QStringLiteral("heslo_v_klucenke")};
+const QStringList Keys{QStringLiteral("server"),     QStringLiteral("host"),
+                       QStringLiteral("port"),       QStringLiteral("socket"),
+                       QStringLiteral("pouzivatel"), QStringLiteral("databaza"),
+                       QStringLiteral("dsn"),        QStringLiteral("heslo_v_klucenke")};
 
 [[noreturn]] void refuse(const QString &iniFile, const QString &what)
 {
-    throw SettingsError(QStringLiteral("Chybné nastavenie databázy v súbore %1: %2")
-                            .arg(QDir::toNativeSeparators(iniFile), what));
+    throw SettingsError(
+        QStringLiteral("Chybné nastavenie databázy v súbore %1: %2").arg(QDir::toNativeSeparators(iniFile), what));
 }
 
 // A key or value of a broken file as it can be shown: printable and short.
@@ -67,7 +68,8 @@ QString shown(const QString &text)
 
 QString valueText(const QVariant &value)
 {
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                    : value.toString();
 }
 
 QString keyValue(const QString &key, const QString &value)
@@ -86,8 +88,9 @@ public:
         for (const QString &key : m_ini.allKeys()) {
             const bool known = key.startsWith(Group + QLatin1Char('/')) && Keys.contains(key.mid(Group.size() + 1));
             if (!known)
-                refuse(m_file, QStringLiteral("neznámy kľúč „%1“ (hodnota „%2“); sekcia [databaza] pozná kľúče %3.")
-                                   .arg(shown(key), shown(valueText(m_ini.value(key))), Keys.join(QStringLiteral(", "))));
+                refuse(m_file,
+                       QStringLiteral("neznámy kľúč „%1“ (hodnota „%2“); sekcia [databaza] pozná kľúče %3.")
+                           .arg(shown(key), shown(valueText(m_ini.value(key))), Keys.join(QStringLiteral(", "))));
         }
         m_ini.beginGroup(Group);
     }
@@ -174,7 +177,8 @@ DbSettings DbSettings::load(const QString &iniFile)
                  QStringLiteral("názov databázy tvoria len písmená bez diakritiky, číslice, _ a $ (najviac 64)"));
     if (s.mode == Mode::MySql) {
         if (s.host.isEmpty() && s.socket.isEmpty())
-            ini.fail(QStringLiteral("host"), s.host, QStringLiteral("server mysql potrebuje adresu servera alebo socket"));
+            ini.fail(QStringLiteral("host"), s.host,
+                     QStringLiteral("server mysql potrebuje adresu servera alebo socket"));
         if (s.user.isEmpty())
             ini.fail(QStringLiteral("pouzivatel"), s.user, QStringLiteral("server mysql potrebuje používateľa"));
     }
@@ -202,7 +206,8 @@ void DbSettings::save(const QString &iniFile) const
 
 QString DbSettings::keyringKey() const
 {
-    const QString where = mode == Mode::Odbc ? dsn : (socket.isEmpty() ? host + QLatin1Char(':') + QString::number(port) : socket);
+    const QString where =
+        mode == Mode::Odbc ? dsn : (socket.isEmpty() ? host + QLatin1Char(':') + QString::number(port) : socket);
     return user + QLatin1Char('@') + where;
 }
 

@@ -1,15 +1,15 @@
 #include "managedserver.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -29,7 +29,8 @@ namespace {
 
 QString findTool(const QString &name)
 {
-    const QString override = qEnvironmentVariable(("BOVITRAK_" + name.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'))).toLatin1());
+    const QString override =
+        qEnvironmentVariable(("BOVITRAK_" + name.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'))).toLatin1());
     if (!override.isEmpty())
         return override;
     QString found = QStandardPaths::findExecutable(name);
@@ -224,10 +225,11 @@ void ManagedServer::takeFolder()
         const auto error = m_lock->error();
         m_lock.reset();
         if (error == QLockFile::LockFailedError)
-            throw ServerError(QStringLiteral("Program Bovitrak už pracuje s priečinkom údajov %1 (proces %2).\n"
-                                             "Druhá kópia programu sa nespustí; pokračujte v okne, ktoré je už otvorené.")
-                                  .arg(QDir::toNativeSeparators(QFileInfo(m_layout.folder).absolutePath()))
-                                  .arg(pid));
+            throw ServerError(
+                QStringLiteral("Program Bovitrak už pracuje s priečinkom údajov %1 (proces %2).\n"
+                               "Druhá kópia programu sa nespustí; pokračujte v okne, ktoré je už otvorené.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(m_layout.folder).absolutePath()))
+                    .arg(pid));
         throw ServerError(QStringLiteral("Do priečinka databázy %1 sa nedá zapisovať.").arg(m_layout.folder));
     }
     try {
@@ -384,29 +386,23 @@ QString ManagedServer::serverProgram()
 
 QStringList ManagedServer::serverArguments(const Layout &layout)
 {
-    QStringList args{QStringLiteral("--no-defaults"),
-                     QStringLiteral("--datadir=") + layout.dataDir,
-                     QStringLiteral("--socket=") + layout.socket,
-                     QStringLiteral("--pid-file=") + layout.pidFile,
+    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + layout.dataDir,
+                     QStringLiteral("--socket=") + layout.socket, QStringLiteral("--pid-file=") + layout.pidFile,
                      // Temporary tables of large sorts stay in the program's folder,
                      // out of reach of whatever cleans the shared /tmp.
                      QStringLiteral("--tmpdir=") + QDir(layout.folder).filePath(QStringLiteral("tmp")),
-                     QStringLiteral("--log-error=") + layout.logFile,
-                     QStringLiteral("--skip-networking"),
+                     QStringLiteral("--log-error=") + layout.logFile, QStringLiteral("--skip-networking"),
                      QStringLiteral("--skip-name-resolve"),
                      // No statement reads or writes files outside the server's
                      // own private folder, and no client sends files.
-                     QStringLiteral("--secure-file-priv=") + layout.filesDir,
-                     QStringLiteral("--local-infile=0"),
-                     QStringLiteral("--lower-case-table-names=1"),
-                     QStringLiteral("--character-set-server=utf8mb4"),
+                     QStringLiteral("--secure-file-priv=") + layout.filesDir, QStringLiteral("--local-infile=0"),
+                     QStringLiteral("--lower-case-table-names=1"), QStringLiteral("--character-set-server=utf8mb4"),
                      QStringLiteral("--collation-server=utf8mb4_slovak_ci"),
                      QStringLiteral("--innodb-buffer-pool-size=") +
                          qEnvironmentVariable("BOVITRAK_DB_BUFFER_POOL", QStringLiteral("256M")),
                      QStringLiteral("--max-allowed-packet=64M"),
                      // Reports sort and group large work tables; keep that in memory.
-                     QStringLiteral("--tmp-table-size=64M"),
-                     QStringLiteral("--max-heap-table-size=64M")};
+                     QStringLiteral("--tmp-table-size=64M"), QStringLiteral("--max-heap-table-size=64M")};
     if (::geteuid() == 0)
         args << QStringLiteral("--user=root");
     return args;

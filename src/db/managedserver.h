@@ -23,10 +23,22 @@ private:
 
 // What the server is doing, as the splash window shows it.
 namespace textyServera {
-inline QString spustam() { return QStringLiteral("Spúšťam databázový server…"); }
-inline QString pripravujem() { return QStringLiteral("Pripravujem novú databázu…"); }
-inline QString ukoncujemZvysok() { return QStringLiteral("Ukončujem databázový server, ktorý zostal z predošlého spustenia…"); }
-inline QString aktualizujemServer() { return QStringLiteral("Aktualizujem databázu po novej verzii MariaDB…"); }
+inline QString spustam()
+{
+    return QStringLiteral("Spúšťam databázový server…");
+}
+inline QString pripravujem()
+{
+    return QStringLiteral("Pripravujem novú databázu…");
+}
+inline QString ukoncujemZvysok()
+{
+    return QStringLiteral("Ukončujem databázový server, ktorý zostal z predošlého spustenia…");
+}
+inline QString aktualizujemServer()
+{
+    return QStringLiteral("Aktualizujem databázu po novej verzii MariaDB…");
+}
 } // namespace textyServera
 
 // The program's private MariaDB server: initialised on first start under
@@ -43,13 +55,13 @@ inline QString aktualizujemServer() { return QStringLiteral("Aktualizujem datab�
 class ManagedServer {
 public:
     struct Layout {
-        QString folder;     // <home>/db
-        QString dataDir;    // <home>/db/data
-        QString socket;     // <home>/db/mysqld.sock, or in a private runtime folder; empty until that is made
+        QString folder;  // <home>/db
+        QString dataDir; // <home>/db/data
+        QString socket;  // <home>/db/mysqld.sock, or in a private runtime folder; empty until that is made
         QString pidFile;
         QString logFile;
         QString lockFile;
-        QString filesDir;   // the only folder the server may read or write files in (secure_file_priv)
+        QString filesDir; // the only folder the server may read or write files in (secure_file_priv)
     };
 
     // Called with the step being taken, and again now and then while a step
@@ -81,7 +93,10 @@ public:
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Called with a Slovak text when the running server ends without being
     // told to (killed, out of memory).
-    void setOnUnexpectedEnd(std::function<void(const QString &text)> handler) { m_onUnexpectedEnd = std::move(handler); }
+    void setOnUnexpectedEnd(std::function<void(const QString &text)> handler)
+    {
+        m_onUnexpectedEnd = std::move(handler);
+    }
 
     // Takes the folder, clears what a crashed run left, initialises the data
     // directory on first start, starts the server and waits until it answers;

@@ -121,8 +121,9 @@ QList<int> Migrations::apply(const QSqlDatabase &db, const QString &folder)
         const QString script = QString::fromUtf8(file.readAll());
         for (const QString &statement : splitStatements(script))
             execStatement(db, statement);
-        execStatement(db, QStringLiteral("INSERT INTO schema_version (version, name, applied_at) VALUES (%1, %2, NOW())")
-                              .arg(sql::integer(version), sql::text(name)));
+        execStatement(db,
+                      QStringLiteral("INSERT INTO schema_version (version, name, applied_at) VALUES (%1, %2, NOW())")
+                          .arg(sql::integer(version), sql::text(name)));
         applied << version;
     }
     return applied;

@@ -14,12 +14,30 @@ QString Paths::home()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)).filePath(QStringLiteral("Bovitrak"));
 }
 
-QString Paths::input() { return QDir(home()).filePath(QStringLiteral("Vstup")); }
-QString Paths::output() { return QDir(home()).filePath(QStringLiteral("Vystup")); }
-QString Paths::backup() { return QDir(home()).filePath(QStringLiteral("zalohaDB")); }
-QString Paths::manual() { return QDir(home()).filePath(QStringLiteral("Prirucka")); }
-QString Paths::dbFolder() { return QDir(home()).filePath(QStringLiteral("db")); }
-QString Paths::dbSettingsFile() { return QDir(home()).filePath(QStringLiteral("bovitrak-db.ini")); }
+QString Paths::input()
+{
+    return QDir(home()).filePath(QStringLiteral("Vstup"));
+}
+QString Paths::output()
+{
+    return QDir(home()).filePath(QStringLiteral("Vystup"));
+}
+QString Paths::backup()
+{
+    return QDir(home()).filePath(QStringLiteral("zalohaDB"));
+}
+QString Paths::manual()
+{
+    return QDir(home()).filePath(QStringLiteral("Prirucka"));
+}
+QString Paths::dbFolder()
+{
+    return QDir(home()).filePath(QStringLiteral("db"));
+}
+QString Paths::dbSettingsFile()
+{
+    return QDir(home()).filePath(QStringLiteral("bovitrak-db.ini"));
+}
 
 QString Paths::dataDir()
 {

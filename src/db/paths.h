@@ -11,11 +11,11 @@ namespace bovitrak {
 class Paths {
 public:
     static QString home();
-    static QString input();   // Vstup
-    static QString output();  // Vystup
-    static QString backup();  // zalohaDB
-    static QString manual();  // Prirucka
-    static QString dbFolder(); // the managed server's folder
+    static QString input();          // Vstup
+    static QString output();         // Vystup
+    static QString backup();         // zalohaDB
+    static QString manual();         // Prirucka
+    static QString dbFolder();       // the managed server's folder
     static QString dbSettingsFile(); // bovitrak-db.ini
     // Installed data folder; $BOVITRAK_DATA_DIR wins, then ../share/bovitrak
     // beside the program file.

@@ -8,13 +8,26 @@ QString escaped(const QString &value)
     out.reserve(value.size() + 8);
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '\'': out += QLatin1String("\\'"); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\0': out += QLatin1String("\\0"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case 0x1a: out += QLatin1String("\\Z"); break;
-        default: out += c;
+        case '\'':
+            out += QLatin1String("\\'");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\0':
+            out += QLatin1String("\\0");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case 0x1a:
+            out += QLatin1String("\\Z");
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -52,7 +52,9 @@ QString describeTarget(const ConnectionSettings &s)
         return QStringLiteral("zdroj údajov ODBC „%1“").arg(s.dsn);
     if (!s.socket.isEmpty())
         return QStringLiteral("server databázy na sokete %1").arg(s.socket);
-    return QStringLiteral("server databázy %1:%2").arg(s.host.isEmpty() ? QStringLiteral("localhost") : s.host).arg(s.port);
+    return QStringLiteral("server databázy %1:%2")
+        .arg(s.host.isEmpty() ? QStringLiteral("localhost") : s.host)
+        .arg(s.port);
 }
 
 // The client library's error number; QODBC may give several, joined.
@@ -111,8 +113,8 @@ QString TDMBovidat::serverRefusal(const QString &version, int lowerCaseTableName
     const bool mariaDb = version.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive);
     const int major = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int minor = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (!mariaDb || !match.hasMatch() || major < MinimumMariaDbMajor
-        || (major == MinimumMariaDbMajor && minor < MinimumMariaDbMinor)) {
+    if (!mariaDb || !match.hasMatch() || major < MinimumMariaDbMajor ||
+        (major == MinimumMariaDbMajor && minor < MinimumMariaDbMinor)) {
         return QStringLiteral("ide o verziu %1, program potrebuje server MariaDB vo verzii %2.%3 alebo novšej.")
             .arg(version.isEmpty() ? QStringLiteral("(neznámu)") : version)
             .arg(MinimumMariaDbMajor)
@@ -194,9 +196,10 @@ void TDMBovidat::checkServer(const ConnectionSettings &s)
 
     QString refusal = serverRefusal(version, lowerCaseTableNames);
     if (refusal.isEmpty() && noDatabase && !s.createDatabase) {
-        refusal = s.driver == ConnectionSettings::Driver::Odbc
-                      ? QStringLiteral("neurčuje databázu; doplňte do jeho nastavenia v odbc.ini riadok DATABASE=Bovidat.")
-                      : QStringLiteral("nie je určená databáza (kľúč databaza v nastavení).");
+        refusal =
+            s.driver == ConnectionSettings::Driver::Odbc
+                ? QStringLiteral("neurčuje databázu; doplňte do jeho nastavenia v odbc.ini riadok DATABASE=Bovidat.")
+                : QStringLiteral("nie je určená databáza (kľúč databaza v nastavení).");
     }
     if (!refusal.isEmpty()) {
         QString where = describeTarget(s);
@@ -219,8 +222,10 @@ void TDMBovidat::open(const ConnectionSettings &s)
             execStatement(m_db, QStringLiteral("SET NAMES utf8mb4"));
         execStatement(m_db, QStringLiteral("SET SESSION sql_mode = ") + sql::text(QString::fromLatin1(SessionSqlMode)));
         if (s.createDatabase && s.driver == ConnectionSettings::Driver::MySql) {
-            execStatement(m_db, QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci")
-                                    .arg(QString(s.database).remove(QLatin1Char('`'))));
+            execStatement(
+                m_db,
+                QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci")
+                    .arg(QString(s.database).remove(QLatin1Char('`'))));
             execStatement(m_db, QStringLiteral("USE `%1`").arg(QString(s.database).remove(QLatin1Char('`'))));
         }
     } catch (...) {

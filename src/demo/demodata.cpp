@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <map>
 #include <random>
@@ -91,26 +91,75 @@ struct DistrictSeed {
     const char *villages[10];
 };
 const DistrictSeed Districts[] = {
-    {"106", 2, "900", {"Kostolište", "Plavecký Štvrtok", "Jakubov", "Láb", "Rohožník", "Gajary", "Veľké Leváre", "Studienka", "Suchohrad", "Zohor"}},
-    {"205", 2, "906", {"Šajdíkove Humence", "Kúty", "Jablonica", "Sobotište", "Prietrž", "Osuské", "Rovensko", "Smrdáky", "Hlboké", "Borský Mikuláš"}},
-    {"206", 2, "908", {"Holíč", "Gbely", "Kopčany", "Mokrý Háj", "Prietržka", "Radimov", "Dubovce", "Popudinské Močidľany", "Letničie", "Brodské"}},
-    {"207", 2, "919", {"Zavar", "Voderady", "Bučany", "Jaslovské Bohunice", "Boleráz", "Cífer", "Dolná Krupá", "Suchá nad Parnou", "Hrnčiarovce nad Parnou", "Križovany nad Dudváhom"}},
-    {"505", 1, "032", {"Liptovský Hrádok", "Pribylina", "Bobrovec", "Liptovská Kokava", "Vavrišovo", "Važec", "Jakubovany", "Liptovská Ondrašová", "Smrečany", "Liptovský Ján"}},
-    {"701", 0, "086", {"Raslavice", "Kurima", "Tarnov", "Zborov", "Gaboltov", "Hertník", "Kružlov", "Bardejovská Nová Ves", "Richvald", "Marhaň"}},
-    {"703", 1, "059", {"Spišská Belá", "Huncovce", "Ľubica", "Vrbov", "Slovenská Ves", "Holumnica", "Spišské Hanušovce", "Toporec", "Malý Slavkov", "Rakúsy"}},
-    {"704", 1, "053", {"Spišský Hrhov", "Spišské Podhradie", "Domaňovce", "Dravce", "Nemešany", "Bijacovce", "Klčov", "Granč-Petrovce", "Ordzovany", "Jablonov"}},
-    {"706", 1, "059", {"Spišská Teplica", "Švábovce", "Hozelec", "Gánovce", "Hranovnica", "Vikartovce", "Štrba", "Lučivná", "Kravany", "Spišský Štiavnik"}},
-    {"707", 0, "082", {"Veľký Šariš", "Kendice", "Drienov", "Bzenov", "Ličartovce", "Radatice", "Záborské", "Svinia", "Ľubovec", "Chminianske Jakubovany"}},
-    {"708", 0, "083", {"Šarišské Michaľany", "Jarovnice", "Lipany", "Pečovská Nová Ves", "Uzovský Šalgov", "Ražňany", "Hanigovce", "Brezovica", "Torysa", "Krivany"}},
-    {"710", 0, "065", {"Ľubotín", "Plaveč", "Hniezdne", "Nová Ľubovňa", "Jakubany", "Kamienka", "Údol", "Orlov", "Chmeľnica", "Podolínec"}},
+    {"106",
+     2,
+     "900",
+     {"Kostolište", "Plavecký Štvrtok", "Jakubov", "Láb", "Rohožník", "Gajary", "Veľké Leváre", "Studienka",
+      "Suchohrad", "Zohor"}},
+    {"205",
+     2,
+     "906",
+     {"Šajdíkove Humence", "Kúty", "Jablonica", "Sobotište", "Prietrž", "Osuské", "Rovensko", "Smrdáky", "Hlboké",
+      "Borský Mikuláš"}},
+    {"206",
+     2,
+     "908",
+     {"Holíč", "Gbely", "Kopčany", "Mokrý Háj", "Prietržka", "Radimov", "Dubovce", "Popudinské Močidľany", "Letničie",
+      "Brodské"}},
+    {"207",
+     2,
+     "919",
+     {"Zavar", "Voderady", "Bučany", "Jaslovské Bohunice", "Boleráz", "Cífer", "Dolná Krupá", "Suchá nad Parnou",
+      "Hrnčiarovce nad Parnou", "Križovany nad Dudváhom"}},
+    {"505",
+     1,
+     "032",
+     {"Liptovský Hrádok", "Pribylina", "Bobrovec", "Liptovská Kokava", "Vavrišovo", "Važec", "Jakubovany",
+      "Liptovská Ondrašová", "Smrečany", "Liptovský Ján"}},
+    {"701",
+     0,
+     "086",
+     {"Raslavice", "Kurima", "Tarnov", "Zborov", "Gaboltov", "Hertník", "Kružlov", "Bardejovská Nová Ves", "Richvald",
+      "Marhaň"}},
+    {"703",
+     1,
+     "059",
+     {"Spišská Belá", "Huncovce", "Ľubica", "Vrbov", "Slovenská Ves", "Holumnica", "Spišské Hanušovce", "Toporec",
+      "Malý Slavkov", "Rakúsy"}},
+    {"704",
+     1,
+     "053",
+     {"Spišský Hrhov", "Spišské Podhradie", "Domaňovce", "Dravce", "Nemešany", "Bijacovce", "Klčov", "Granč-Petrovce",
+      "Ordzovany", "Jablonov"}},
+    {"706",
+     1,
+     "059",
+     {"Spišská Teplica", "Švábovce", "Hozelec", "Gánovce", "Hranovnica", "Vikartovce", "Štrba", "Lučivná", "Kravany",
+      "Spišský Štiavnik"}},
+    {"707",
+     0,
+     "082",
+     {"Veľký Šariš", "Kendice", "Drienov", "Bzenov", "Ličartovce", "Radatice", "Záborské", "Svinia", "Ľubovec",
+      "Chminianske Jakubovany"}},
+    {"708",
+     0,
+     "083",
+     {"Šarišské Michaľany", "Jarovnice", "Lipany", "Pečovská Nová Ves", "Uzovský Šalgov", "Ražňany", "Hanigovce",
+      "Brezovica", "Torysa", "Krivany"}},
+    {"710",
+     0,
+     "065",
+     {"Ľubotín", "Plaveč", "Hniezdne", "Nová Ľubovňa", "Jakubany", "Kamienka", "Údol", "Orlov", "Chmeľnica",
+      "Podolínec"}},
 };
 
 const char *const CompanyForms[] = {
-    "Poľnohospodárske družstvo %1", "Agrofarma %1", "Roľnícke družstvo %1", "Agro %1, s.r.o.",
-    "Družstvo podielnikov %1", "Farma %1, s.r.o.", "AGRO-MLIEKO %1, a.s.", "Mliečna farma %1, s.r.o.",
+    "Poľnohospodárske družstvo %1", "Agrofarma %1",     "Roľnícke družstvo %1", "Agro %1, s.r.o.",
+    "Družstvo podielnikov %1",      "Farma %1, s.r.o.", "AGRO-MLIEKO %1, a.s.", "Mliečna farma %1, s.r.o.",
 };
 const char *const HerdForms[] = {"Farma %1", "HD %1", "Kravín %1", "Chov %1"};
-const char *const Streets[] = {"Hlavná", "Družstevná", "Poľná", "Školská", "Záhradná", "Mlynská", "Hospodárska", "Cintorínska"};
+const char *const Streets[] = {"Hlavná",   "Družstevná", "Poľná",       "Školská",
+                               "Záhradná", "Mlynská",    "Hospodárska", "Cintorínska"};
 
 // Herd kinds: which breeds the cows are and which lines their bulls come from.
 enum Profile { Dairy, Spotted, Pinzgau, ProfileCount };
@@ -162,20 +211,21 @@ const std::vector<Composition> Compositions[ProfileCount] = {
      {{"PN", "FL", "SS"}, {50, 25, 25}, nullptr, 15}},
 };
 
-const char *const MaleFirst[] = {"Ján", "Peter", "Jozef", "Michal", "Martin", "Milan", "Pavol", "Štefan",
+const char *const MaleFirst[] = {"Ján",   "Peter", "Jozef",   "Michal",   "Martin",   "Milan", "Pavol", "Štefan",
                                  "Marek", "Juraj", "Ľubomír", "Vladimír", "Miroslav", "Tomáš", "Dušan", "Ondrej"};
-const char *const FemaleFirst[] = {"Mária", "Anna", "Jana", "Eva", "Zuzana", "Katarína", "Martina", "Lucia", "Ivana", "Monika"};
+const char *const FemaleFirst[] = {"Mária",    "Anna",    "Jana",  "Eva",   "Zuzana",
+                                   "Katarína", "Martina", "Lucia", "Ivana", "Monika"};
 const char *const Surnames[][2] = {
-    {"Kováč", "Kováčová"}, {"Horváth", "Horváthová"}, {"Varga", "Vargová"}, {"Tóth", "Tóthová"},
-    {"Baláž", "Balážová"}, {"Molnár", "Molnárová"}, {"Lukáč", "Lukáčová"}, {"Novák", "Nováková"},
-    {"Kollár", "Kollárová"}, {"Mihálik", "Miháliková"}, {"Hudák", "Hudáková"}, {"Oravec", "Oravcová"},
-    {"Šimko", "Šimková"}, {"Polák", "Poláková"}, {"Gajdoš", "Gajdošová"}, {"Kočiš", "Kočišová"},
-    {"Ďurica", "Ďuricová"}, {"Čierny", "Čierna"}, {"Sokol", "Sokolová"}, {"Krajčír", "Krajčírová"},
-    {"Dudáš", "Dudášová"}, {"Jurčo", "Jurčová"}, {"Tkáč", "Tkáčová"}, {"Ščerba", "Ščerbová"},
+    {"Kováč", "Kováčová"},   {"Horváth", "Horváthová"}, {"Varga", "Vargová"},    {"Tóth", "Tóthová"},
+    {"Baláž", "Balážová"},   {"Molnár", "Molnárová"},   {"Lukáč", "Lukáčová"},   {"Novák", "Nováková"},
+    {"Kollár", "Kollárová"}, {"Mihálik", "Miháliková"}, {"Hudák", "Hudáková"},   {"Oravec", "Oravcová"},
+    {"Šimko", "Šimková"},    {"Polák", "Poláková"},     {"Gajdoš", "Gajdošová"}, {"Kočiš", "Kočišová"},
+    {"Ďurica", "Ďuricová"},  {"Čierny", "Čierna"},      {"Sokol", "Sokolová"},   {"Krajčír", "Krajčírová"},
+    {"Dudáš", "Dudášová"},   {"Jurčo", "Jurčová"},      {"Tkáč", "Tkáčová"},     {"Ščerba", "Ščerbová"},
 };
-const char *const BullSyllables[] = {"BA", "DO", "GA", "KO", "LU", "MA", "NO", "RA", "SO", "TI", "VE", "ZO", "BRI", "DAN",
-                                     "FER", "GOL", "HAR", "JAN", "KAR", "LEX", "MIR", "OST", "PAV", "ROB", "SIL", "TOR",
-                                     "VIK", "ZAR", "MON", "TAN"};
+const char *const BullSyllables[] = {"BA",  "DO",  "GA",  "KO",  "LU",  "MA",  "NO",  "RA",  "SO",  "TI",
+                                     "VE",  "ZO",  "BRI", "DAN", "FER", "GOL", "HAR", "JAN", "KAR", "LEX",
+                                     "MIR", "OST", "PAV", "ROB", "SIL", "TOR", "VIK", "ZAR", "MON", "TAN"};
 
 // ---------------------------------------------------------------------------
 // Statement text
@@ -336,11 +386,15 @@ class Generator {
 public:
     explicit Generator(const DemoOptions &o)
         : m_dice(o.seed), m_today(o.today.toJulianDay()), m_dates(m_today - 4400, m_today),
-          m_zu("tplem_zu", "krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,ppl5,matka,otec_lin,otec_reg,"
-                            "dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu", 200),
+          m_zu("tplem_zu",
+               "krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,ppl5,matka,otec_lin,otec_reg,"
+               "dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu",
+               200),
           m_animal("tanimal", "cislo_farmy,cis_plem,znak_KTG,chom,strom_chom", 50),
-          m_in("tplem_in", "krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,znak_TCHL,"
-                           "znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu", 140),
+          m_in("tplem_in",
+               "krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,znak_TCHL,"
+               "znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu",
+               140),
           m_ot("tplem_ot", "krok,podn,chom,cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu", 80),
           m_et("tplem_et", "krok,podn,chom,cis_plem,dat_insem,matka,znak_PRET", 70),
           m_resp("t_resp", "krok,podn,chom,cis_plem,cis_resp,cis_resp_temp", 60)
@@ -419,7 +473,8 @@ private:
 void Generator::buildWorld(int cows)
 {
     for (const DistrictSeed &d : Districts)
-        m_districts.push_back({QString::fromLatin1(d.krok), d.centre, {}, 0.6 + 0.8 * m_dice.unit(), m_dice.between(1, 6)});
+        m_districts.push_back(
+            {QString::fromLatin1(d.krok), d.centre, {}, 0.6 + 0.8 * m_dice.unit(), m_dice.between(1, 6)});
 
     // Bulls of each line, each used for a few years of the herd records' span.
     const int bullCount = std::clamp(cows / 120, 36, 900);
@@ -509,7 +564,8 @@ void Generator::buildWorld(int cows)
     // whole list.
     for (int di = 0; di < int(m_districts.size()); ++di) {
         District &district = m_districts[size_t(di)];
-        const auto customers = std::count_if(m_companies.begin(), m_companies.end(), [di](const Company &c) { return c.district == di; });
+        const auto customers =
+            std::count_if(m_companies.begin(), m_companies.end(), [di](const Company &c) { return c.district == di; });
         const int count = m_dice.between(2, 4) + int(customers / 4);
         int serial = m_dice.between(1, 20);
         for (int i = 0; i < count; ++i) {
@@ -519,8 +575,9 @@ void Generator::buildWorld(int cows)
             serial += m_dice.between(1, 9);
             const bool woman = m_dice.chance(0.3);
             const auto &surname = Surnames[m_dice.between(0, int(std::size(Surnames)) - 1)];
-            const QString first = woman ? QString::fromUtf8(FemaleFirst[m_dice.between(0, int(std::size(FemaleFirst)) - 1)])
-                                        : QString::fromUtf8(MaleFirst[m_dice.between(0, int(std::size(MaleFirst)) - 1)]);
+            const QString first =
+                woman ? QString::fromUtf8(FemaleFirst[m_dice.between(0, int(std::size(FemaleFirst)) - 1)])
+                      : QString::fromUtf8(MaleFirst[m_dice.between(0, int(std::size(MaleFirst)) - 1)]);
             t.name = first + QLatin1Char(' ') + QString::fromUtf8(surname[woman ? 1 : 0]);
             t.pris = QString::fromLatin1(m_dice.code({{"0", 75}, {"1", 20}, {"2", 5}}));
             t.sCode = sql::text(t.code);
@@ -541,7 +598,8 @@ void Generator::buildWorld(int cows)
         for (int i = 0; i < agreed; ++i) {
             const int line = chooseLine(c.profile, false);
             const int bull = chooseBull(line, m_today - m_dice.between(30, 900));
-            if (std::any_of(c.bullPrices.begin(), c.bullPrices.end(), [&](const Company::Price &p) { return p.bull == bull; }))
+            if (std::any_of(c.bullPrices.begin(), c.bullPrices.end(),
+                            [&](const Company::Price &p) { return p.bull == bull; }))
                 continue;
             const double price = std::round(m_bulls[size_t(bull)].price * (85 + m_dice.between(0, 10))) / 100.0;
             c.bullPrices.push_back({bull, price, money(price), money(price * 2 + 5)});
@@ -632,11 +690,13 @@ std::vector<Statement> Generator::nameListStatements()
         return rows;
     };
 
-    Rows dodav = single("tdodav",
-                        "spolocnost,stredisko,spol_nazov,spol_nazZavod,spol_UlicaCis,spol_sidlo,spol_PSC,ICO,DICO,ICDPH,"
-                        "stred_nazov,stred_UlicaCis,stred_sidlo,stred_PSC",
-                        300);
-    const QString sName = sql::text(QStringLiteral("AGROPLEM, a.s.")), sPlant = sql::text(QStringLiteral("Závod inseminačných služieb"));
+    Rows dodav =
+        single("tdodav",
+               "spolocnost,stredisko,spol_nazov,spol_nazZavod,spol_UlicaCis,spol_sidlo,spol_PSC,ICO,DICO,ICDPH,"
+               "stred_nazov,stred_UlicaCis,stred_sidlo,stred_PSC",
+               300);
+    const QString sName = sql::text(QStringLiteral("AGROPLEM, a.s.")),
+                  sPlant = sql::text(QStringLiteral("Závod inseminačných služieb"));
     const QString sStreet = sql::text(QStringLiteral("Levočská 3")), sTown = sql::text(QStringLiteral("Prešov"));
     const QString sPsc = sql::text(QStringLiteral("08001")), sIco = sql::text(QStringLiteral("0031678254"));
     const QString sDic = sql::text(QStringLiteral("2020487512")), sIcDph = sql::text(QStringLiteral("SK2020487512"));
@@ -675,7 +735,8 @@ std::vector<Statement> Generator::nameListStatements()
     }
     bulls.flush();
 
-    Rows companies = single("todb_pod", "krok,podn,podn_nazov,podn_ulicaCis,podn_sidlo,podn_PSC,ICO,DICO,ICDPH,Cena_ukon,aktual_podn", 200);
+    Rows companies = single(
+        "todb_pod", "krok,podn,podn_nazov,podn_ulicaCis,podn_sidlo,podn_PSC,ICO,DICO,ICDPH,Cena_ukon,aktual_podn", 200);
     Rows prices = single("tbykodb", "byk_lin,byk_reg,krok,podn,cena_davka", 50);
     for (const Company &c : m_companies) {
         const QString krok = sql::text(c.krok), podn = sql::text(c.podn);
@@ -723,10 +784,12 @@ void Generator::cow(int index)
         const Bull &b = m_bulls[size_t(bull)];
         const char *sexed = "0";
         if (!transfer && !Lines[line].beef)
-            sexed = heifer ? m_dice.code({{"0", 77}, {"1", 22}, {"2", 1}}) : m_dice.code({{"0", 94}, {"1", 4}, {"2", 2}});
+            sexed =
+                heifer ? m_dice.code({{"0", 77}, {"1", 22}, {"2", 1}}) : m_dice.code({{"0", 94}, {"1", 4}, {"2", 2}});
         const char *technology = transfer ? "99" : m_dice.code({{"00", 92}, {"01", 6}, {"02", 2}});
-        const int technician = m_dice.chance(0.75) ? herd.mainTechnician
-                                                   : district.technicians[size_t(m_dice.between(0, int(district.technicians.size()) - 1))];
+        const int technician =
+            m_dice.chance(0.75) ? herd.mainTechnician
+                                : district.technicians[size_t(m_dice.between(0, int(district.technicians.size()) - 1))];
 
         double conception = heifer ? 0.55 : std::max(0.25, 0.38 - 0.02 * lactation);
         if (sexed[0] != '0')
@@ -761,10 +824,12 @@ void Generator::cow(int index)
         if (transfer)
             dose = m_sEmbryoPrice;
 
-        const QString sDay = m_dates(day), sCategory = code(heifer ? "3" : "1"), sTechnician = m_technicians[size_t(technician)].sCode;
+        const QString sDay = m_dates(day), sCategory = code(heifer ? "3" : "1"),
+                      sTechnician = m_technicians[size_t(technician)].sCode;
         const QString sSexed = code(sexed), sTechnology = code(technology);
-        m_in.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, sDay, number(service), number(0), sCategory, b.sLine, b.sReg,
-                  sTechnician, sTechnology, sSexed, code(sign), m_sSupplier, sCentre, company.sPrice, dose, entered(day)});
+        m_in.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, sDay, number(service), number(0), sCategory, b.sLine,
+                  b.sReg, sTechnician, sTechnology, sSexed, code(sign), m_sSupplier, sCentre, company.sPrice, dose,
+                  entered(day)});
         if (transfer) {
             m_et.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, sDay,
                       sql::text(company.donors[size_t(m_dice.between(0, int(company.donors.size()) - 1))]),
@@ -795,9 +860,11 @@ void Generator::cow(int index)
             if (calving >= today || calving >= culled)
                 break; // pregnant now, or culled while pregnant
             ++lactation;
-            const char *sex = sexed[0] == '1' ? m_dice.code({{"02", 90}, {"01", 10}})
-                                              : m_dice.code({{"01", 48}, {"02", 46}, {"05", 2}, {"03", 1}, {"04", 1}, {"07", 2}});
-            m_ot.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, m_dates(calving), number(lactation), code(sex), entered(calving)});
+            const char *sex = sexed[0] == '1'
+                                  ? m_dice.code({{"02", 90}, {"01", 10}})
+                                  : m_dice.code({{"01", 48}, {"02", 46}, {"05", 2}, {"03", 1}, {"04", 1}, {"07", 2}});
+            m_ot.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, m_dates(calving), number(lactation), code(sex),
+                      entered(calving)});
             previousCalving = lastCalving;
             lastCalving = calving;
             lastEvent = calving;
@@ -805,9 +872,15 @@ void Generator::cow(int index)
             const double cullRisk = lactation >= 9 ? 1.0 : std::min(0.5, 0.12 + 0.03 * (lactation - 1));
             if (m_dice.chance(cullRisk)) {
                 culled = calving + m_dice.between(20, 330);
-                cullReason = lactation >= 7 && m_dice.chance(0.5)
-                                 ? "50"
-                                 : m_dice.code({{"20", 25}, {"30", 20}, {"40", 20}, {"70", 15}, {"80", 5}, {"81", 3}, {"90", 7}, {"99", 5}});
+                cullReason = lactation >= 7 && m_dice.chance(0.5) ? "50"
+                                                                  : m_dice.code({{"20", 25},
+                                                                                 {"30", 20},
+                                                                                 {"40", 20},
+                                                                                 {"70", 15},
+                                                                                 {"80", 5},
+                                                                                 {"81", 3},
+                                                                                 {"90", 7},
+                                                                                 {"99", 5}});
             }
             service = 0;
             day = calving + m_dice.between(50, 100);
@@ -826,7 +899,10 @@ void Generator::cow(int index)
             break;
         } else {
             const double x = m_dice.unit();
-            day += x < 0.65 ? m_dice.between(19, 23) : x < 0.8 ? m_dice.between(24, 37) : x < 0.95 ? m_dice.between(38, 46) : m_dice.between(50, 90);
+            day += x < 0.65   ? m_dice.between(19, 23)
+                   : x < 0.8  ? m_dice.between(24, 37)
+                   : x < 0.95 ? m_dice.between(38, 46)
+                              : m_dice.between(50, 90);
         }
     }
 
@@ -839,7 +915,8 @@ void Generator::cow(int index)
     else
         ++herd.heifers;
 
-    const QStringList &breed = m_sCompositions[company.profile][size_t(m_dice.weighted(Compositions[company.profile], &Composition::weight))];
+    const QStringList &breed =
+        m_sCompositions[company.profile][size_t(m_dice.weighted(Compositions[company.profile], &Composition::weight))];
     const bool sireKnown = m_dice.chance(0.92);
     const int sireLine = chooseLine(company.profile, true);
     const Bull &sire = m_bulls[size_t(chooseBull(sireLine, birth - 280))];
@@ -847,11 +924,30 @@ void Generator::cow(int index)
     const qint64 pInt = isCow && firstAfterCalving ? firstAfterCalving - lastCalving : 0;
     const qint64 pSer = isCow && conceptionAfterCalving ? conceptionAfterCalving - lastCalving : 0;
     const qint64 pMed = previousCalving ? lastCalving - previousCalving : 0;
-    m_zu.add({herd.sKrok, herd.sPodn, herd.sChom, sCow, code(m_dice.code({{"0", 96}, {"1", 3}, {"3", 1}})), breed[0], breed[1],
-              breed[2], breed[3], breed[4], breed[5], breed[6], breed[7], breed[8],
-              m_dice.chance(0.95) ? sql::text(otherCowNumber()) : sql::null(), sireKnown ? sire.sLine : sql::null(),
-              sireKnown ? sire.sReg : code("000"), m_dates(birth), isCulled ? m_dates(culled) : sql::null(),
-              code(isCulled ? cullReason : "00"), sCategory, sql::integer(pInt), sql::integer(pSer), sql::integer(pMed),
+    m_zu.add({herd.sKrok,
+              herd.sPodn,
+              herd.sChom,
+              sCow,
+              code(m_dice.code({{"0", 96}, {"1", 3}, {"3", 1}})),
+              breed[0],
+              breed[1],
+              breed[2],
+              breed[3],
+              breed[4],
+              breed[5],
+              breed[6],
+              breed[7],
+              breed[8],
+              m_dice.chance(0.95) ? sql::text(otherCowNumber()) : sql::null(),
+              sireKnown ? sire.sLine : sql::null(),
+              sireKnown ? sire.sReg : code("000"),
+              m_dates(birth),
+              isCulled ? m_dates(culled) : sql::null(),
+              code(isCulled ? cullReason : "00"),
+              sCategory,
+              sql::integer(pInt),
+              sql::integer(pSer),
+              sql::integer(pMed),
               m_dates(std::min(lastEvent + m_dice.between(0, 7), today - 1))});
     m_animal.add({herd.sFarm, sCow, sCategory, herd.sChom, code("1")});
 
@@ -926,7 +1022,8 @@ void DemoData::generate(db::TDMBovidat &dm, const DemoOptions &o, std::function<
     if (!o.today.isValid())
         throw db::DbError(QStringLiteral("Nesprávny dnešný dátum."));
     if (!isEmpty(dm))
-        throw db::DbError(QStringLiteral("Databáza už obsahuje plemennice alebo odberateľov; ukážkové údaje sa vytvárajú len do novej databázy."));
+        throw db::DbError(QStringLiteral(
+            "Databáza už obsahuje plemennice alebo odberateľov; ukážkové údaje sa vytvárajú len do novej databázy."));
     const auto report = [&progress](int percent) {
         if (progress)
             progress(percent);

@@ -28,8 +28,8 @@ QString telna(const QString &stlpec)
 QString zapisInterval(const QString &stlpec, const QString &hodnota, const QString &zdroj, const QString &podmienka,
                       const QString &poradie)
 {
-    const QString kde = (podmienka.isEmpty() ? QString() : podmienka + QStringLiteral(" AND ")) + QStringLiteral("(")
-        + hodnota + QStringLiteral(") IS NOT NULL");
+    const QString kde = (podmienka.isEmpty() ? QString() : podmienka + QStringLiteral(" AND ")) + QStringLiteral("(") +
+                        hodnota + QStringLiteral(") IS NOT NULL");
     return QStringLiteral("UPDATE tplem_zu AS z JOIN (SELECT cis_plem,v FROM (SELECT d.cis_plem,%1 AS v,"
                           "ROW_NUMBER() OVER (PARTITION BY d.cis_plem ORDER BY %2) AS poradie %3 WHERE %4) "
                           "AS r WHERE r.poradie = 1) AS x ON (x.cis_plem = z.cis_plem) SET z.%5 = x.v")
@@ -134,8 +134,8 @@ void Prihratie::obnovMaxOtl(const QString &davka, const QString &podmienka)
     q.clear();
     q.add(QStringLiteral("INSERT INTO t_MaxOtl (cis_plem,krok,podn,datum_otl)"));
     q.add(QStringLiteral("SELECT o.cis_plem,o.krok,o.podn,max(o.dat_otel) AS datum_otl FROM tplem_ot AS o"));
-    q.add(QStringLiteral("WHERE o.cis_plem IN (SELECT d.cis_plem FROM ") + davka + QStringLiteral(" AS d")
-          + (podmienka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + podmienka) + QStringLiteral(")"));
+    q.add(QStringLiteral("WHERE o.cis_plem IN (SELECT d.cis_plem FROM ") + davka + QStringLiteral(" AS d") +
+          (podmienka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + podmienka) + QStringLiteral(")"));
     q.add(QStringLiteral("GROUP BY o.cis_plem ORDER BY o.cis_plem"));
     q.exec();
 }
@@ -167,8 +167,8 @@ VysledokPrihratia Prihratie::prihrajInseminacie(bool skontrolovana)
     // before the posting, K the later of the two.
     const QString C = platny(QStringLiteral("d.Dat_otel"));
     const QString L = platny(QStringLiteral("m.datum_otl"));
-    const QString K = QStringLiteral("(CASE WHEN %1 IS NULL THEN %2 WHEN %2 IS NULL THEN %1 ELSE GREATEST(%1,%2) END)")
-                          .arg(C, L);
+    const QString K =
+        QStringLiteral("(CASE WHEN %1 IS NULL THEN %2 WHEN %2 IS NULL THEN %1 ELSE GREATEST(%1,%2) END)").arg(C, L);
     const QString zdroj = QStringLiteral("FROM davka_ins AS d LEFT JOIN t_MaxOtl AS m ON (m.cis_plem = d.cis_plem)");
     const QString poradie = QStringLiteral("d.Dat_insem DESC,d.Davka_ins_ID DESC");
 
@@ -201,9 +201,10 @@ VysledokPrihratia Prihratie::prihrajInseminacie(bool skontrolovana)
                    .arg(QLatin1String(tabulka)));
     }
     // Intervals: each column takes the cow's last record that gives it a value above 0.
-    spusti(zapisInterval(QStringLiteral("pInt"),
-                         QStringLiteral("IF(d.por_insem = 1 AND d.Dat_insem > %1,DATEDIFF(d.Dat_insem,%1),NULL)").arg(C),
-                         zdroj, {}, poradie));
+    spusti(
+        zapisInterval(QStringLiteral("pInt"),
+                      QStringLiteral("IF(d.por_insem = 1 AND d.Dat_insem > %1,DATEDIFF(d.Dat_insem,%1),NULL)").arg(C),
+                      zdroj, {}, poradie));
     spusti(zapisInterval(QStringLiteral("pSer"),
                          QStringLiteral("IF(%1 AND d.Dat_insem > %2,DATEDIFF(d.Dat_insem,%2),NULL)")
                              .arg(telna(QStringLiteral("d.znak_TEL")), K),
@@ -241,8 +242,8 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
 
     // The service period of a pregnant cow: from her last calving to the insemination.
     const QString L = platny(QStringLiteral("m.datum_otl"));
-    const QString servis =
-        QStringLiteral("IF(%1 AND d.Dat_insem > %2,DATEDIFF(d.Dat_insem,%2),NULL)").arg(telna(QStringLiteral("d.znak_vTEL")), L);
+    const QString servis = QStringLiteral("IF(%1 AND d.Dat_insem > %2,DATEDIFF(d.Dat_insem,%2),NULL)")
+                               .arg(telna(QStringLiteral("d.znak_vTEL")), L);
     const QString zdroj = QStringLiteral("FROM davka_tel AS d LEFT JOIN t_MaxOtl AS m ON (m.cis_plem = d.cis_plem)");
     // Of several results for one insemination the last typed one counts.
     const QString posledne = QStringLiteral(
@@ -256,16 +257,18 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
         q.add(statement);
         return q.exec();
     };
-    v.neprihrate = kravy(QStringLiteral("SELECT d.cis_plem FROM davka_tel AS d WHERE d.status_zaznamu = 1 AND NOT ")
-                         + je + QStringLiteral(" ORDER BY d.Davka_tel_ID"));
-    v.tlac = {QStringLiteral("ReportVTel"), QStringLiteral("DavkaTel"), citaj(dotazVTel()),
+    v.neprihrate = kravy(QStringLiteral("SELECT d.cis_plem FROM davka_tel AS d WHERE d.status_zaznamu = 1 AND NOT ") +
+                         je + QStringLiteral(" ORDER BY d.Davka_tel_ID"));
+    v.tlac = {QStringLiteral("ReportVTel"),
+              QStringLiteral("DavkaTel"),
+              citaj(dotazVTel()),
               {{QStringLiteral("RozPl"), obdobie}}};
     v.pocet = v.tlac.riadky.rowCount();
-    v.kravy = kravy(QStringLiteral("SELECT DISTINCT d.cis_plem FROM davka_tel AS d WHERE ") + posielane
-                    + QStringLiteral(" ORDER BY d.cis_plem"));
-    const QStringList dlhe = kravy(QStringLiteral("SELECT d.cis_plem ") + zdroj + QStringLiteral(" WHERE ") + posielane
-                                   + QStringLiteral(" AND ") + servis
-                                   + QStringLiteral(" > 999 ORDER BY d.Davka_tel_ID"));
+    v.kravy = kravy(QStringLiteral("SELECT DISTINCT d.cis_plem FROM davka_tel AS d WHERE ") + posielane +
+                    QStringLiteral(" ORDER BY d.cis_plem"));
+    const QStringList dlhe =
+        kravy(QStringLiteral("SELECT d.cis_plem ") + zdroj + QStringLiteral(" WHERE ") + posielane +
+              QStringLiteral(" AND ") + servis + QStringLiteral(" > 999 ORDER BY d.Davka_tel_ID"));
     for (const QString &krava : dlhe)
         v.upozornenia << textyPrihratia::servisperiodaNad999(krava);
 
@@ -277,7 +280,8 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
                           "SET z.dovod_vyr = '60',z.dat_vyr = %2,z.dat_vstupu = %2")
                .arg(posielane, dnes));
     spusti(zapisInterval(QStringLiteral("pSer"), servis, zdroj, posielane, QStringLiteral("d.Davka_tel_ID DESC")));
-    spusti(QStringLiteral("DELETE FROM davka_tel WHERE status_zaznamu = 1 AND ") + inseminaciaJe(QStringLiteral("davka_tel")));
+    spusti(QStringLiteral("DELETE FROM davka_tel WHERE status_zaznamu = 1 AND ") +
+           inseminaciaJe(QStringLiteral("davka_tel")));
     t.commit();
     v.zostatok = int(pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_tel WHERE status_zaznamu = 0")));
     return v;
@@ -318,8 +322,8 @@ VysledokPrihratia Prihratie::prihrajOtelenia(bool skontrolovana)
                                         "FROM davka_otl WHERE Dat_otel IS NOT NULL ORDER BY Davka_otl_ID")
                              .arg(dnes)));
     spusti(zapisInterval(QStringLiteral("pMed"), QStringLiteral("IF(%1 > %2,DATEDIFF(%1,%2),NULL)").arg(C, L),
-                         QStringLiteral("FROM davka_otl AS d LEFT JOIN t_MaxOtl AS m ON (m.cis_plem = d.cis_plem)"),
-                         {}, QStringLiteral("d.Davka_otl_ID DESC")));
+                         QStringLiteral("FROM davka_otl AS d LEFT JOIN t_MaxOtl AS m ON (m.cis_plem = d.cis_plem)"), {},
+                         QStringLiteral("d.Davka_otl_ID DESC")));
     // A calved heifer is a cow.
     for (const char *tabulka : {"tanimal", "tplem_zu"}) {
         spusti(QStringLiteral("UPDATE %1 AS a JOIN (SELECT DISTINCT cis_plem FROM davka_otl) AS d "

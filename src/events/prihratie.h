@@ -15,71 +15,123 @@ namespace bovitrak::events {
 
 // Messages and captions of the postings.
 namespace textyPrihratia {
-inline QString titulok() { return textyKontroly::titulokPrihratia; }
-inline QString titulokTelnosti() { return QStringLiteral("Aktualizácia telnosti"); }
-inline QString titulokOpisu() { return QStringLiteral("Opis záznamov dávky"); }
+inline QString titulok()
+{
+    return textyKontroly::titulokPrihratia;
+}
+inline QString titulokTelnosti()
+{
+    return QStringLiteral("Aktualizácia telnosti");
+}
+inline QString titulokOpisu()
+{
+    return QStringLiteral("Opis záznamov dávky");
+}
 // An error inside a posting: this prefix followed by the server's text.
-inline QString nespravneUkoncenie() { return QStringLiteral("Nesprávne ukončenie aktualizácie: "); }
+inline QString nespravneUkoncenie()
+{
+    return QStringLiteral("Nesprávne ukončenie aktualizácie: ");
+}
 
 // The preconditions of the insemination and calving postings are the batch
 // checks' own rule (KontrolaDavky::prekazkaPrihratia) with its texts.
-inline QString nieJeDavkaInseminacii() { return textyKontroly::prazdnaInseminacie; }
-inline QString inseminacieNeskontrolovane() { return textyKontroly::neskontrolovanaInseminacie; }
-inline QString inseminacieChybne() { return textyKontroly::chybnaInseminacie; }
+inline QString nieJeDavkaInseminacii()
+{
+    return textyKontroly::prazdnaInseminacie;
+}
+inline QString inseminacieNeskontrolovane()
+{
+    return textyKontroly::neskontrolovanaInseminacie;
+}
+inline QString inseminacieChybne()
+{
+    return textyKontroly::chybnaInseminacie;
+}
 inline QString nieSuVysetrene()
 {
     return QStringLiteral("Nie sú plemennice vyšetrené na teľnosť / aktualizovaná teľnosť !");
 }
-inline QString nieJeDavkaOteleni() { return textyKontroly::prazdnaOtelenia; }
-inline QString oteleniaNeskontrolovane() { return textyKontroly::neskontrolovanaOtelenia; }
-inline QString oteleniaChybne() { return textyKontroly::chybnaOtelenia; }
-inline QString nebolaPrihrata() { return QStringLiteral("Dávka nebola ešte prihratá do databázy !"); }
+inline QString nieJeDavkaOteleni()
+{
+    return textyKontroly::prazdnaOtelenia;
+}
+inline QString oteleniaNeskontrolovane()
+{
+    return textyKontroly::neskontrolovanaOtelenia;
+}
+inline QString oteleniaChybne()
+{
+    return textyKontroly::chybnaOtelenia;
+}
+inline QString nebolaPrihrata()
+{
+    return QStringLiteral("Dávka nebola ešte prihratá do databázy !");
+}
 
-inline QString inseminaciePrihrate() { return QStringLiteral("Dávka inseminácií je prihratá do databázy !"); }
+inline QString inseminaciePrihrate()
+{
+    return QStringLiteral("Dávka inseminácií je prihratá do databázy !");
+}
 inline QString telnostZaznamenana()
 {
     return QStringLiteral("Teľnosť vyšetrených plemenníc bola zaznamenaná do databázy !");
 }
-inline QString oteleniaPrihrate() { return QStringLiteral("Dávka otelení je prihratá do databázy !"); }
+inline QString oteleniaPrihrate()
+{
+    return QStringLiteral("Dávka otelení je prihratá do databázy !");
+}
 inline QString telnostNeaktualizovana()
 {
     return QStringLiteral("Databáza nebola aktualizovaná plemennicami vyšetrenými na teľnosť !");
 }
-inline QString nieSuVstupneData() { return QStringLiteral("Nie sú vstupné dáta !"); }
-inline QString vymazatOtelenia() { return QStringLiteral("Vymazať prihratú dávku otelení (doporučené) ? "); }
+inline QString nieSuVstupneData()
+{
+    return QStringLiteral("Nie sú vstupné dáta !");
+}
+inline QString vymazatOtelenia()
+{
+    return QStringLiteral("Vymazať prihratú dávku otelení (doporučené) ? ");
+}
 
 // The service period over 999 days (caption titulokTelnosti()).
 inline QString servisperiodaNad999(const QString &krava)
 {
-    return QStringLiteral("Upozornenie: plemennica ") + krava + QStringLiteral(" má servisperiódu vačšiu ako 999 dní !");
+    return QStringLiteral("Upozornenie: plemennica ") + krava +
+           QStringLiteral(" má servisperiódu vačšiu ako 999 dní !");
 }
 // A pregnancy result whose insemination is no longer recorded (changed by a
 // correction since the batch was made) stays in the batch; the cows are named.
 inline QString telnostNezapisana(const QStringList &kravy)
 {
-    return QStringLiteral("Teľnosť plemenníc ") + kravy.join(QStringLiteral(", "))
-        + QStringLiteral(" nebola zaznamenaná: ich inseminácia už nie je v databáze. Záznamy zostali v dávke !");
+    return QStringLiteral("Teľnosť plemenníc ") + kravy.join(QStringLiteral(", ")) +
+           QStringLiteral(" nebola zaznamenaná: ich inseminácia už nie je v databáze. Záznamy zostali v dávke !");
 }
-inline QString pocetVysetrenych() { return QStringLiteral(" počet vyšetrených plemenníc:  "); }
-inline QString pocetNaVysetrenie() { return QStringLiteral(" počet plemenníc na vyšetrenie: "); }
+inline QString pocetVysetrenych()
+{
+    return QStringLiteral(" počet vyšetrených plemenníc:  ");
+}
+inline QString pocetNaVysetrenie()
+{
+    return QStringLiteral(" počet plemenníc na vyšetrenie: ");
+}
 } // namespace textyPrihratia
 
 // A report with the rows it prints, read by the logic class.
 struct TlacovaZostava {
-    QString zostava;                // "ReportDIn", "ReportVTel", "ReportDOt"
-    QString udaje;                  // the data set the layout reads
+    QString zostava; // "ReportDIn", "ReportVTel", "ReportDOt"
+    QString udaje;   // the data set the layout reads
     reports::DataTable riadky;
     QHash<QString, QString> parametre;
 };
 
 // What a posting did, for the work area's follow-up steps.
 struct VysledokPrihratia {
-    int pocet = 0;                  // batch records written into the herd records
-    QStringList kravy;              // their cows, each once: the overview refresh and the tree
-    QStringList upozornenia;        // whole texts of the 999-day warnings (caption titulokTelnosti())
-    QStringList neprihrate;         // cows whose pregnancy result stayed in the batch (insemination gone)
-    int zostatok = 0;               // pregnancy batch: rows without a result left in it
-    TlacovaZostava tlac;            // the posted records to print (empty for calvings: see opisOteleni)
+    int pocet = 0;           // batch records written into the herd records
+    QStringList kravy;       // their cows, each once: the overview refresh and the tree
+    QStringList upozornenia; // whole texts of the 999-day warnings (caption titulokTelnosti())
+    QStringList neprihrate;  // cows whose pregnancy result stayed in the batch (insemination gone)
+    int zostatok = 0;        // pregnancy batch: rows without a result left in it
+    TlacovaZostava tlac;     // the posted records to print (empty for calvings: see opisOteleni)
 };
 
 // Posting of the three batches into the herd records. Each posting runs its

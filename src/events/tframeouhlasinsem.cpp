@@ -61,8 +61,7 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, 
         if (polozka == 0)
             m_stavKontroly.zrus(Davka::Inseminacie);
     });
-    connect(Otelenia, &ZalozkaOtelenia::davkaOtvorena, this,
-            [this] { m_stavKontroly.zrus(Davka::Otelenia); });
+    connect(Otelenia, &ZalozkaOtelenia::davkaOtvorena, this, [this] { m_stavKontroly.zrus(Davka::Otelenia); });
     connect(Telnost, &ZalozkaTelnost::aktualizaciaDatabazy, Telnost, &ZalozkaTelnost::prihraj);
     // Leaving the pregnancy sheet stores the result typed last.
     m_zalozka = PageControlOUHlasInsem->currentWidget();

@@ -22,14 +22,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -47,15 +47,27 @@ const QString TitulokProgramu = QStringLiteral("Bovitrak");
 // How the price boxes show a price.
 const QString FormatCeny = QStringLiteral("#####.##");
 
-QString textCeny(double cena) { return common::format::number(cena, FormatCeny); }
+QString textCeny(double cena)
+{
+    return common::format::number(cena, FormatCeny);
+}
 
 // A price as its box holds it (the check has refused anything else).
-double cenaZBoxu(const QLineEdit *box) { return common::hodnotaDo100000(box->text()).value_or(0.0); }
+double cenaZBoxu(const QLineEdit *box)
+{
+    return common::hodnotaDo100000(box->text()).value_or(0.0);
+}
 
 // An order as its box holds it.
-double poradieZBoxu(const QLineEdit *box) { return box->text().trimmed().toDouble(); }
+double poradieZBoxu(const QLineEdit *box)
+{
+    return box->text().trimmed().toDouble();
+}
 
-QString textPoradia(double poradie) { return QString::number(poradie, 'f', 0); }
+QString textPoradia(double poradie)
+{
+    return QString::number(poradie, 'f', 0);
+}
 
 // The columns of the two small grids of the cow's inseminations, with their titles.
 void nastavStlpceMalehoGridu(QTableView *grid, QSqlQueryModel *model)
@@ -232,10 +244,10 @@ void ZalozkaInseminacie::postavRozlozenie()
     PanelZobrIns = ui::makePanel(this, QStringLiteral("PanelZobrIns"));
     auto *zobr = new QHBoxLayout(PanelZobrIns);
     zobr->setContentsMargins(0, 0, 0, 0);
-    DBGridZobrInsArchiv = malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsArchiv"),
-                                   QStringLiteral("archív inseminácií"));
-    DBGridZobrInsDavka = malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsDavka"),
-                                  QStringLiteral("inseminácie z dávky"));
+    DBGridZobrInsArchiv =
+        malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsArchiv"), QStringLiteral("archív inseminácií"));
+    DBGridZobrInsDavka =
+        malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsDavka"), QStringLiteral("inseminácie z dávky"));
     PanelZobrIns->hide();
     vpravo->addWidget(PanelZobrIns);
 
@@ -439,8 +451,7 @@ void ZalozkaInseminacie::nastavKontroly()
     davka->nastavKontrolu(DBEditBReg, kontrola(Policko::Register, kod(DBEditBReg, &D::skontrolujRegister)));
     davka->nastavPoOpusteni(DBEditBReg, [this] { overByka(); });
     davka->nastavKontrolu(DBEditTCHL, kontrola(Policko::Technologia, kod(DBEditTCHL, &D::skontrolujTechnologiu)));
-    davka->nastavKontrolu(DBEditSEXS,
-                          kontrola(Policko::SexovaneSemeno, kod(DBEditSEXS, &D::skontrolujSexovaneSemeno)));
+    davka->nastavKontrolu(DBEditSEXS, kontrola(Policko::SexovaneSemeno, kod(DBEditSEXS, &D::skontrolujSexovaneSemeno)));
     davka->nastavKontrolu(DBEditTEL, kontrola(Policko::Telnost, kod(DBEditTEL, &D::skontrolujTelnost)));
     davka->nastavKontrolu(DBEditTechnik, kontrola(Policko::Technik, [this] { kontrolaTechnika(); }));
     davka->nastavKontrolu(DBEditDatOtl, kontrola(Policko::DatumOtelenia, [this] {
@@ -458,9 +469,8 @@ void ZalozkaInseminacie::nastavKontroly()
     davka->nastavKontrolu(DBEditPRE, kontrola(Policko::PoradieRE, [this] {
                               // A first insemination keeps its 0: a new record's "RE" is typed only
                               // when offered, and a corrected one may stay the first.
-                              if (!DBEditPRE->isEnabled()
-                                  || (!pridava() && poradieZBoxu(DBEditPRE) == 0.0
-                                      && DBEditPRE->text().trimmed() == QLatin1String("0")))
+                              if (!DBEditPRE->isEnabled() || (!pridava() && poradieZBoxu(DBEditPRE) == 0.0 &&
+                                                              DBEditPRE->text().trimmed() == QLatin1String("0")))
                                   return;
                               DBEditPRE->setText(textPoradia(D::skontrolujPoradieRE(DBEditPRE->text())));
                           }));
@@ -781,16 +791,25 @@ void ZalozkaInseminacie::skryKontext()
     LabelpInsDni->clear();
 }
 
-bool ZalozkaInseminacie::pridava() const { return davka->stav().akcia() == ui::Akcia::Pridaj; }
+bool ZalozkaInseminacie::pridava() const
+{
+    return davka->stav().akcia() == ui::Akcia::Pridaj;
+}
 
 QString ZalozkaInseminacie::krava() const
 {
     return DavkaInseminacii::cisloPlemennice(DBEditPlemZ->text(), DBEditPlemC->text());
 }
 
-int ZalozkaInseminacie::aktualneId() const { return davka->hodnota(QStringLiteral("Davka_ins_ID")).toInt(); }
+int ZalozkaInseminacie::aktualneId() const
+{
+    return davka->hodnota(QStringLiteral("Davka_ins_ID")).toInt();
+}
 
-void ZalozkaInseminacie::obnovStrom() { m_prepojenie.naplnStrom(); }
+void ZalozkaInseminacie::obnovStrom()
+{
+    m_prepojenie.naplnStrom();
+}
 
 void ZalozkaInseminacie::zobrazHintPodniku()
 {
@@ -931,8 +950,8 @@ void ZalozkaInseminacie::overByka()
         ui::dialogs().information(R::uspechByka, R::Titulok);
     }
     m_pamat.register_ = reg;
-    if (m_kontextZnamy
-        && DavkaInseminacii::jeInyBykVTenDen(m_kontext, common::datum::zTextu(DBEditDatIns->text()), linia, reg)) {
+    if (m_kontextZnamy &&
+        DavkaInseminacii::jeInyBykVTenDen(m_kontext, common::datum::zTextu(DBEditDatIns->text()), linia, reg)) {
         const OdpovedOdmietnutia &o = odpoved(Policko::InyBykVTenDen);
         ui::dialogs().error(T::InyBykVTenDen, o.titulok);
         DBEditBReg->setText(o.hodnotaPo.value_or(QStringLiteral("000")));
@@ -985,9 +1004,9 @@ void ZalozkaInseminacie::zobrazDni()
 
 void ZalozkaInseminacie::navrhniPoradie()
 {
-    const NavrhPoradia n = DavkaInseminacii::navrhniPoradie(
-        m_kontext, common::datum::zTextu(DBEditDatIns->text()), DBEditBLin->text(), DBEditBReg->text(),
-        common::datum::zTextu(DBEditDatOtl->text()));
+    const NavrhPoradia n =
+        DavkaInseminacii::navrhniPoradie(m_kontext, common::datum::zTextu(DBEditDatIns->text()), DBEditBLin->text(),
+                                         DBEditBReg->text(), common::datum::zTextu(DBEditDatOtl->text()));
     if (!n.kategoria.isEmpty())
         DBEditKTG->setText(n.kategoria);
     DBEditPIns->setText(textPoradia(n.poradie));
@@ -1027,8 +1046,8 @@ QWidget *ZalozkaInseminacie::ceny(bool poPrenose)
 
 QWidget *ZalozkaInseminacie::cenaDavkyADodavatel()
 {
-    DBEditFaktD->setText(textCeny(m_logika.cenaDavky(DBEditBLin->text(), DBEditBReg->text(), DBEditKrOkIns->text(),
-                                                     DBEditPodnikIns->text())));
+    DBEditFaktD->setText(textCeny(
+        m_logika.cenaDavky(DBEditBLin->text(), DBEditBReg->text(), DBEditKrOkIns->text(), DBEditPodnikIns->text())));
     DBEditDodSp->setText(m_prepojenie.spolocnost());
     DBEditDodSt->setText(m_prepojenie.stredisko());
     return DBEditFaktD;
@@ -1073,4 +1092,3 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
 }
 
 } // namespace bovitrak::events
-

@@ -37,7 +37,8 @@ class ZalozkaInseminacie : public QWidget {
 public:
     ZalozkaInseminacie(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent = nullptr);
 
-    // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio groups cleared, the entry panels hidden.
+    // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio groups cleared, the entry
+    // panels hidden.
     void vstup();
     // Reads the company and bull-price tables again (the command "Hlásenie
     // údajov" does it once the area is shown).
@@ -57,7 +58,6 @@ public:
     // "aktualizácia databázy" of "Prihratie:": the checked batch posted into the
     // herd records, the overviews and the tree refreshed, the batch printed.
     void aktualizaciaDatabazy();
-
 
     ui::RadioGroup *RadioGroupInsD = nullptr;
     ui::RadioGroup *RadioGroupInsA = nullptr;

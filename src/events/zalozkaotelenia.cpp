@@ -158,10 +158,17 @@ void ZalozkaOtelenia::naviazDavku()
     });
     connect(RadioGroupOtlD, &ui::RadioGroup::clicked, this, [this](int index) {
         switch (index) {
-        case 0: vytvorenieDavky(); break;
-        case 1: kontrolaDavky(); break;
-        case 2: chybneZaznamy(); break;
-        default: break;
+        case 0:
+            vytvorenieDavky();
+            break;
+        case 1:
+            kontrolaDavky();
+            break;
+        case 2:
+            chybneZaznamy();
+            break;
+        default:
+            break;
         }
     });
     connect(RadioGroupOtlA, &ui::RadioGroup::clicked, this, [this](int index) {

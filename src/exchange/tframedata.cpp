@@ -17,8 +17,8 @@ TFrameData::TFrameData(QWidget *parent) : QWidget(parent)
     PageControlData->setObjectName(QStringLiteral("PageControlData"));
     layout->addWidget(PageControlData);
 
-    ui::TabSheet t = ui::addTabSheet(PageControlData, QStringLiteral("TabSheetDatovySklad"), QStringLiteral("&Export dát"),
-                                     QStringLiteral("GroupBoxDatovySklad"));
+    ui::TabSheet t = ui::addTabSheet(PageControlData, QStringLiteral("TabSheetDatovySklad"),
+                                     QStringLiteral("&Export dát"), QStringLiteral("GroupBoxDatovySklad"));
     TabSheetDatovySklad = t.sheet;
     GroupBoxDatovySklad = t.group;
     t = ui::addTabSheet(PageControlData, QStringLiteral("TabSheetInsTechnik"), QStringLiteral("&Technik"),

@@ -36,10 +36,18 @@ TFrameHDPlemennice::TFrameHDPlemennice(QWidget *parent) : QWidget(parent)
 void TFrameHDPlemennice::vstup(Vstup vstup)
 {
     switch (vstup) {
-    case Vstup::Podnik: zobrazPrehlady(false); break;
-    case Vstup::Chov: zobrazPrehlady(true); break;
-    case Vstup::Plemennica: zobrazPlemennicu(); break;
-    case Vstup::HladanaPlemennica: zobrazHladanuPlemennicu(); break;
+    case Vstup::Podnik:
+        zobrazPrehlady(false);
+        break;
+    case Vstup::Chov:
+        zobrazPrehlady(true);
+        break;
+    case Vstup::Plemennica:
+        zobrazPlemennicu();
+        break;
+    case Vstup::HladanaPlemennica:
+        zobrazHladanuPlemennicu();
+        break;
     }
 }
 
@@ -55,8 +63,8 @@ void TFrameHDPlemennice::zobrazPrehlady(bool chov)
     GroupBoxEmbryoT->setTitle(QStringLiteral("Embryo transfer plemenníc ") + level);
     GroupBoxPrehlady->setTitle(QStringLiteral("Prehľady plemenníc ") + level);
     PageControlPlemennice->setTabText(PageControlPlemennice->indexOf(TabSheetPrehlady), QStringLiteral("Prehľady "));
-    ui::showOnlyTabSheets(PageControlPlemennice, {TabSheetInseminacie, TabSheetSexSemeno, TabSheetEmbryoT, TabSheetJalKr,
-                                                  TabSheetPrehlady, TabSheetZoznPlem, TabSheetZakSubor});
+    ui::showOnlyTabSheets(PageControlPlemennice, {TabSheetInseminacie, TabSheetSexSemeno, TabSheetEmbryoT,
+                                                  TabSheetJalKr, TabSheetPrehlady, TabSheetZoznPlem, TabSheetZakSubor});
     // A company selects the first sheet before the page control gets the focus,
     // a herd after it; both end on the first visible sheet.
     if (chov)

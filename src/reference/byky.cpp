@@ -1,8 +1,8 @@
 #include "byky.h"
 
+#include "common/kodlinie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -120,13 +120,13 @@ void Byky::pridajByka(const Byk &b)
     q.clear();
     q.add(QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, byk_meno, matka, otec_lin, otec_reg,"));
     q.add(QStringLiteral("  ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, pkr4, ppl5, dodavatel_spol, cena_davka)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(b.lin) + ", " + sql::text(b.reg) + ", " + sql::text(b.meno) + ", "
-          + sql::text(b.matka) + ", " + sql::text(b.otecLin) + ", " + sql::text(b.otecReg) + ",");
+    q.add(QStringLiteral("VALUES (") + sql::text(b.lin) + ", " + sql::text(b.reg) + ", " + sql::text(b.meno) + ", " +
+          sql::text(b.matka) + ", " + sql::text(b.otecLin) + ", " + sql::text(b.otecReg) + ",");
     QString plemena;
     for (int i = 0; i < 4; ++i)
         plemena += sql::text(b.ppl[i]) + ", " + sql::decimal(b.pkr[i]) + ", ";
-    q.add(QStringLiteral("  ") + plemena + sql::text(b.ppl[4]) + ", " + sql::text(majitel(b.dodavatel)) + ", "
-          + sql::decimal(b.cena) + ")");
+    q.add(QStringLiteral("  ") + plemena + sql::text(b.ppl[4]) + ", " + sql::text(majitel(b.dodavatel)) + ", " +
+          sql::decimal(b.cena) + ")");
     q.exec();
 }
 
@@ -135,14 +135,14 @@ qint64 Byky::opravByka(const Byk &b, bool ajOdberatelom)
     db::Transaction t(m_dm);
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tbyci SET byk_meno = ") + sql::textOrNull(b.meno)
-          + ", matka = " + sql::textOrNull(b.matka) + ", otec_lin = " + sql::textOrNull(b.otecLin)
-          + ", otec_reg = " + sql::textOrNull(b.otecReg) + ",");
+    q.add(QStringLiteral("UPDATE tbyci SET byk_meno = ") + sql::textOrNull(b.meno) +
+          ", matka = " + sql::textOrNull(b.matka) + ", otec_lin = " + sql::textOrNull(b.otecLin) +
+          ", otec_reg = " + sql::textOrNull(b.otecReg) + ",");
     for (int i = 0; i < 4; ++i)
-        q.add(QStringLiteral("  ppl%1 = ").arg(i + 1) + sql::textOrNull(b.ppl[i])
-              + QStringLiteral(", pkr%1 = ").arg(i + 1) + sql::decimal(b.pkr[i]) + ",");
-    q.add(QStringLiteral("  ppl5 = ") + sql::textOrNull(b.ppl[4])
-          + ", dodavatel_spol = " + sql::text(majitel(b.dodavatel)) + ", cena_davka = " + sql::decimal(b.cena));
+        q.add(QStringLiteral("  ppl%1 = ").arg(i + 1) + sql::textOrNull(b.ppl[i]) +
+              QStringLiteral(", pkr%1 = ").arg(i + 1) + sql::decimal(b.pkr[i]) + ",");
+    q.add(QStringLiteral("  ppl5 = ") + sql::textOrNull(b.ppl[4]) +
+          ", dodavatel_spol = " + sql::text(majitel(b.dodavatel)) + ", cena_davka = " + sql::decimal(b.cena));
     q.add(QStringLiteral("WHERE byk_lin = ") + sql::text(b.lin));
     q.add(QStringLiteral("AND byk_reg = ") + sql::text(b.reg));
     q.exec();
@@ -248,8 +248,8 @@ void Byky::opravLiniu(const QString &kod, const QString &nazov)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tlinia SET nazlin = ")
-          + sql::textOrNull(nazov.isNull() ? QString() : nazovLinie(nazov)));
+    q.add(QStringLiteral("UPDATE tlinia SET nazlin = ") +
+          sql::textOrNull(nazov.isNull() ? QString() : nazovLinie(nazov)));
     q.add(QStringLiteral("WHERE lin = ") + sql::text(kod));
     q.exec();
 }

@@ -1,8 +1,8 @@
 #include "cenybykodb.h"
 
+#include "common/kodlinie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -73,8 +73,8 @@ void CenyBykOdb::pridajCenu(const QString &lin, const QString &reg, const QStrin
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(lin) + ", " + sql::text(reg) + ", " + sql::text(krok) + ", "
-          + sql::text(podn) + ", " + sql::decimal(cena) + ")");
+    q.add(QStringLiteral("VALUES (") + sql::text(lin) + ", " + sql::text(reg) + ", " + sql::text(krok) + ", " +
+          sql::text(podn) + ", " + sql::decimal(cena) + ")");
     q.exec();
 }
 
@@ -139,9 +139,9 @@ QString CenyBykOdb::dotazPreTlac(TlacCien poradie)
 {
     return QStringLiteral("SELECT t.byk_lin,t.byk_reg,t.krok,t.podn,ROUND(t.cena_davka, 2) AS cena_davka,k.podn_nazov "
                           "FROM tbykodb AS t LEFT JOIN todb_pod AS k ON (t.krok = k.krok AND t.podn = k.podn) "
-                          "WHERE t.cena_davka > 0 ORDER BY ")
-        + (poradie == TlacCien::PodlaByka ? QStringLiteral("t.byk_lin,t.byk_reg,t.krok,t.podn")
-                                          : QStringLiteral("t.krok,t.podn,t.byk_lin,t.byk_reg"));
+                          "WHERE t.cena_davka > 0 ORDER BY ") +
+           (poradie == TlacCien::PodlaByka ? QStringLiteral("t.byk_lin,t.byk_reg,t.krok,t.podn")
+                                           : QStringLiteral("t.krok,t.podn,t.byk_lin,t.byk_reg"));
 }
 
 QString CenyBykOdb::nazovReportu(TlacCien poradie)

@@ -31,8 +31,8 @@ const QList<Ciselnik> &Ciselnik::vsetky()
 {
     static const QList<Ciselnik> all = [] {
         QList<Ciselnik> l;
-        l << dvojstlpcovy("Technologia", QStringLiteral("&Technológia INS"), QStringLiteral("Typy technológie inseminácie "),
-                          "ctechnol", "znak_TCHL");
+        l << dvojstlpcovy("Technologia", QStringLiteral("&Technológia INS"),
+                          QStringLiteral("Typy technológie inseminácie "), "ctechnol", "znak_TCHL");
         l << dvojstlpcovy("TechnologiaET", QStringLiteral("&Technológia ET"),
                           QStringLiteral("Typy technológie prenosu ET "), "ctprenet", "znak_PRET");
         l << dvojstlpcovy("ZnakyTelnosti", QStringLiteral("&Znaky teľnosti"), QStringLiteral("Znaky teľnosti "),

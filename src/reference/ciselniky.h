@@ -13,7 +13,7 @@ struct Ciselnik {
         QString pole;
         QString titulok;
     };
-    QString meno; // the part after the control kind: TabSheet<meno>, DBGrid<meno> ...
+    QString meno;    // the part after the control kind: TabSheet<meno>, DBGrid<meno> ...
     QString zalozka; // tab caption with its accelerator
     QString skupina; // group box caption, with its trailing blank
     QString tabulka;

@@ -1,8 +1,8 @@
 #include "menovky.h"
 
+#include "common/kodlinie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -14,7 +14,8 @@ bool Menovky::maRiadok(const QString &tabulka, const QStringList &stlpce, const 
     q.clear();
     q.add(QStringLiteral("SELECT * FROM ") + tabulka);
     for (int i = 0; i < stlpce.size(); ++i)
-        q.add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + stlpce.at(i) + " = " + sql::text(hodnoty.at(i)));
+        q.add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + stlpce.at(i) + " = " +
+              sql::text(hodnoty.at(i)));
     if (stlpce.isEmpty())
         q.add(QStringLiteral("LIMIT 1"));
     q.open();
@@ -48,8 +49,8 @@ QString Menovky::dotazOdberatelov()
 
 QString Menovky::dotazChovov(const QString &krok, const QString &podn)
 {
-    return QStringLiteral("SELECT krok, podn, chma, chov_nazov, mstvk, mstvj FROM todb_chv\nWHERE krok = ")
-        + sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) + QStringLiteral("\nORDER BY chma");
+    return QStringLiteral("SELECT krok, podn, chma, chov_nazov, mstvk, mstvj FROM todb_chv\nWHERE krok = ") +
+           sql::text(krok) + QStringLiteral(" AND podn = ") + sql::text(podn) + QStringLiteral("\nORDER BY chma");
 }
 
 QString Menovky::skontrolujSpolocnost(QString &spolocnost)
@@ -118,12 +119,13 @@ void Menovky::pridajDodavatela(const Dodavatel &d)
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, spol_nazZavod, spol_UlicaCis,"));
-    q.add(QStringLiteral("  spol_PSC, spol_sidlo, ICO, DICO, ICDPH, stred_nazov, stred_UlicaCis, stred_PSC, stred_sidlo)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(d.spolocnost) + ", " + sql::text(d.stredisko) + ", "
-          + sql::text(d.spolNazov) + ", " + sql::text(d.spolNazZavod) + ", " + sql::text(d.spolUlicaCis) + ",");
-    q.add(QStringLiteral("  ") + sql::text(d.spolPSC) + ", " + sql::text(d.spolSidlo) + ", " + sql::text(d.ico) + ", "
-          + sql::text(d.dico) + ", " + sql::text(d.icdph) + ", " + sql::text(d.stredNazov) + ", "
-          + sql::text(d.stredUlicaCis) + ", " + sql::text(d.stredPSC) + ", " + sql::text(d.stredSidlo) + ")");
+    q.add(QStringLiteral(
+        "  spol_PSC, spol_sidlo, ICO, DICO, ICDPH, stred_nazov, stred_UlicaCis, stred_PSC, stred_sidlo)"));
+    q.add(QStringLiteral("VALUES (") + sql::text(d.spolocnost) + ", " + sql::text(d.stredisko) + ", " +
+          sql::text(d.spolNazov) + ", " + sql::text(d.spolNazZavod) + ", " + sql::text(d.spolUlicaCis) + ",");
+    q.add(QStringLiteral("  ") + sql::text(d.spolPSC) + ", " + sql::text(d.spolSidlo) + ", " + sql::text(d.ico) + ", " +
+          sql::text(d.dico) + ", " + sql::text(d.icdph) + ", " + sql::text(d.stredNazov) + ", " +
+          sql::text(d.stredUlicaCis) + ", " + sql::text(d.stredPSC) + ", " + sql::text(d.stredSidlo) + ")");
     q.exec();
 }
 
@@ -131,15 +133,14 @@ void Menovky::opravDodavatela(const Dodavatel &d)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tdodav SET spol_nazov = ") + sql::textOrNull(d.spolNazov) + ", spol_nazZavod = "
-          + sql::textOrNull(d.spolNazZavod) + ", spol_UlicaCis = " + sql::textOrNull(d.spolUlicaCis) + ",");
-    q.add(QStringLiteral("  spol_PSC = ") + sql::textOrNull(d.spolPSC)
-          + ", spol_sidlo = " + sql::textOrNull(d.spolSidlo)
-          + ", ICO = " + sql::textOrNull(d.ico) + ", DICO = " + sql::textOrNull(d.dico)
-          + ", ICDPH = " + sql::textOrNull(d.icdph) + ",");
-    q.add(QStringLiteral("  stred_nazov = ") + sql::textOrNull(d.stredNazov) + ", stred_UlicaCis = "
-          + sql::textOrNull(d.stredUlicaCis) + ", stred_PSC = " + sql::textOrNull(d.stredPSC) + ", stred_sidlo = "
-          + sql::textOrNull(d.stredSidlo));
+    q.add(QStringLiteral("UPDATE tdodav SET spol_nazov = ") + sql::textOrNull(d.spolNazov) + ", spol_nazZavod = " +
+          sql::textOrNull(d.spolNazZavod) + ", spol_UlicaCis = " + sql::textOrNull(d.spolUlicaCis) + ",");
+    q.add(QStringLiteral("  spol_PSC = ") + sql::textOrNull(d.spolPSC) +
+          ", spol_sidlo = " + sql::textOrNull(d.spolSidlo) + ", ICO = " + sql::textOrNull(d.ico) +
+          ", DICO = " + sql::textOrNull(d.dico) + ", ICDPH = " + sql::textOrNull(d.icdph) + ",");
+    q.add(QStringLiteral("  stred_nazov = ") + sql::textOrNull(d.stredNazov) +
+          ", stred_UlicaCis = " + sql::textOrNull(d.stredUlicaCis) + ", stred_PSC = " + sql::textOrNull(d.stredPSC) +
+          ", stred_sidlo = " + sql::textOrNull(d.stredSidlo));
     q.add(QStringLiteral("WHERE spolocnost = ") + sql::text(d.spolocnost));
     q.add(QStringLiteral("AND stredisko = ") + sql::text(d.stredisko));
     q.exec();
@@ -220,10 +221,10 @@ void Menovky::pridajOdberatela(const Odberatel &o)
     q.clear();
     q.add(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, podn_ulicaCis, podn_sidlo, podn_PSC,"));
     q.add(QStringLiteral("  ICO, DICO, ICDPH, Cena_ukon)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(o.krok) + ", " + sql::text(o.podn) + ", " + sql::text(o.nazov) + ", "
-          + sql::text(o.ulicaCis) + ", " + sql::text(o.sidlo) + ", " + sql::text(o.psc) + ",");
-    q.add(QStringLiteral("  ") + sql::text(o.ico) + ", " + sql::text(o.dico) + ", " + sql::text(o.icdph) + ", "
-          + sql::decimal(o.cenaUkon) + ")");
+    q.add(QStringLiteral("VALUES (") + sql::text(o.krok) + ", " + sql::text(o.podn) + ", " + sql::text(o.nazov) + ", " +
+          sql::text(o.ulicaCis) + ", " + sql::text(o.sidlo) + ", " + sql::text(o.psc) + ",");
+    q.add(QStringLiteral("  ") + sql::text(o.ico) + ", " + sql::text(o.dico) + ", " + sql::text(o.icdph) + ", " +
+          sql::decimal(o.cenaUkon) + ")");
     q.exec();
 }
 
@@ -231,11 +232,11 @@ void Menovky::opravOdberatela(const Odberatel &o)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE todb_pod SET podn_nazov = ") + sql::textOrNull(o.nazov) + ", podn_ulicaCis = "
-          + sql::textOrNull(o.ulicaCis) + ", podn_sidlo = " + sql::textOrNull(o.sidlo)
-          + ", podn_PSC = " + sql::textOrNull(o.psc) + ",");
-    q.add(QStringLiteral("  ICO = ") + sql::textOrNull(o.ico) + ", DICO = " + sql::textOrNull(o.dico) + ", ICDPH = "
-          + sql::textOrNull(o.icdph) + ", Cena_ukon = " + sql::decimal(o.cenaUkon));
+    q.add(QStringLiteral("UPDATE todb_pod SET podn_nazov = ") + sql::textOrNull(o.nazov) +
+          ", podn_ulicaCis = " + sql::textOrNull(o.ulicaCis) + ", podn_sidlo = " + sql::textOrNull(o.sidlo) +
+          ", podn_PSC = " + sql::textOrNull(o.psc) + ",");
+    q.add(QStringLiteral("  ICO = ") + sql::textOrNull(o.ico) + ", DICO = " + sql::textOrNull(o.dico) +
+          ", ICDPH = " + sql::textOrNull(o.icdph) + ", Cena_ukon = " + sql::decimal(o.cenaUkon));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(o.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(o.podn));
     q.exec();
@@ -264,8 +265,8 @@ void Menovky::pridajChov(const Chov &c)
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov, mstvk, mstvj)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(c.krok) + ", " + sql::text(c.podn) + ", " + sql::text(c.chma) + ", "
-          + sql::text(c.nazov) + ", " + sql::decimal(c.mstvk) + ", " + sql::decimal(c.mstvj) + ")");
+    q.add(QStringLiteral("VALUES (") + sql::text(c.krok) + ", " + sql::text(c.podn) + ", " + sql::text(c.chma) + ", " +
+          sql::text(c.nazov) + ", " + sql::decimal(c.mstvk) + ", " + sql::decimal(c.mstvj) + ")");
     q.exec();
 }
 
@@ -273,8 +274,8 @@ void Menovky::opravChov(const Chov &c)
 {
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE todb_chv SET chov_nazov = ") + sql::textOrNull(c.nazov) + ", mstvk = "
-          + sql::decimal(c.mstvk) + ", mstvj = " + sql::decimal(c.mstvj));
+    q.add(QStringLiteral("UPDATE todb_chv SET chov_nazov = ") + sql::textOrNull(c.nazov) +
+          ", mstvk = " + sql::decimal(c.mstvk) + ", mstvj = " + sql::decimal(c.mstvj));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(c.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(c.podn));
     q.add(QStringLiteral("AND chma = ") + sql::text(c.chma));

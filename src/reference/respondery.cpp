@@ -6,9 +6,9 @@ namespace bovitrak::reference {
 
 QString Respondery::dotazZoznamu(PoradieResponderov poradie)
 {
-    return QStringLiteral("select krok, podn, chom, cis_plem, cis_resp, cis_resp_temp from t_resp order by ")
-        + (poradie == PoradieResponderov::PodlaPlemennice ? QStringLiteral("cis_plem")
-                                                          : QStringLiteral("cis_resp_temp"));
+    return QStringLiteral("select krok, podn, chom, cis_plem, cis_resp, cis_resp_temp from t_resp order by ") +
+           (poradie == PoradieResponderov::PodlaPlemennice ? QStringLiteral("cis_plem")
+                                                           : QStringLiteral("cis_resp_temp"));
 }
 
 QString Respondery::cisloPlemennice(const QString &text)
@@ -32,7 +32,7 @@ common::Hladanie Respondery::hladanieRespondera(const QString &cisPlem)
 }
 
 common::Hladanie Respondery::hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
-                                        const QString &cisResp)
+                                                const QString &cisResp)
 {
     common::Hladanie h;
     h.stlpce = {QStringLiteral("krok"), QStringLiteral("podn"), QStringLiteral("chom"), QStringLiteral("cis_resp")};

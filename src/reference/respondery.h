@@ -35,7 +35,7 @@ public:
     // "Hľadaj plemennicu": herd and responder number, case ignored; the responder
     // number as a number ("0002", " 2 " and "2" alike).
     static common::Hladanie hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
-                                       const QString &cisResp);
+                                               const QString &cisResp);
 
     // The integer responder number kept beside its text: nothing for an empty
     // text (the number is left as it is) or a text that is not a number.

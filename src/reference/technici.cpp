@@ -1,8 +1,8 @@
 #include "technici.h"
 
+#include "common/kodlinie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "common/kodlinie.h"
 
 namespace bovitrak::reference {
 
@@ -41,8 +41,8 @@ void Technici::pridajTechnika(const Technik &t)
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("INSERT INTO ttechnik (kokr, stok, technik, meno, pris)"));
-    q.add(QStringLiteral("VALUES (") + sql::text(t.kokr) + ", " + sql::text(t.stok) + ", " + sql::text(t.technik)
-          + ", " + sql::text(t.meno) + ", " + sql::text(t.pris) + ")");
+    q.add(QStringLiteral("VALUES (") + sql::text(t.kokr) + ", " + sql::text(t.stok) + ", " + sql::text(t.technik) +
+          ", " + sql::text(t.meno) + ", " + sql::text(t.pris) + ")");
     q.exec();
 }
 
@@ -60,9 +60,9 @@ QString Technici::dotazPreTlac(TlacTechnikov poradie)
 {
     return QStringLiteral("SELECT kokr,stok,technik,meno,pris,"
                           "IF (pris = '0','vlastný',IF (pris = '1','podnikový','iná príslušnosť')) AS npris "
-                          "FROM ttechnik ORDER BY ")
-        + (poradie == TlacTechnikov::PodlaIdentifikacie ? QStringLiteral("kokr,technik")
-                                                        : QStringLiteral("pris,kokr,technik"));
+                          "FROM ttechnik ORDER BY ") +
+           (poradie == TlacTechnikov::PodlaIdentifikacie ? QStringLiteral("kokr,technik")
+                                                         : QStringLiteral("pris,kokr,technik"));
 }
 
 QString Technici::nazovReportu(TlacTechnikov poradie)

@@ -2,10 +2,10 @@
 
 #include "ciselniky.h"
 
-#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/grid.h"
 #include "ui/pagecontrol.h"
 

@@ -23,8 +23,9 @@ TFrameHDByky::TFrameHDByky(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent
     PageControlHDByky->setObjectName(QStringLiteral("PageControlHDByky"));
     layout->addWidget(PageControlHDByky);
 
-    ui::TabSheet t = ui::addTabSheet(PageControlHDByky, QStringLiteral("TabSheetAktualizacia"), QStringLiteral("&Aktualizácia"),
-                                     QStringLiteral("GroupBoxAktualizacia"), QStringLiteral("Býky"));
+    ui::TabSheet t =
+        ui::addTabSheet(PageControlHDByky, QStringLiteral("TabSheetAktualizacia"), QStringLiteral("&Aktualizácia"),
+                        QStringLiteral("GroupBoxAktualizacia"), QStringLiteral("Býky"));
     TabSheetAktualizacia = t.sheet;
     GroupBoxAktualizacia = t.group;
     t = ui::addTabSheet(PageControlHDByky, QStringLiteral("TabSheetLinieBykov"), QStringLiteral("&Línie býkov"),

@@ -66,14 +66,16 @@ bool TFrameMenovky::vstup(Menovka menovka)
     m.prazdnaTitulok = textyMenovky::TitulokMenovka;
     switch (menovka) {
     case Menovka::Dodavatelia:
-        ui::showOnlySheet(PageControlMenovky, TabSheetDodavatelia, GroupBoxDodavatelia, textyMenovky::SkupinaDodavatelia);
+        ui::showOnlySheet(PageControlMenovky, TabSheetDodavatelia, GroupBoxDodavatelia,
+                          textyMenovky::SkupinaDodavatelia);
         m.tabulka = QStringLiteral("tdodav");
         m.prazdna = textyMenovky::MenovkaDodavatelovPrazdna;
         m.otvor = [this] { Dodavatelia->otvor(); };
         m.zatvor = [this] { Dodavatelia->zatvor(); };
         break;
     case Menovka::Odberatelia:
-        ui::showOnlySheet(PageControlMenovky, TabSheetOdberatelia, GroupBoxOdberatelia, textyMenovky::SkupinaOdberatelia);
+        ui::showOnlySheet(PageControlMenovky, TabSheetOdberatelia, GroupBoxOdberatelia,
+                          textyMenovky::SkupinaOdberatelia);
         m.tabulka = QStringLiteral("todb_pod");
         m.prazdna = textyMenovky::MenovkaOdberatelovPrazdna;
         m.otvor = [this] { Odberatelia->otvor(); };

@@ -1,22 +1,22 @@
 #include "zalozkabykodberatel.h"
 
+#include "common/kodlinie.h"
 #include "ui/formatcisel.h"
 #include "ui/lokalizacia.h"
-#include "common/kodlinie.h"
 #include "ui/upravazoznamu.h"
 #include "ui/usporiadanie.h"
 
-#include "ui/dialogs.h"
-#include "ui/tabulkapoli.h"
 #include "db/dberror.h"
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
 #include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/tabulkapoli.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,8 +88,7 @@ QPushButton *tlacidlo(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_ceny(dm)
+ZalozkaBykOdberatel::ZalozkaBykOdberatel(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm), m_ceny(dm)
 {
     setObjectName(QStringLiteral("ZalozkaBykOdberatel"));
     postavRozlozenie();
@@ -164,13 +163,12 @@ void ZalozkaBykOdberatel::postavRozlozenie()
         QStringLiteral("Býk-Odberateľ podľa:"),
         {QStringLiteral("identifikácie"), QStringLiteral("býka"), QStringLiteral("odberateľa")}, PanelBykOdber);
     RadioGroupSBykOdber->setObjectName(QStringLiteral("RadioGroupSBykOdber"));
-    RadioGroupRBykOdber = new ui::RadioGroup(QStringLiteral("Tlače:"),
-                                             {QStringLiteral("podľa býka"), QStringLiteral("podľa odberateľa")},
-                                             PanelBykOdber);
+    RadioGroupRBykOdber = new ui::RadioGroup(
+        QStringLiteral("Tlače:"), {QStringLiteral("podľa býka"), QStringLiteral("podľa odberateľa")}, PanelBykOdber);
     RadioGroupRBykOdber->setObjectName(QStringLiteral("RadioGroupRBykOdber"));
-    RadioGroupABykOdber = new ui::RadioGroup(
-        QStringLiteral("Aktualizácia Býk-Odberateľ:"),
-        {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")}, PanelBykOdber);
+    RadioGroupABykOdber =
+        new ui::RadioGroup(QStringLiteral("Aktualizácia Býk-Odberateľ:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")}, PanelBykOdber);
     RadioGroupABykOdber->setObjectName(QStringLiteral("RadioGroupABykOdber"));
     dole->addWidget(RadioGroupSBykOdber);
     dole->addWidget(RadioGroupRBykOdber);
@@ -249,7 +247,8 @@ void ZalozkaBykOdberatel::nastavKontroly()
 
     // The search boxes.
     ui::onExit(EditKrok, [this] { EditKrok->setText(common::tvarKoduLinie(EditKrok->text())); });
-    ui::onExit(EditPodn, [this] { EditPodn->setText(common::doplnNulyAkJeCislo(EditPodn->text(), common::SirkaRegistra)); });
+    ui::onExit(EditPodn,
+               [this] { EditPodn->setText(common::doplnNulyAkJeCislo(EditPodn->text(), common::SirkaRegistra)); });
     ui::onEnter(EditKrok, [this] { EditPodn->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditPodn, [this] { ButtonVyhladajByk->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditOkrok, [this] { EditOPodn->setFocus(Qt::TabFocusReason); });
@@ -416,8 +415,8 @@ void ZalozkaBykOdberatel::potvrdOdberatela()
 
 bool ZalozkaBykOdberatel::suVybrane() const
 {
-    return !DBEditBlin->text().isEmpty() && !DBEditBreg->text().isEmpty() && !DBEditOkrok->text().isEmpty()
-        && !DBEditOpod->text().isEmpty();
+    return !DBEditBlin->text().isEmpty() && !DBEditBreg->text().isEmpty() && !DBEditOkrok->text().isEmpty() &&
+           !DBEditOpod->text().isEmpty();
 }
 
 void ZalozkaBykOdberatel::skontrolujKombinaciu()

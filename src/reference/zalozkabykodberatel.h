@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/stavzoznamu.h"
 #include "cenybykodb.h"
+#include "ui/stavzoznamu.h"
 
 #include <QWidget>
 

@@ -3,14 +3,14 @@
 #include "common/kodlinie.h"
 #include "ui/upravazoznamu.h"
 
-#include "ui/dialogs.h"
-#include "ui/tabulkapoli.h"
 #include "common/odmietnutie.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/tabulkapoli.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,9 +118,9 @@ void ZalozkaByky::postavRozlozenie()
     hladanie->addWidget(ButtonVyhladajByk, 2, 0, 1, 3);
     skupiny->addWidget(GroupBoxByk);
 
-    RadioGroupBykA = new ui::RadioGroup(QStringLiteral("Aktualizácia býkov:"),
-                                        {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")},
-                                        PanelBykyUdaje);
+    RadioGroupBykA =
+        new ui::RadioGroup(QStringLiteral("Aktualizácia býkov:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")}, PanelBykyUdaje);
     RadioGroupBykA->setObjectName(QStringLiteral("RadioGroupBykA"));
     skupiny->addWidget(RadioGroupBykA);
     skupiny->addStretch(1);
@@ -197,7 +197,8 @@ void ZalozkaByky::nastavKontroly()
 {
     zoznam->nastavKontrolu(DBEditLinia, [this] { skontrolujLiniu(); });
     zoznam->nastavKontrolu(DBEditReg, [this] { skontrolujRegister(); });
-    zoznam->nastavKontrolu(DBEditLiniaO, [this] { skontrolujLiniuOtca(); }, t::TitulokLinieOtca);
+    zoznam->nastavKontrolu(
+        DBEditLiniaO, [this] { skontrolujLiniuOtca(); }, t::TitulokLinieOtca);
     zoznam->nastavKontrolu(DBEditDod, [this] { DBEditDod->setText(Byky::majitel(DBEditDod->text())); });
     zoznam->nastavKontrolu(DBEditCenaDav, [this] { skontrolujCenu(); });
     zoznam->nastavPoOpusteni(DBEditCenaDav, [this] { opytajSaNaCenyOdberatelov(); });
@@ -208,7 +209,8 @@ void ZalozkaByky::nastavKontroly()
     ui::onEnter(EditBykR, [this] { EditMeno->setFocus(Qt::TabFocusReason); });
     ui::onEnter(EditMeno, [this] { ButtonVyhladajByk->setFocus(Qt::TabFocusReason); });
     ui::onExit(EditBykL, [this] { EditBykL->setText(common::tvarKoduLinie(EditBykL->text())); });
-    ui::onExit(EditBykR, [this] { EditBykR->setText(common::doplnNulyAkJeCislo(EditBykR->text(), common::SirkaRegistra)); });
+    ui::onExit(EditBykR,
+               [this] { EditBykR->setText(common::doplnNulyAkJeCislo(EditBykR->text(), common::SirkaRegistra)); });
 }
 
 void ZalozkaByky::otvor()

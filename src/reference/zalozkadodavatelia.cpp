@@ -3,17 +3,17 @@
 #include "ui/upravazoznamu.h"
 #include "ui/usporiadanie.h"
 
-#include "ui/dialogs.h"
-#include "ui/tabulkapoli.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
 #include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/tabulkapoli.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,8 +50,7 @@ const ui::Pole<Z> PoliaDodavatela[] = {
 
 } // namespace
 
-ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_menovky(dm)
+ZalozkaDodavatelia::ZalozkaDodavatelia(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaDodavatelia"));
     postavRozlozenie();
@@ -75,13 +74,13 @@ void ZalozkaDodavatelia::postavRozlozenie()
 
     auto *skupiny = new QVBoxLayout;
     hore->addLayout(skupiny);
-    RadioGroupDodS = new ui::RadioGroup(QStringLiteral("Usporiadať strediská podľa:"),
-                                        {QStringLiteral("identifikácie"), QStringLiteral("názvu strediska")},
-                                        PanelDodUdaje);
+    RadioGroupDodS =
+        new ui::RadioGroup(QStringLiteral("Usporiadať strediská podľa:"),
+                           {QStringLiteral("identifikácie"), QStringLiteral("názvu strediska")}, PanelDodUdaje);
     RadioGroupDodS->setObjectName(QStringLiteral("RadioGroupDodS"));
-    RadioGroupDodA = new ui::RadioGroup(QStringLiteral("Aktualizácia:"),
-                                        {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")},
-                                        PanelDodUdaje);
+    RadioGroupDodA =
+        new ui::RadioGroup(QStringLiteral("Aktualizácia:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")}, PanelDodUdaje);
     RadioGroupDodA->setObjectName(QStringLiteral("RadioGroupDodA"));
     RadioGroupDodR = new ui::RadioGroup(QStringLiteral("Tlače:"), {QStringLiteral("skrátený"), QStringLiteral("úplný")},
                                         PanelDodUdaje);

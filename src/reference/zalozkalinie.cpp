@@ -52,8 +52,9 @@ void ZalozkaLinie::postavRozlozenie()
     DBNavigatorLinie1->setObjectName(QStringLiteral("DBNavigatorLinie1"));
     polia->addWidget(DBNavigatorLinie1, 2, 0, 1, 2);
     hore->addLayout(polia, 1);
-    RadioGroupLinieS = new ui::RadioGroup(QStringLiteral("Usporiadať línie podľa:"),
-                                          {QStringLiteral("kódu línie"), QStringLiteral("názvu línie")}, PanelLinieUdaje);
+    RadioGroupLinieS =
+        new ui::RadioGroup(QStringLiteral("Usporiadať línie podľa:"),
+                           {QStringLiteral("kódu línie"), QStringLiteral("názvu línie")}, PanelLinieUdaje);
     RadioGroupLinieS->setObjectName(QStringLiteral("RadioGroupLinieS"));
     RadioGroupLinieA = new ui::RadioGroup(QStringLiteral("Aktualizácia línii:"),
                                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")},

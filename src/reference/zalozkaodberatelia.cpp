@@ -3,20 +3,20 @@
 #include "ui/upravazoznamu.h"
 #include "ui/usporiadanie.h"
 
-#include "ui/dialogs.h"
-#include "ui/tabulkapoli.h"
+#include "common/displayformat.h"
+#include "common/kodlinie.h"
 #include "db/dberror.h"
 #include "db/scratchquery.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "common/kodlinie.h"
-#include "common/displayformat.h"
 #include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/tabulkapoli.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,8 +73,7 @@ const ui::Pole<Z> PoliaChovu[] = {
 
 } // namespace
 
-ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_menovky(dm)
+ZalozkaOdberatelia::ZalozkaOdberatelia(db::TDMBovidat &dm, QWidget *parent) : QWidget(parent), m_dm(dm), m_menovky(dm)
 {
     setObjectName(QStringLiteral("ZalozkaOdberatelia"));
     postavRozlozenie();
@@ -99,9 +98,9 @@ void ZalozkaOdberatelia::postavRozlozenie()
     DBNavigatorPodn = new ui::DBNavigator(PanelOdbUdaje);
     DBNavigatorPodn->setObjectName(QStringLiteral("DBNavigatorPodn"));
     podnik->addWidget(DBNavigatorPodn, 9, 0, 1, 4);
-    RadioGroupOdbA = new ui::RadioGroup(QStringLiteral("Aktualizácia podnikov:"),
-                                        {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")},
-                                        PanelOdbUdaje);
+    RadioGroupOdbA =
+        new ui::RadioGroup(QStringLiteral("Aktualizácia podnikov:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")}, PanelOdbUdaje);
     RadioGroupOdbA->setObjectName(QStringLiteral("RadioGroupOdbA"));
     podnik->addWidget(RadioGroupOdbA, 10, 0, 1, 4);
 
@@ -116,18 +115,18 @@ void ZalozkaOdberatelia::postavRozlozenie()
     DBNavigatorCHMa = new ui::DBNavigator(PanelOdbUdaje);
     DBNavigatorCHMa->setObjectName(QStringLiteral("DBNavigatorCHMa"));
     chov->addWidget(DBNavigatorCHMa);
-    RadioGroupOdbACH = new ui::RadioGroup(QStringLiteral("Aktualizácia chovov:"),
-                                          {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")},
-                                          PanelOdbUdaje);
+    RadioGroupOdbACH =
+        new ui::RadioGroup(QStringLiteral("Aktualizácia chovov:"),
+                           {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("vymaž")}, PanelOdbUdaje);
     RadioGroupOdbACH->setObjectName(QStringLiteral("RadioGroupOdbACH"));
     chov->addWidget(RadioGroupOdbACH);
     chov->addStretch(1);
 
     auto *skupiny = new QVBoxLayout;
     hore->addLayout(skupiny);
-    RadioGroupOdbS = new ui::RadioGroup(QStringLiteral("Usporiadať podniky podľa:"),
-                                        {QStringLiteral("identifikácie"), QStringLiteral("názvu podniku")},
-                                        PanelOdbUdaje);
+    RadioGroupOdbS =
+        new ui::RadioGroup(QStringLiteral("Usporiadať podniky podľa:"),
+                           {QStringLiteral("identifikácie"), QStringLiteral("názvu podniku")}, PanelOdbUdaje);
     RadioGroupOdbS->setObjectName(QStringLiteral("RadioGroupOdbS"));
     RadioGroupOdbR = new ui::RadioGroup(QStringLiteral("Tlače:"), {QStringLiteral("skrátený"), QStringLiteral("úplný")},
                                         PanelOdbUdaje);
@@ -220,8 +219,8 @@ void ZalozkaOdberatelia::naviazChovy(db::TDMBovidat &dm)
     chovy->nastavTabulku(QStringLiteral("todb_chv"));
     // Within the rows of one company the herd number alone finds a herd again.
     chovy->nastavKluc({QStringLiteral("chma")});
-    chovy->nastavStlpceGridu(
-        {{QStringLiteral("chma"), QStringLiteral("chov")}, {QStringLiteral("chov_nazov"), QStringLiteral("  názov chovu")}});
+    chovy->nastavStlpceGridu({{QStringLiteral("chma"), QStringLiteral("chov")},
+                              {QStringLiteral("chov_nazov"), QStringLiteral("  názov chovu")}});
     ui::naviazPolia(this, PoliaChovu, chovy);
     chovy->titulokChyby = t::TitulokOdberatelia;
     chovy->ulozenie = [this] {

@@ -3,9 +3,9 @@
 #include "ui/editovatelnyzoznam.h"
 #include "ui/lokalizacia.h"
 
-#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -68,9 +68,9 @@ void ZalozkaResponder::postavRozlozenie()
     responder->addWidget(ButtonHladajPlemennicu, 4, 1);
     pravy->addLayout(responder);
 
-    RadioGroupZotried = new ui::RadioGroup(QStringLiteral("Zotrieď podľa"),
-                                           {QStringLiteral("číslo plemennice"), QStringLiteral("číslo respondera")},
-                                           this);
+    RadioGroupZotried =
+        new ui::RadioGroup(QStringLiteral("Zotrieď podľa"),
+                           {QStringLiteral("číslo plemennice"), QStringLiteral("číslo respondera")}, this);
     RadioGroupZotried->setObjectName(QStringLiteral("RadioGroupZotried"));
     pravy->addWidget(RadioGroupZotried);
     pravy->addStretch(1);
@@ -134,7 +134,7 @@ void ZalozkaResponder::zotried(PoradieResponderov poradie)
 {
     // The list is read again in the new order.
     zoznam->nastavPoradieCitania(poradie == PoradieResponderov::PodlaPlemennice ? QStringLiteral("cis_plem")
-                                                                               : QStringLiteral("cis_resp_temp"));
+                                                                                : QStringLiteral("cis_resp_temp"));
     try {
         zoznam->otvor();
     } catch (const db::DbError &e) {

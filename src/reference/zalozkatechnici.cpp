@@ -2,11 +2,11 @@
 
 #include "ui/editovatelnyzoznam.h"
 
-#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 #include "reports/engine/printreport.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
 

@@ -4,10 +4,10 @@
 //                 --seed N --cows N [--today yyyy-mm-dd]
 
 #include "db/dberror.h"
-#include "demo/demodata.h"
 #include "db/migrations.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
+#include "demo/demodata.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(BOVITRAK_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Naplní novú databázu Bovidat ukážkovými údajmi inseminačného strediska: dodávatelia, odberatelia "
-                       "a chovy, technici, línie a býky, plemennice s ich insemináciami, embryotransfermi a oteleniami.\n"
-                       "Heslo k databáze sa berie z premennej prostredia BOVITRAK_DB_PASSWORD."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Naplní novú databázu Bovidat ukážkovými údajmi inseminačného strediska: dodávatelia, odberatelia "
+        "a chovy, technici, línie a býky, plemennice s ich insemináciami, embryotransfermi a oteleniami.\n"
+        "Heslo k databáze sa berie z premennej prostredia BOVITRAK_DB_PASSWORD."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Cesta k soketu servera MariaDB."),
@@ -60,13 +60,16 @@ int main(int argc, char *argv[])
                                   QStringLiteral("počítač"), QStringLiteral("localhost"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port servera."), QStringLiteral("číslo"),
                                   QStringLiteral("3306"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Používateľ databázy."), QStringLiteral("meno"));
-    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Názov databázy (predvolený Bovidat)."),
-                                      QStringLiteral("názov"), QStringLiteral("Bovidat"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Používateľ databázy."),
+                                  QStringLiteral("meno"));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("Názov databázy (predvolený Bovidat)."), QStringLiteral("názov"),
+                                      QStringLiteral("Bovidat"));
     const QCommandLineOption create(QStringLiteral("create"), QStringLiteral("Vytvorí databázu, ak ešte neexistuje."));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Počiatočné číslo náhodného generátora; rovnaké číslo dá rovnaké údaje."),
-                                  QStringLiteral("číslo"), QStringLiteral("1"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Počiatočné číslo náhodného generátora; rovnaké číslo dá rovnaké údaje."),
+        QStringLiteral("číslo"), QStringLiteral("1"));
     const QCommandLineOption cows(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("počet"),
                                   QStringLiteral("500"));
     const QCommandLineOption today(QStringLiteral("today"),
@@ -120,8 +123,8 @@ int main(int argc, char *argv[])
 
         out << "Ukážkové údaje vytvorené za " << QString::number(seconds, 'f', 1) << " s." << Qt::endl;
         db::ScratchQuery &q = dm.ADOQueryMy();
-        for (const char *table : {"tdodav", "todb_pod", "todb_chv", "ttechnik", "tlinia", "tbyci", "tbykodb", "tplem_zu",
-                                  "tanimal", "tplem_in", "tplem_ot", "tplem_et", "t_resp", "tParam"}) {
+        for (const char *table : {"tdodav", "todb_pod", "todb_chv", "ttechnik", "tlinia", "tbyci", "tbykodb",
+                                  "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tplem_et", "t_resp", "tParam"}) {
             q.clear();
             q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM ") + QLatin1String(table));
             q.open();

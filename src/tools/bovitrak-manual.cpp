@@ -36,8 +36,8 @@ int main(int argc, char *argv[])
     writer.setCreator(QStringLiteral("Bovitrak"));
     writer.setResolution(300);
     // The document adds its own margins of 2 cm and the page numbers.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Sans"));

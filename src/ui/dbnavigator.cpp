@@ -18,16 +18,26 @@ const char *const ButtonNames[DBNavigator::ButtonCount] = {
 QString defaultHint(DBNavigator::Button button)
 {
     switch (button) {
-    case DBNavigator::First: return QStringLiteral("prechod na prvý záznam");
-    case DBNavigator::Prior: return QStringLiteral("prechod na predchádzajúci záznam");
-    case DBNavigator::Next: return QStringLiteral("prechod na nasledujúci záznam");
-    case DBNavigator::Last: return QStringLiteral("prechod na posledný záznam");
-    case DBNavigator::Insert: return QStringLiteral("pridať záznam");
-    case DBNavigator::Delete: return QStringLiteral("vymazať záznam");
-    case DBNavigator::Edit: return QStringLiteral("prejsť do režimu opráv");
-    case DBNavigator::Post: return QStringLiteral("potvrdiť akciu");
-    case DBNavigator::Cancel: return QStringLiteral("zrušiť akciu");
-    case DBNavigator::Refresh: return QStringLiteral("obnoviť (znovunačítať) dáta");
+    case DBNavigator::First:
+        return QStringLiteral("prechod na prvý záznam");
+    case DBNavigator::Prior:
+        return QStringLiteral("prechod na predchádzajúci záznam");
+    case DBNavigator::Next:
+        return QStringLiteral("prechod na nasledujúci záznam");
+    case DBNavigator::Last:
+        return QStringLiteral("prechod na posledný záznam");
+    case DBNavigator::Insert:
+        return QStringLiteral("pridať záznam");
+    case DBNavigator::Delete:
+        return QStringLiteral("vymazať záznam");
+    case DBNavigator::Edit:
+        return QStringLiteral("prejsť do režimu opráv");
+    case DBNavigator::Post:
+        return QStringLiteral("potvrdiť akciu");
+    case DBNavigator::Cancel:
+        return QStringLiteral("zrušiť akciu");
+    case DBNavigator::Refresh:
+        return QStringLiteral("obnoviť (znovunačítať) dáta");
     }
     return {};
 }
@@ -53,8 +63,12 @@ QIcon drawIcon(DBNavigator::Button button)
         p.drawLine(QPointF(4, 3), QPointF(4, 13));
         p.drawPolygon(triangle(6, true));
         break;
-    case DBNavigator::Prior: p.drawPolygon(triangle(5.5, true)); break;
-    case DBNavigator::Next: p.drawPolygon(triangle(5.5, false)); break;
+    case DBNavigator::Prior:
+        p.drawPolygon(triangle(5.5, true));
+        break;
+    case DBNavigator::Next:
+        p.drawPolygon(triangle(5.5, false));
+        break;
     case DBNavigator::Last:
         p.drawPolygon(triangle(5, false));
         p.drawLine(QPointF(12, 3), QPointF(12, 13));
@@ -63,7 +77,9 @@ QIcon drawIcon(DBNavigator::Button button)
         p.drawLine(QPointF(8, 3), QPointF(8, 13));
         p.drawLine(QPointF(3, 8), QPointF(13, 8));
         break;
-    case DBNavigator::Delete: p.drawLine(QPointF(3, 8), QPointF(13, 8)); break;
+    case DBNavigator::Delete:
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+        break;
     case DBNavigator::Edit:
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(QPolygonF({QPointF(8, 3), QPointF(13, 11), QPointF(3, 11)}));
@@ -179,10 +195,18 @@ void DBNavigator::press(Button button)
             const int current = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
             int target = 0;
             switch (button) {
-            case First: target = 0; break;
-            case Prior: target = qMax(0, current - 1); break;
-            case Next: target = qMin(rows - 1, current + 1); break;
-            default: target = rows - 1; break;
+            case First:
+                target = 0;
+                break;
+            case Prior:
+                target = qMax(0, current - 1);
+                break;
+            case Next:
+                target = qMin(rows - 1, current + 1);
+                break;
+            default:
+                target = rows - 1;
+                break;
             }
             const int column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
             const QModelIndex index = model->index(target, column, m_view->rootIndex());

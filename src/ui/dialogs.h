@@ -34,7 +34,10 @@ public:
     static void setInstance(Dialogs *dialogs);
 };
 
-inline Dialogs &dialogs() { return Dialogs::instance(); }
+inline Dialogs &dialogs()
+{
+    return Dialogs::instance();
+}
 
 // The real service: Qt message boxes and file dialogs with Slovak buttons.
 class WidgetDialogs : public Dialogs {

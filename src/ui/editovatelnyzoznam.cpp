@@ -46,15 +46,14 @@ EditovatelnyZoznam::EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui:
     m_model->setDynamicSortFilter(false);
     m_model->setSourceModel(m_data);
     m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_navigator->setView(m_grid);
     m_navigator->setFocusPolicy(Qt::TabFocus);
 
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &EditovatelnyZoznam::bunkaOpustena);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditovatelnyZoznam::bunkaOpustena);
     connect(m_grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::SubmitModelCache)
@@ -67,16 +66,27 @@ EditovatelnyZoznam::EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui:
     });
     connect(m_navigator, &ui::DBNavigator::clicked, this, [this](ui::DBNavigator::Button button) {
         switch (button) {
-        case ui::DBNavigator::Insert: pridaj(); break;
-        case ui::DBNavigator::Edit: oprav(); break;
-        case ui::DBNavigator::Post: uloz(); break;
-        case ui::DBNavigator::Cancel: zrus(); break;
-        case ui::DBNavigator::Delete: zmaz(); break;
+        case ui::DBNavigator::Insert:
+            pridaj();
+            break;
+        case ui::DBNavigator::Edit:
+            oprav();
+            break;
+        case ui::DBNavigator::Post:
+            uloz();
+            break;
+        case ui::DBNavigator::Cancel:
+            zrus();
+            break;
+        case ui::DBNavigator::Delete:
+            zmaz();
+            break;
         case ui::DBNavigator::Refresh:
             if (!jeZmeneny())
                 otvor();
             break;
-        default: break;
+        default:
+            break;
         }
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/grid.h"
 #include <QHash>
 #include <QString>
-#include "ui/grid.h"
 
 namespace bovitrak::ui {
 

@@ -10,12 +10,15 @@ namespace bovitrak::ui {
 QString GridDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
     switch (value.typeId()) {
-    case QMetaType::QDate: return common::format::date(value.toDate(), QStringLiteral("dd.mm.yyyy"));
+    case QMetaType::QDate:
+        return common::format::date(value.toDate(), QStringLiteral("dd.mm.yyyy"));
     case QMetaType::QDateTime:
         return common::format::dateTime(value.toDateTime(), QStringLiteral("dd.mm.yyyy hh:nn"));
     case QMetaType::Double:
-    case QMetaType::Float: return common::format::value(value, QString());
-    default: return QStyledItemDelegate::displayText(value, locale);
+    case QMetaType::Float:
+        return common::format::value(value, QString());
+    default:
+        return QStyledItemDelegate::displayText(value, locale);
     }
 }
 

@@ -68,7 +68,7 @@ int lokalizuj(const QAbstractItemModel &model, const QList<int> &stlpce, const c
             if (stlpce.at(i) < 0)
                 return -1;
             zhodny = zhoda(model.data(model.index(riadok, stlpce.at(i)), Qt::EditRole), hladanie.hodnoty.at(i),
-                              i == posledny, hladanie.velkostPismen);
+                           i == posledny, hladanie.velkostPismen);
         }
         if (zhodny)
             return riadok;

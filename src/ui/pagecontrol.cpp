@@ -1,8 +1,8 @@
 #include "pagecontrol.h"
 
-#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
+#include "ui/dialogs.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

@@ -46,7 +46,7 @@ struct MenovkaZalozky {
     QString tabulka;
     QString prazdna; // the error box when the table is empty
     QString prazdnaTitulok;
-    std::function<void()> otvor; // puts the list into browsing
+    std::function<void()> otvor;  // puts the list into browsing
     std::function<void()> zatvor; // closes the list and hides its data panels
 };
 // Opens the list or, for an empty table, closes it and shows the error box; a

@@ -1,6 +1,5 @@
 #include "ui/stavzoznamu.h"
 
-
 namespace bovitrak::ui {
 
 void StavZoznamu::zvolAkciu(Akcia akcia)

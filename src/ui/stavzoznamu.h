@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-
 namespace bovitrak::ui {
 
 // The action chosen in a list's action group ("pridaj", "oprav", "vymaž"/"zruš").
@@ -33,7 +32,11 @@ public:
     // The navigator's Post succeeded, or Cancel or Delete was pressed: back to
     // browsing. A store the server refused must not call this: the record keeps
     // its edit state and what the user typed.
-    void ukonci() { m_akcia = Akcia::Ziadna; m_ulozenieMozne = false; }
+    void ukonci()
+    {
+        m_akcia = Akcia::Ziadna;
+        m_ulozenieMozne = false;
+    }
 
     // What the navigator shows, in the navigator's order.
     QList<DBNavigator::Button> tlacidla() const;

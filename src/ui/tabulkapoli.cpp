@@ -37,9 +37,10 @@ void odmietniAk(const QString &sprava)
 
 QHash<QString, int> sirkyStlpcov(db::TDMBovidat &dm, const QString &tabulka)
 {
-    const QString dotaz = QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS\n"
-                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ")
-        + sql::text(tabulka) + QStringLiteral("\nAND CHARACTER_MAXIMUM_LENGTH IS NOT NULL");
+    const QString dotaz =
+        QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS\n"
+                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
+        sql::text(tabulka) + QStringLiteral("\nAND CHARACTER_MAXIMUM_LENGTH IS NOT NULL");
     QSqlQuery q(dm.connection());
     q.setForwardOnly(true);
     if (!q.exec(dotaz))

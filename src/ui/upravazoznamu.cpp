@@ -4,8 +4,6 @@
 #include "ui/lokalizacia.h"
 #include "ui/usporiadanie.h"
 
-#include "ui/dialogs.h"
-#include "ui/tabulkapoli.h"
 #include "common/displayformat.h"
 #include "common/odmietnutie.h"
 #include "db/dberror.h"
@@ -13,19 +11,21 @@
 #include "db/slovenskasprava.h"
 #include "db/tdmbovidat.h"
 #include "ui/dbnavigator.h"
+#include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/tabulkapoli.h"
 
 #include <QDataWidgetMapper>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QScopeGuard>
 #include <QTableView>
 
 namespace bovitrak::ui {
@@ -103,15 +103,21 @@ UpravaZoznamu::UpravaZoznamu(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigat
             m_mapper->setCurrentIndex(ui::currentRow(m_grid));
     });
     if (m_akcie)
-        connect(m_akcie, &ui::RadioGroup::clicked, this, [this](int index) {
-            zvolAkciu(index < 0 || index > 2 ? Akcia::Ziadna : static_cast<Akcia>(index));
-        });
+        connect(m_akcie, &ui::RadioGroup::clicked, this,
+                [this](int index) { zvolAkciu(index < 0 || index > 2 ? Akcia::Ziadna : static_cast<Akcia>(index)); });
     connect(m_navigator, &ui::DBNavigator::clicked, this, [this](ui::DBNavigator::Button button) {
         switch (button) {
-        case ui::DBNavigator::Post: uloz(); break;
-        case ui::DBNavigator::Cancel: zrus(); break;
-        case ui::DBNavigator::Delete: zmaz(); break;
-        default: break;
+        case ui::DBNavigator::Post:
+            uloz();
+            break;
+        case ui::DBNavigator::Cancel:
+            zrus();
+            break;
+        case ui::DBNavigator::Delete:
+            zmaz();
+            break;
+        default:
+            break;
         }
     });
     zobrazStav();
@@ -181,9 +187,12 @@ void UpravaZoznamu::sledujOpustenie(QLineEdit *box)
 bool UpravaZoznamu::kontrolaPlati(int pole) const
 {
     switch (m_stav.akcia()) {
-    case Akcia::Pridaj: return true;
-    case Akcia::Oprav: return !m_kluceBoxov.at(pole) && !m_kontroly.value(m_polia.at(pole)).lenPriPridani;
-    default: return false;
+    case Akcia::Pridaj:
+        return true;
+    case Akcia::Oprav:
+        return !m_kluceBoxov.at(pole) && !m_kontroly.value(m_polia.at(pole)).lenPriPridani;
+    default:
+        return false;
     }
 }
 
@@ -454,9 +463,10 @@ bool UpravaZoznamu::nastavNaRiadok(const QStringList &stlpce, const QStringList 
         for (int r = 0; r < m_model->rowCount() && riadok < 0; ++r) {
             bool zhoda = true;
             for (int i = 0; i < indexy.size() && zhoda; ++i)
-                zhoda = indexy.at(i) >= 0
-                    && m_model->index(r, indexy.at(i)).data(Qt::EditRole).toString().compare(hodnoty.value(i), velkost)
-                        == 0;
+                zhoda =
+                    indexy.at(i) >= 0 &&
+                    m_model->index(r, indexy.at(i)).data(Qt::EditRole).toString().compare(hodnoty.value(i), velkost) ==
+                        0;
             if (zhoda)
                 riadok = r;
         }

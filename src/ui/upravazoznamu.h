@@ -24,7 +24,7 @@ class QWidget;
 namespace bovitrak::db {
 class DbError;
 class TDMBovidat;
-}
+} // namespace bovitrak::db
 namespace bovitrak::ui {
 
 class DBNavigator;

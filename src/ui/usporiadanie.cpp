@@ -41,8 +41,8 @@ bool UsporiadanyModel::lessThan(const QModelIndex &left, const QModelIndex &righ
         const QVariant a = sourceModel()->data(sourceModel()->index(left.row(), k.stlpec, left.parent()));
         const QVariant b = sourceModel()->data(sourceModel()->index(right.row(), k.stlpec, right.parent()));
         int rozdiel = 0;
-        const bool cisla = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString && a.canConvert<double>()
-            && b.canConvert<double>() && !a.isNull() && !b.isNull();
+        const bool cisla = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString &&
+                           a.canConvert<double>() && b.canConvert<double>() && !a.isNull() && !b.isNull();
         if (cisla) {
             const double x = a.toDouble(), y = b.toDouble();
             rozdiel = x < y ? -1 : (x > y ? 1 : 0);

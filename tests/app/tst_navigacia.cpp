@@ -1,22 +1,22 @@
 #include "app/navigacia.h"
 #include "app/tformhlavny.h"
 #include "app/typaplikacie.h"
-#include "reference/tframehdbyky.h"
-#include "reference/tframemenovky.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
+#include "reference/tframehdbyky.h"
+#include "reference/tframemenovky.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
-#include "ui/radiogroup.h"
 #include "ui/pagecontrol.h"
+#include "ui/radiogroup.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -28,10 +28,10 @@ namespace {
 const QString DbName = QStringLiteral("tst_navigacia");
 
 const QStringList WorkAreas = {
-    QStringLiteral("FrameHDByky"),    QStringLiteral("FrameHDPlemennice"), QStringLiteral("FrameOUHlasInsem"),
-    QStringLiteral("FrameOUOpravInsem"), QStringLiteral("FrameReporty"),  QStringLiteral("FrameCiselniky"),
-    QStringLiteral("FrameMenovky"),   QStringLiteral("FrameParametre"),    QStringLiteral("FrameData"),
-    QStringLiteral("FrameInfo"),      QStringLiteral("FrameDalsieZost"),
+    QStringLiteral("FrameHDByky"),       QStringLiteral("FrameHDPlemennice"), QStringLiteral("FrameOUHlasInsem"),
+    QStringLiteral("FrameOUOpravInsem"), QStringLiteral("FrameReporty"),      QStringLiteral("FrameCiselniky"),
+    QStringLiteral("FrameMenovky"),      QStringLiteral("FrameParametre"),    QStringLiteral("FrameData"),
+    QStringLiteral("FrameInfo"),         QStringLiteral("FrameDalsieZost"),
 };
 
 QStringList visibleWorkAreas(const TFormHlavny &w)
@@ -63,8 +63,9 @@ class TestNavigacia : public QObject {
     void exec(const QString &statement) { test::exec(dm, statement); }
     void storeParameters(const QString &krok, const QString &podn)
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
-                            "VALUES (%1, %2, '07', '015', '1')")
+        exec(QStringLiteral(
+                 "INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
+                 "VALUES (%1, %2, '07', '015', '1')")
                  .arg(sql::text(krok), sql::text(podn)));
     }
     void addCompany(const QString &krok, const QString &podn, const QString &name)
@@ -103,8 +104,8 @@ private slots:
     void cleanupTestCase() { test::dropDatabase(dm, DbName); }
     void init()
     {
-        for (const char *table : {"tParam", "tdodav", "todb_pod", "tbyci", "tlinia", "tbykodb", "ttechnik", "tanimal",
-                                  "tplem_zu"})
+        for (const char *table :
+             {"tParam", "tdodav", "todb_pod", "tbyci", "tlinia", "tbykodb", "ttechnik", "tanimal", "tplem_zu"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     }
     void cleanup() { w.reset(); }
@@ -149,8 +150,8 @@ private slots:
             for (const bool filled : {false, true}) {
                 QTest::addRow("%s %s", c.command, filled ? "with rows" : "empty")
                     << c.command << c.heading << c.area << c.sheet << c.group << c.caption
-                    << (filled ? QString::fromUtf8(c.row) : QString()) << (filled ? QString() : QString::fromUtf8(c.message))
-                    << c.messageCaption << c.grid;
+                    << (filled ? QString::fromUtf8(c.row) : QString())
+                    << (filled ? QString() : QString::fromUtf8(c.message)) << c.messageCaption << c.grid;
             }
         }
     }
@@ -199,15 +200,24 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("message");
         using M = reference::TFrameMenovky::Menovka;
-        QTest::newRow("bulls, empty") << -1 << "" << "TabSheetAktualizacia" << "Nie je vytvorená menovka býkov !";
+        QTest::newRow("bulls, empty") << -1 << ""
+                                      << "TabSheetAktualizacia"
+                                      << "Nie je vytvorená menovka býkov !";
         QTest::newRow("bulls") << -1 << "INSERT INTO tbyci (byk_lin, byk_reg) VALUES (' HF', '101')"
-                               << "TabSheetAktualizacia" << "";
-        QTest::newRow("lines, empty") << -2 << "" << "TabSheetLinieBykov" << "Nie je vytvorená menovka línii býkov !";
-        QTest::newRow("suppliers, empty") << int(M::Dodavatelia) << "" << "TabSheetDodavatelia"
+                               << "TabSheetAktualizacia"
+                               << "";
+        QTest::newRow("lines, empty") << -2 << ""
+                                      << "TabSheetLinieBykov"
+                                      << "Nie je vytvorená menovka línii býkov !";
+        QTest::newRow("suppliers, empty") << int(M::Dodavatelia) << ""
+                                          << "TabSheetDodavatelia"
                                           << "Nie je vytvorená menovka dodávateľov !";
-        QTest::newRow("technicians") << int(M::Technici) << "INSERT INTO ttechnik (kokr, technik) VALUES ('501', '000001')"
-                                     << "TabSheetTechnici" << "";
-        QTest::newRow("bull prices, empty") << int(M::BykOdberatel) << "" << "TabSheetBykOdberatel"
+        QTest::newRow("technicians") << int(M::Technici)
+                                     << "INSERT INTO ttechnik (kokr, technik) VALUES ('501', '000001')"
+                                     << "TabSheetTechnici"
+                                     << "";
+        QTest::newRow("bull prices, empty") << int(M::BykOdberatel) << ""
+                                            << "TabSheetBykOdberatel"
                                             << "Nie je vytvorená menovka Býk-Odberateľ !";
     }
     void nameListEntryCalls()
@@ -225,7 +235,8 @@ private slots:
         if (list < 0) {
             auto *area = new reference::TFrameHDByky(dm, &parent);
             area->hide();
-            opened = area->vstup(list == -1 ? reference::TFrameHDByky::Vstup::Byky : reference::TFrameHDByky::Vstup::Linie);
+            opened =
+                area->vstup(list == -1 ? reference::TFrameHDByky::Vstup::Byky : reference::TFrameHDByky::Vstup::Linie);
             QVERIFY(!area->isHidden());
             pages = area->PageControlHDByky;
         } else {
@@ -245,8 +256,8 @@ private slots:
         dialogs.clear();
         int opened = 0, closed = 0;
         const bool ok = ui::otvorMenovku(dm,
-                                         {QStringLiteral("tNiejeTakaTabulka"), QStringLiteral("prázdna"), QStringLiteral("Menovka"),
-                                          [&opened] { ++opened; }, [&closed] { ++closed; }},
+                                         {QStringLiteral("tNiejeTakaTabulka"), QStringLiteral("prázdna"),
+                                          QStringLiteral("Menovka"), [&opened] { ++opened; }, [&closed] { ++closed; }},
                                          QStringLiteral("Bovitrak"));
         QVERIFY(!ok);
         QCOMPARE(opened, 0);
@@ -282,14 +293,22 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Stredisko » ZVK-ZA") << "StrediskoZVKZA" << "TabSheetDatovySklad" << "GroupBoxDatovySklad"
-                                           << "Export dát: Stredisko - ZVK-Kelmarov ";
-        QTest::newRow("Technik » Stredisko") << "echnikStredisko" << "TabSheetDatovySklad" << "GroupBoxDatovySklad"
-                                            << "Export dát: Inseminačný technik - Stredisko ";
-        QTest::newRow("Od: Technik / PC") << "OdTechnikPC" << "TabSheetInsTechnik" << "GroupBoxInsTechnik"
-                                         << "Import dát od ins. technika/ PC ";
-        QTest::newRow("Od: Technik / PDA") << "OdTechnikPDA" << "TabSheetInsTechnik" << "GroupBoxInsTechnik"
-                                          << "Import dát od ins. technika/ PDA ";
+        QTest::newRow("Stredisko » ZVK-ZA") << "StrediskoZVKZA"
+                                            << "TabSheetDatovySklad"
+                                            << "GroupBoxDatovySklad"
+                                            << "Export dát: Stredisko - ZVK-Kelmarov ";
+        QTest::newRow("Technik » Stredisko") << "echnikStredisko"
+                                             << "TabSheetDatovySklad"
+                                             << "GroupBoxDatovySklad"
+                                             << "Export dát: Inseminačný technik - Stredisko ";
+        QTest::newRow("Od: Technik / PC") << "OdTechnikPC"
+                                          << "TabSheetInsTechnik"
+                                          << "GroupBoxInsTechnik"
+                                          << "Import dát od ins. technika/ PC ";
+        QTest::newRow("Od: Technik / PDA") << "OdTechnikPDA"
+                                           << "TabSheetInsTechnik"
+                                           << "GroupBoxInsTechnik"
+                                           << "Import dát od ins. technika/ PDA ";
     }
     void dataCommands()
     {
@@ -312,11 +331,21 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("sheet");
-        QTest::newRow("Údaje o býkoch") << "ToolButtonUdajeBykov" << "FrameHDByky" << "TabSheetAktualizacia";
-        QTest::newRow("Odberatelia") << "ToolButtonOdberatelia" << "FrameMenovky" << "TabSheetOdberatelia";
-        QTest::newRow("Technici") << "ToolButtonTechnici" << "FrameMenovky" << "TabSheetTechnici";
-        QTest::newRow("Export") << "ToolButtonExport" << "FrameData" << "TabSheetDatovySklad";
-        QTest::newRow("Import") << "ToolButtonImportIns" << "FrameData" << "TabSheetInsTechnik";
+        QTest::newRow("Údaje o býkoch") << "ToolButtonUdajeBykov"
+                                        << "FrameHDByky"
+                                        << "TabSheetAktualizacia";
+        QTest::newRow("Odberatelia") << "ToolButtonOdberatelia"
+                                     << "FrameMenovky"
+                                     << "TabSheetOdberatelia";
+        QTest::newRow("Technici") << "ToolButtonTechnici"
+                                  << "FrameMenovky"
+                                  << "TabSheetTechnici";
+        QTest::newRow("Export") << "ToolButtonExport"
+                                << "FrameData"
+                                << "TabSheetDatovySklad";
+        QTest::newRow("Import") << "ToolButtonImportIns"
+                                << "FrameData"
+                                << "TabSheetInsTechnik";
     }
     void toolbarButtonsRunTheirCommands()
     {
@@ -337,7 +366,9 @@ private slots:
         verifyFullLeave(QStringLiteral("Číselníky"));
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameCiselniky")});
         QCOMPARE(ui::visibleTabSheets(pages(QStringLiteral("FrameCiselniky"))).size(), 8);
-        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameCiselniky"))->findChild<QGroupBox *>(QStringLiteral("GroupBoxZnakyTelnosti"))->title(),
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameCiselniky"))
+                     ->findChild<QGroupBox *>(QStringLiteral("GroupBoxZnakyTelnosti"))
+                     ->title(),
                  QStringLiteral("Znaky teľnosti "));
         QVERIFY(dialogs.entries.isEmpty());
     }
@@ -413,7 +444,8 @@ private slots:
     void animalsTwiceShowNoWorkArea()
     {
         storeParameters(QStringLiteral("501"), QStringLiteral("508"));
-        test::addCow(dm, QStringLiteral("SK080006553050"), QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("010"));
+        test::addCow(dm, QStringLiteral("SK080006553050"), QStringLiteral("501"), QStringLiteral("508"),
+                     QStringLiteral("010"));
         open();
         somewhereElse();
         for (int pass = 0; pass < 2; ++pass) {
@@ -464,7 +496,9 @@ private slots:
         QCOMPARE(names(ui::visibleTabSheets(pages(QStringLiteral("FrameOUHlasInsem")))),
                  (QStringList{"TabSheetInseminacie", "TabSheetTelnost", "TabSheetOtelenia"}));
         const auto title = [this](const char *group) {
-            return w->findChild<QWidget *>(QStringLiteral("FrameOUHlasInsem"))->findChild<QGroupBox *>(QLatin1String(group))->title();
+            return w->findChild<QWidget *>(QStringLiteral("FrameOUHlasInsem"))
+                ->findChild<QGroupBox *>(QLatin1String(group))
+                ->title();
         };
         QCOMPARE(title("GroupBoxInseminacie"), QStringLiteral("Hlásenie inseminácií "));
         QCOMPARE(title("GroupBoxTelnost"), QStringLiteral("Hlásenie teľnosti "));
@@ -495,9 +529,13 @@ private slots:
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameOUOpravInsem")});
         QCOMPARE(names(ui::visibleTabSheets(pages(QStringLiteral("FrameOUOpravInsem")))),
                  (QStringList{"TabSheetInseminacie", "TabSheetOtelenia"}));
-        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameOUOpravInsem"))->findChild<QGroupBox *>(QStringLiteral("GroupBoxInseminacie"))->title(),
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameOUOpravInsem"))
+                     ->findChild<QGroupBox *>(QStringLiteral("GroupBoxInseminacie"))
+                     ->title(),
                  QStringLiteral("Oprava inseminácií "));
-        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameOUOpravInsem"))->findChild<QGroupBox *>(QStringLiteral("GroupBoxOtelenia"))->title(),
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("FrameOUOpravInsem"))
+                     ->findChild<QGroupBox *>(QStringLiteral("GroupBoxOtelenia"))
+                     ->title(),
                  QStringLiteral("Oprava otelenia "));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -505,7 +543,8 @@ private slots:
     void lookups()
     {
         addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatý klas"));
-        QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501"), QStringLiteral("508")), QStringLiteral("Zlatý klas"));
+        QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501"), QStringLiteral("508")),
+                 QStringLiteral("Zlatý klas"));
         QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501"), QStringLiteral("509")), QString());
         QCOMPARE(app::Navigacia::nazovPodniku(dm, QStringLiteral("501' OR '1'='1"), QStringLiteral("x")), QString());
         QVERIFY(ui::maRiadky(dm, QStringLiteral("tOdb_pod")));

@@ -23,19 +23,23 @@ class TestParametre : public QObject {
     void exec(const QString &statement) { test::exec(dm, statement); }
     void addCentre(const QString &spol, const QString &stred, const QString &name = QString())
     {
-        exec(QStringLiteral("INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")
+        exec(QStringLiteral(
+                 "INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")
                  .arg(sql::text(spol), sql::text(stred), sql::text(QStringLiteral("Spoločnosť ") + spol),
                       sql::textOrNull(name)));
     }
     void addCompany(const QString &krok, const QString &podn, const QString &name, const QString &place, double price)
     {
-        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, podn_sidlo, cena_ukon) VALUES (%1, %2, %3, %4, %5)")
+        exec(QStringLiteral(
+                 "INSERT INTO todb_pod (krok, podn, podn_nazov, podn_sidlo, cena_ukon) VALUES (%1, %2, %3, %4, %5)")
                  .arg(sql::text(krok), sql::text(podn), sql::text(name), sql::text(place), sql::decimal(price)));
     }
-    void addParam(const QString &krok, const QString &podn, const QString &spol, const QString &stred, const QString &fakt)
+    void addParam(const QString &krok, const QString &podn, const QString &spol, const QString &stred,
+                  const QString &fakt)
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
-                            "VALUES (%1, %2, %3, %4, %5)")
+        exec(QStringLiteral(
+                 "INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
+                 "VALUES (%1, %2, %3, %4, %5)")
                  .arg(sql::text(krok), sql::text(podn), sql::text(spol), sql::text(stred), sql::text(fakt)));
     }
     QStringList storedRows()
@@ -47,7 +51,8 @@ class TestParametre : public QObject {
         QStringList rows;
         for (; !q.eof(); q.next()) {
             rows << QStringList{q.asString(QStringLiteral("param_krok")), q.asString(QStringLiteral("param_podn")),
-                                q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
+                                q.asString(QStringLiteral("param_spolocnost")),
+                                q.asString(QStringLiteral("param_stredisko")),
                                 q.asString(QStringLiteral("param_fakturacia"))}
                         .join(QLatin1Char('|'));
         }
@@ -69,11 +74,13 @@ private slots:
         Parametre p(dm);
         QVERIFY(!p.posledne().has_value());
         QVERIFY(!p.jeUlozene());
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         QVERIFY(p.posledne().has_value());
         QCOMPARE(*p.posledne(), (AktualneParametre{"501", "508", "07", "015", "1"}));
         QVERIFY(p.jeUlozene());
-        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("08"), QStringLiteral("020"), QStringLiteral("0"));
+        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("08"), QStringLiteral("020"),
+                 QStringLiteral("0"));
         QCOMPARE(*p.posledne(), (AktualneParametre{"000", "000", "08", "020", "0"}));
     }
 
@@ -81,15 +88,16 @@ private slots:
     void stateMachineThroughTheStoredRow()
     {
         Parametre p(dm);
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         p.zrusUlozene();
         QCOMPARE(storedRows(), QStringList());
 
         p.ulozStredisko(QStringLiteral("07"), QStringLiteral("015"));
         QCOMPARE(storedRows(), QStringList{"000|000|07|015|0"});
 
-        AktualneParametre chosen{QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
-                                 QStringLiteral("1")};
+        AktualneParametre chosen{QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"),
+                                 QStringLiteral("015"), QStringLiteral("1")};
         QCOMPARE(p.ulozPodnik(chosen), 1);
         QCOMPARE(storedRows(), QStringList{"501|508|07|015|1"});
 
@@ -104,8 +112,8 @@ private slots:
         p.ulozStredisko(QStringLiteral("08"), QStringLiteral("020"));
         QCOMPARE(storedRows(), QStringList{"000|000|08|020|0"});
         // The company then lands in the row of the centre shown.
-        QCOMPARE(p.ulozPodnik({QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("08"), QStringLiteral("020"),
-                               QStringLiteral("0")}),
+        QCOMPARE(p.ulozPodnik({QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("08"),
+                               QStringLiteral("020"), QStringLiteral("0")}),
                  1);
         QCOMPARE(storedRows(), QStringList{"501|508|08|020|0"});
     }
@@ -113,10 +121,12 @@ private slots:
     void aCompanyIsWrittenOnlyIntoTheRowOfItsCentre()
     {
         Parametre p(dm);
-        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("0"));
-        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("016"), QStringLiteral("0"));
-        QCOMPARE(p.ulozPodnik({QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("07"), QStringLiteral("016"),
-                               QStringLiteral("1")}),
+        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("0"));
+        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("016"),
+                 QStringLiteral("0"));
+        QCOMPARE(p.ulozPodnik({QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("07"),
+                               QStringLiteral("016"), QStringLiteral("1")}),
                  1);
         QCOMPARE(storedRows(), (QStringList{"000|000|07|015|0", "204|011|07|016|1"}));
     }
@@ -154,7 +164,8 @@ private slots:
         Parametre p(dm);
         QVERIFY(!p.maOdberatelov());
         QVERIFY(!p.odberatel(QStringLiteral("501"), QStringLiteral("508")).has_value());
-        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Agro Lužany"), QStringLiteral("Lužany"), 12.5);
+        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Agro Lužany"),
+                   QStringLiteral("Lužany"), 12.5);
         QVERIFY(p.maOdberatelov());
         const auto o = p.odberatel(QStringLiteral("501"), QStringLiteral("508"));
         QVERIFY(o.has_value());
@@ -165,8 +176,10 @@ private slots:
 
     void pickListInBothOrders()
     {
-        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatá klas"), QStringLiteral("Lužany"), 12.5);
-        addCompany(QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("Mliekareň"), QStringLiteral("Beluša"), 0);
+        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatá klas"), QStringLiteral("Lužany"),
+                   12.5);
+        addCompany(QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("Mliekareň"), QStringLiteral("Beluša"),
+                   0);
         addCompany(QStringLiteral("501"), QStringLiteral("003"), QStringLiteral("Agro"), QStringLiteral("Nitra"), 7);
         app::VyberPodnikovModel model(dm.connection());
         const auto column = [&model](int c) {
@@ -222,16 +235,36 @@ private slots:
         QTest::addColumn<QString>("nazov");
         QTest::addColumn<int>("row");
         // Rows: 0 204 011 Beluša, 1 501 003 Nitra, 2 501 508 Lužany, 3 502 508 nitrianske Hrnčiarovce
-        QTest::newRow("district") << "501" << "" << "" << 1;
-        QTest::newRow("district prefix") << "50" << "" << "" << 1;
-        QTest::newRow("district and company") << "501" << "508" << "" << 2;
-        QTest::newRow("all three, place in other case") << "502" << "508" << "NITR" << 3;
-        QTest::newRow("place alone, ignoring case") << "" << "" << "nitr" << 1;
-        QTest::newRow("company and place") << "" << "508" << "nit" << 3;
-        QTest::newRow("company alone") << "" << "508" << "" << 2;
-        QTest::newRow("district and place") << "501" << "" << "lu" << 2;
-        QTest::newRow("codes are prefixes, not parts") << "01" << "" << "" << -1;
-        QTest::newRow("nothing matches") << "999" << "" << "" << -1;
+        QTest::newRow("district") << "501"
+                                  << ""
+                                  << "" << 1;
+        QTest::newRow("district prefix") << "50"
+                                         << ""
+                                         << "" << 1;
+        QTest::newRow("district and company") << "501"
+                                              << "508"
+                                              << "" << 2;
+        QTest::newRow("all three, place in other case") << "502"
+                                                        << "508"
+                                                        << "NITR" << 3;
+        QTest::newRow("place alone, ignoring case") << ""
+                                                    << ""
+                                                    << "nitr" << 1;
+        QTest::newRow("company and place") << ""
+                                           << "508"
+                                           << "nit" << 3;
+        QTest::newRow("company alone") << ""
+                                       << "508"
+                                       << "" << 2;
+        QTest::newRow("district and place") << "501"
+                                            << ""
+                                            << "lu" << 2;
+        QTest::newRow("codes are prefixes, not parts") << "01"
+                                                       << ""
+                                                       << "" << -1;
+        QTest::newRow("nothing matches") << "999"
+                                         << ""
+                                         << "" << -1;
     }
     void search()
     {
@@ -257,8 +290,8 @@ private slots:
 
     void screenTexts()
     {
-        const AktualneParametre p{QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
-                                  QStringLiteral("1")};
+        const AktualneParametre p{QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"),
+                                  QStringLiteral("015"), QStringLiteral("1")};
         QCOMPARE(Parametre::textAktParam(p), QStringLiteral("07 - 015   >>   501  508"));
         QCOMPARE(Parametre::textVybStr(p), QStringLiteral("07   015"));
         QCOMPARE(Parametre::textVybPod(p), QStringLiteral("501 508"));

@@ -81,7 +81,8 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("aktFarma");
         QTest::newRow("no row") << QStringList{} << false << QStringLiteral(" ");
-        QTest::newRow("one company") << QStringList{QStringLiteral("101,002,07,015,1")} << true << QStringLiteral("101002");
+        QTest::newRow("one company") << QStringList{QStringLiteral("101,002,07,015,1")} << true
+                                     << QStringLiteral("101002");
         QTest::newRow("centre chosen, no company yet")
             << QStringList{QStringLiteral("000,000,07,015,0")} << true << QStringLiteral("000000");
         QTest::newRow("two rows") << QStringList{QStringLiteral("101,002,07,015,1"), QStringLiteral("204,011,07,015,0")}
@@ -95,8 +96,9 @@ private slots:
         exec(QStringLiteral("DELETE FROM tParam"));
         for (const QString &row : rows) {
             const QStringList v = row.split(QLatin1Char(','));
-            exec(QStringLiteral("INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
-                                "VALUES(%1,%2,%3,%4,%5)")
+            exec(QStringLiteral(
+                     "INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
+                     "VALUES(%1,%2,%3,%4,%5)")
                      .arg(sql::text(v[0]), sql::text(v[1]), sql::text(v[2]), sql::text(v[3]), sql::text(v[4])));
         }
         const auto parametre = StartupState::readAktualneParametre(dm);
@@ -114,7 +116,8 @@ private slots:
         QTest::addColumn<bool>("readable");
         QTest::addColumn<QString>("version");
         QTest::newRow("missing file") << QByteArray() << true << QString();
-        QTest::newRow("version given") << QByteArray("[verzia programu]\nverzia=2.3.1\n") << true << QStringLiteral("2.3.1");
+        QTest::newRow("version given") << QByteArray("[verzia programu]\nverzia=2.3.1\n") << true
+                                       << QStringLiteral("2.3.1");
         QTest::newRow("version with blanks and letters")
             << QByteArray("[verzia programu]\r\nverzia=1.0 beta\r\n") << true << QStringLiteral("1.0 beta");
         QTest::newRow("other section only") << QByteArray("[ine]\nverzia=9\n") << true << QString();
@@ -155,14 +158,15 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("versionLeft");
         using P = app::SplashPicture;
-        QTest::newRow("insemination companies") << 0 << true << QColor(249, 241, 236)
-                                                << QStringLiteral("-  pre inseminačné spoločnosti") << false
-                                                << int(P::ImageUvodInsSpol) << 732;
+        QTest::newRow("insemination companies")
+            << 0 << true << QColor(249, 241, 236) << QStringLiteral("-  pre inseminačné spoločnosti") << false
+            << int(P::ImageUvodInsSpol) << 732;
         QTest::newRow("breeder") << 1 << true << QColor(233, 240, 248) << QStringLiteral("-  pre chovateľa") << true
                                  << int(P::ImageUvod) << 737;
         QTest::newRow("VORLANA") << 2 << true << QColor(234, 244, 232) << QStringLiteral("-  pre VORLANA") << false
                                  << int(P::ImageUvodVorlana) << 732;
-        QTest::newRow("unknown type keeps the design") << 3 << false << QColor() << QString() << true << int(P::None) << 732;
+        QTest::newRow("unknown type keeps the design")
+            << 3 << false << QColor() << QString() << true << int(P::None) << 732;
         QTest::newRow("negative type") << -1 << false << QColor() << QString() << true << int(P::None) << 732;
     }
     void editionLook()

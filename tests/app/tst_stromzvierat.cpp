@@ -69,8 +69,9 @@ class TestStromZvierat : public QObject {
     // The main window of a company with two herds, on "Zvieratá".
     void openFarm()
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
-                            "VALUES ('501', '508', '07', '015', '1')"));
+        exec(QStringLiteral(
+            "INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
+            "VALUES ('501', '508', '07', '015', '1')"));
         exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('501', '508', 'Zlatý klas')"));
         const QString k = QStringLiteral("501"), p = QStringLiteral("508");
         test::addCow(dm, QStringLiteral("SK080006553050"), k, p, QStringLiteral("010"), QStringLiteral("1"));
@@ -142,14 +143,17 @@ private slots:
         QFETCH(QString, farma);
         test::addCow(dm, QStringLiteral("SK000000000100"), QStringLiteral("501"), QStringLiteral("508"));
         // An animal without a farm number must not show under a blank farm.
-        exec(QStringLiteral("INSERT INTO tanimal (cislo_farmy, cis_plem, znak_KTG, chom) VALUES ('', 'SK000000000777', '1', '001')"));
+        exec(QStringLiteral(
+            "INSERT INTO tanimal (cislo_farmy, cis_plem, znak_KTG, chom) VALUES ('', 'SK000000000777', '1', '001')"));
         QCOMPARE(lines(StromZvierat::nacitaj(dm, farma)), QStringList());
     }
 
     void aHerdWithoutACodeShowsNoCows()
     {
-        test::addCow(dm, QStringLiteral("SK000000000100"), QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("010"));
-        exec(QStringLiteral("INSERT INTO tanimal (cislo_farmy, cis_plem, znak_KTG, chom) VALUES ('501508', 'SK000000000777', '1', NULL)"));
+        test::addCow(dm, QStringLiteral("SK000000000100"), QStringLiteral("501"), QStringLiteral("508"),
+                     QStringLiteral("010"));
+        exec(QStringLiteral("INSERT INTO tanimal (cislo_farmy, cis_plem, znak_KTG, chom) VALUES ('501508', "
+                            "'SK000000000777', '1', NULL)"));
         QCOMPARE(lines(StromZvierat::nacitaj(dm, QStringLiteral("501508"))), (QStringList{
                                                                                  "501 508",
                                                                                  "  501 508 ",
@@ -185,7 +189,8 @@ private slots:
             QCOMPARE(item->icon(0).cacheKey(), w->ImageListStrom.at(e.second.second).cacheKey());
         }
         QCOMPARE(node({0})->childCount(), 2);
-        QVERIFY(!w->ImageListStrom.at(4).isNull() && !w->ImageListStrom.at(18).isNull() && !w->ImageListStrom.at(5).isNull());
+        QVERIFY(!w->ImageListStrom.at(4).isNull() && !w->ImageListStrom.at(18).isNull() &&
+                !w->ImageListStrom.at(5).isNull());
     }
 
     void selectingANode_data()
@@ -195,7 +200,7 @@ private slots:
         QTest::addColumn<QStringList>("sheets");
         QTest::addColumn<QString>("level"); // caption ending; empty for the cow card
         const QStringList overviews{"TabSheetInseminacie", "TabSheetSexSemeno", "TabSheetEmbryoT", "TabSheetJalKr",
-                                    "TabSheetPrehlady", "TabSheetZoznPlem", "TabSheetZakSubor"};
+                                    "TabSheetPrehlady",    "TabSheetZoznPlem",  "TabSheetZakSubor"};
         QTest::newRow("company") << QList<int>{0} << 4 << overviews << "v podniku ";
         QTest::newRow("herd") << QList<int>{0, 1} << 18 << overviews << "v chove ";
         QTest::newRow("cow") << QList<int>{0, 0, 1} << 5 << QStringList{"TabSheetPlemennica"} << "";
@@ -238,12 +243,12 @@ private slots:
         QTest::addColumn<QString>("hiddenBy"); // the command that hides the node's work area
         QTest::addColumn<QStringList>("sheets");
         const QStringList overviews{"TabSheetInseminacie", "TabSheetSexSemeno", "TabSheetEmbryoT", "TabSheetJalKr",
-                                    "TabSheetPrehlady", "TabSheetZoznPlem", "TabSheetZakSubor"};
+                                    "TabSheetPrehlady",    "TabSheetZoznPlem",  "TabSheetZakSubor"};
         QTest::newRow("company, Zvieratá") << QList<int>{0} << "Zvierata" << overviews;
         QTest::newRow("herd, Zvieratá") << QList<int>{0, 1} << "Zvierata" << overviews;
         QTest::newRow("cow, Zvieratá") << QList<int>{0, 0, 1} << "Zvierata" << QStringList{"TabSheetPlemennica"};
-        QTest::newRow("cow, Hlásenie údajov") << QList<int>{0, 0, 1} << "HlasenieUdajov"
-                                              << QStringList{"TabSheetPlemennica"};
+        QTest::newRow("cow, Hlásenie údajov")
+            << QList<int>{0, 0, 1} << "HlasenieUdajov" << QStringList{"TabSheetPlemennica"};
     }
     void clickingTheSelectedNodeShowsItsWorkAreaAgain()
     {
@@ -290,9 +295,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("searched");
-        QTest::newRow("number part") << "80006553050" << "SK080006553050";
-        QTest::newRow("whole cow number") << "SK080006553050" << "SK080006553050";
-        QTest::newRow("zero") << "0" << "000000000000";
+        QTest::newRow("number part") << "80006553050"
+                                     << "SK080006553050";
+        QTest::newRow("whole cow number") << "SK080006553050"
+                                          << "SK080006553050";
+        QTest::newRow("zero") << "0"
+                              << "000000000000";
     }
     void searching()
     {

@@ -20,11 +20,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
-#include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QWidgetAction>
 #include <QtTest>
@@ -38,10 +38,10 @@ namespace {
 const QString DbName = QStringLiteral("tst_tformhlavny");
 
 const QStringList WorkAreas = {
-    QStringLiteral("FrameHDByky"),    QStringLiteral("FrameHDPlemennice"), QStringLiteral("FrameOUHlasInsem"),
-    QStringLiteral("FrameOUOpravInsem"), QStringLiteral("FrameReporty"),  QStringLiteral("FrameCiselniky"),
-    QStringLiteral("FrameMenovky"),   QStringLiteral("FrameParametre"),    QStringLiteral("FrameData"),
-    QStringLiteral("FrameInfo"),      QStringLiteral("FrameDalsieZost"),
+    QStringLiteral("FrameHDByky"),       QStringLiteral("FrameHDPlemennice"), QStringLiteral("FrameOUHlasInsem"),
+    QStringLiteral("FrameOUOpravInsem"), QStringLiteral("FrameReporty"),      QStringLiteral("FrameCiselniky"),
+    QStringLiteral("FrameMenovky"),      QStringLiteral("FrameParametre"),    QStringLiteral("FrameData"),
+    QStringLiteral("FrameInfo"),         QStringLiteral("FrameDalsieZost"),
 };
 
 // A menu as a list of captions: "-" for a separator, "title >" for a submenu.
@@ -105,7 +105,7 @@ class TestTFormHlavny : public QObject {
         return std::make_unique<TFormHlavny>(dm);
     }
 
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     static T *child(const TFormHlavny &w, const QString &name)
     {
         T *found = w.findChild<T *>(name);
@@ -171,14 +171,15 @@ private slots:
 
     void creationTakesTheCurrentParameters()
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
-                            "VALUES('204','011','07','015','1')"));
+        exec(QStringLiteral(
+            "INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
+            "VALUES('204','011','07','015','1')"));
         auto w = window();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(w->AktFarma, QStringLiteral("204011"));
-        QCOMPARE(w->AktParametre, (app::AktualneParametre{QStringLiteral("204"), QStringLiteral("011"),
-                                                          QStringLiteral("07"), QStringLiteral("015"),
-                                                          QStringLiteral("1")}));
+        QCOMPARE(w->AktParametre,
+                 (app::AktualneParametre{QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("07"),
+                                         QStringLiteral("015"), QStringLiteral("1")}));
         // The copies are taken only when the reporting or corrections area is entered.
         QCOMPARE(w->AktKrok, QString());
         QCOMPARE(w->AktPodn, QString());
@@ -203,8 +204,9 @@ private slots:
 
     void aDatabaseErrorAtCreationIsShownAndTheWindowComesUp()
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
-                            "VALUES('101','001','07','015','0')"));
+        exec(QStringLiteral(
+            "INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
+            "VALUES('101','001','07','015','0')"));
         exec(QStringLiteral("RENAME TABLE t_VprBykIns TO t_VprBykIns_odlozena"));
         auto w = window();
         exec(QStringLiteral("RENAME TABLE t_VprBykIns_odlozena TO t_VprBykIns"));
@@ -257,18 +259,30 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Parametre") << "ToolButtonParametre" << "Výber aktuálneho strediska, podniku";
-        QTest::newRow("Zvierata") << "ToolButtonZvierata" << "Zvieratá na farme - prezeranie údajov";
-        QTest::newRow("Hlasenia") << "ToolButtonHlasenia" << "Hlásenie inseminácií, teľnosti";
-        QTest::newRow("Opravy") << "ToolButtonOpravy" << "Opravy údajov";
-        QTest::newRow("UdajeBykov") << "ToolButtonUdajeBykov" << "Informácie o býkoch /inseminácie";
-        QTest::newRow("Odberatelia") << "ToolButtonOdberatelia" << "Menovka odberateľov";
-        QTest::newRow("Technici") << "ToolButtonTechnici" << "Menovka inseminačných technikov";
-        QTest::newRow("Export") << "ToolButtonExport" << "Export dát inseminácií do centrálnej databázy";
-        QTest::newRow("ImportIns") << "ToolButtonImportIns" << "Import dát inseminácií od ins. technika (elektronicky)";
-        QTest::newRow("Responder") << "ToolButtonResponder" << "Zoznam responderov";
-        QTest::newRow("Info") << "ToolButtonInfo" << "Info o aplikácii";
-        QTest::newRow("Koniec") << "ToolButtonKoniec" << "Ukončenie práce s aplikáciou";
+        QTest::newRow("Parametre") << "ToolButtonParametre"
+                                   << "Výber aktuálneho strediska, podniku";
+        QTest::newRow("Zvierata") << "ToolButtonZvierata"
+                                  << "Zvieratá na farme - prezeranie údajov";
+        QTest::newRow("Hlasenia") << "ToolButtonHlasenia"
+                                  << "Hlásenie inseminácií, teľnosti";
+        QTest::newRow("Opravy") << "ToolButtonOpravy"
+                                << "Opravy údajov";
+        QTest::newRow("UdajeBykov") << "ToolButtonUdajeBykov"
+                                    << "Informácie o býkoch /inseminácie";
+        QTest::newRow("Odberatelia") << "ToolButtonOdberatelia"
+                                     << "Menovka odberateľov";
+        QTest::newRow("Technici") << "ToolButtonTechnici"
+                                  << "Menovka inseminačných technikov";
+        QTest::newRow("Export") << "ToolButtonExport"
+                                << "Export dát inseminácií do centrálnej databázy";
+        QTest::newRow("ImportIns") << "ToolButtonImportIns"
+                                   << "Import dát inseminácií od ins. technika (elektronicky)";
+        QTest::newRow("Responder") << "ToolButtonResponder"
+                                   << "Zoznam responderov";
+        QTest::newRow("Info") << "ToolButtonInfo"
+                              << "Info o aplikácii";
+        QTest::newRow("Koniec") << "ToolButtonKoniec"
+                                << "Ukončenie práce s aplikáciou";
     }
     void toolbarHints()
     {
@@ -319,8 +333,9 @@ private slots:
         QTest::newRow("Býky") << "MenuByky" << QStringList{"Údaje o býkoch", "Línie býkov"};
         QTest::newRow("Zoznamy") << "MenuZoznamy" << QStringList{"Základný súbor", "Plemennice", "Zoznam responderov"};
         QTest::newRow("Menovky") << "MenuMenovky"
-                                 << QStringList{"Dodávatelia", "Odberatelia", "Cena býk - odberateľ", "Inseminační technici",
-                                                "-", "Číselníky                    ..."};
+                                 << QStringList{
+                                        "Dodávatelia",          "Odberatelia", "Cena býk - odberateľ",
+                                        "Inseminační technici", "-",           "Číselníky                    ..."};
         QTest::newRow("Dáta") << "MenuData" << QStringList{"Export dát  >", "Import dát   >"};
         QTest::newRow("Export dát") << "MenuExportDat" << QStringList{"Stredisko » ZVK-ZA", "Technik    » Stredisko"};
         QTest::newRow("Import dát") << "MenuImportDat" << QStringList{"Od: Technik / PC", "Od: Technik / PDA"};
@@ -340,9 +355,12 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Súbory") << "MenuSuboryItem" << "Bezpečnostné mechanizmy údajovej databázy";
-        QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Zálohovanie databázy";
-        QTest::newRow("Obnova databázy") << "Obnovadatabazy" << "Obnova databázy zo zálohy";
+        QTest::newRow("Súbory") << "MenuSuboryItem"
+                                << "Bezpečnostné mechanizmy údajovej databázy";
+        QTest::newRow("Záloha databázy") << "Zalohadatabazy"
+                                         << "Zálohovanie databázy";
+        QTest::newRow("Obnova databázy") << "Obnovadatabazy"
+                                         << "Obnova databázy zo zálohy";
     }
     void menuHints()
     {
@@ -435,8 +453,8 @@ private slots:
         QTest::addColumn<bool>("responder");
         QTest::addColumn<QColor>("colour"); // invalid: the designed colour
         QTest::addColumn<QString>("label");
-        QTest::newRow("insemination companies") << 0 << false << QColor(249, 241, 236)
-                                                << QStringLiteral("-  pre inseminačné spoločnosti");
+        QTest::newRow("insemination companies")
+            << 0 << false << QColor(249, 241, 236) << QStringLiteral("-  pre inseminačné spoločnosti");
         QTest::newRow("breeder") << 1 << true << QColor(233, 240, 248) << QStringLiteral("-  pre chovateľa");
         QTest::newRow("VORLANA") << 2 << false << QColor(234, 244, 232) << QStringLiteral("-  pre VORLANA");
         QTest::newRow("unknown type") << 3 << true << QColor() << QString();
@@ -455,7 +473,8 @@ private slots:
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(child<QToolButton>(*w, QStringLiteral("ToolButtonResponder"))->isEnabled(), responder);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Zoznamresponderov1"))->isEnabled(), responder);
-        QCOMPARE(child<QAction>(*w, QStringLiteral("Zoznamresponderov1"))->text(), QStringLiteral("Zoznam responderov"));
+        QCOMPARE(child<QAction>(*w, QStringLiteral("Zoznamresponderov1"))->text(),
+                 QStringLiteral("Zoznam responderov"));
         const QColor surface = w->centralWidget()->palette().color(QPalette::Window);
         QCOMPARE(surface, colour.isValid() ? colour : designed);
         QCOMPARE(child<QLabel>(*w, QStringLiteral("Label9"))->text(), colour.isValid() ? label : designedLabel);
@@ -516,7 +535,8 @@ private slots:
         QCOMPARE(w->statusPanel(1), QString());
         auto *pages = child<QTabWidget>(*w, QStringLiteral("PageControlInfo"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetOaplikacii"));
-        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxOaplikacii"))->title(), QStringLiteral("Info aplikácie "));
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxOaplikacii"))->title(),
+                 QStringLiteral("Info aplikácie "));
         QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetOaplikacii)), QStringLiteral("&O aplikácii"));
         QVERIFY(pages->isTabVisible(pages->indexOf(w->FrameInfo->TabSheetPrirucka)));
         QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelProdukt"))->text(), QStringLiteral("Bovitrak"));
@@ -537,7 +557,8 @@ private slots:
         auto *pages = child<QTabWidget>(*w, QStringLiteral("PageControlInfo"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPrirucka"));
         QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetPrirucka)), QStringLiteral("&Príručka"));
-        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxPrirucka"))->title(), QStringLiteral("Príručka k aplikácii "));
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxPrirucka"))->title(),
+                 QStringLiteral("Príručka k aplikácii "));
         auto *viewer = child<QPdfView>(*w, QStringLiteral("WebBrowserPrirucka"));
         QCOMPARE(w->FrameInfo->StackPrirucka->currentWidget(), viewer);
         QCOMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
@@ -570,12 +591,18 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("panelsEmptied");
         // The commands that open a work area of their own are tested in tst_navigacia.
-        QTest::newRow("Záloha databázy") << "Zalohadatabazy" << "Súbory" << true;
-        QTest::newRow("Inseminácie") << "InseminacieVyber" << "Zostavy  " << true;
-        QTest::newRow("Teľné plemennice") << "TelnePlemennice" << "Zostavy " << false;
-        QTest::newRow("Plemennice viackrát pripustené") << "PlemViacPrip" << "Signálne zostavy " << false;
-        QTest::newRow("Plemennice na otelenie") << "Plemennicenaotelenie1" << "Info" << false;
-        QTest::newRow("Základný súbor") << "Zkladnsbor1" << "Info" << false;
+        QTest::newRow("Záloha databázy") << "Zalohadatabazy"
+                                         << "Súbory" << true;
+        QTest::newRow("Inseminácie") << "InseminacieVyber"
+                                     << "Zostavy  " << true;
+        QTest::newRow("Teľné plemennice") << "TelnePlemennice"
+                                          << "Zostavy " << false;
+        QTest::newRow("Plemennice viackrát pripustené") << "PlemViacPrip"
+                                                        << "Signálne zostavy " << false;
+        QTest::newRow("Plemennice na otelenie") << "Plemennicenaotelenie1"
+                                                << "Info" << false;
+        QTest::newRow("Základný súbor") << "Zkladnsbor1"
+                                        << "Info" << false;
     }
     void commandsLeaveTheCurrentWorkArea()
     {

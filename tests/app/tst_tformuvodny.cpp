@@ -87,8 +87,9 @@ private slots:
         QCOMPARE(TypAplikacie, typ);
         QCOMPARE(splash.Label7->text(), QStringLiteral("verzia 1.0.0"));
         // The whole text fits, whatever the edition.
-        QVERIFY2(splash.Label7->width() >= splash.Label7->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1 < %2").arg(splash.Label7->width()).arg(splash.Label7->sizeHint().width())));
+        QVERIFY2(
+            splash.Label7->width() >= splash.Label7->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 < %2").arg(splash.Label7->width()).arg(splash.Label7->sizeHint().width())));
 
         QStringList shown;
         for (const char *name : {"ImageUvod", "ImageUvodInsSpol", "ImageUvodVorlana"}) {

@@ -37,18 +37,23 @@ class TestTFrameParametre : public QObject {
     void exec(const QString &statement) { test::exec(dm, statement); }
     void addCentre(const QString &spol, const QString &stred, const QString &name)
     {
-        exec(QStringLiteral("INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")
-                 .arg(sql::text(spol), sql::text(stred), sql::text(QStringLiteral("Plemenárske služby")), sql::text(name)));
+        exec(QStringLiteral(
+                 "INSERT INTO tdodav (spolocnost, stredisko, spol_nazov, stred_nazov) VALUES (%1, %2, %3, %4)")
+                 .arg(sql::text(spol), sql::text(stred), sql::text(QStringLiteral("Plemenárske služby")),
+                      sql::text(name)));
     }
     void addCompany(const QString &krok, const QString &podn, const QString &name, const QString &place)
     {
-        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, podn_sidlo, cena_ukon) VALUES (%1, %2, %3, %4, 10)")
+        exec(QStringLiteral(
+                 "INSERT INTO todb_pod (krok, podn, podn_nazov, podn_sidlo, cena_ukon) VALUES (%1, %2, %3, %4, 10)")
                  .arg(sql::text(krok), sql::text(podn), sql::text(name), sql::text(place)));
     }
-    void addParam(const QString &krok, const QString &podn, const QString &spol, const QString &stred, const QString &fakt)
+    void addParam(const QString &krok, const QString &podn, const QString &spol, const QString &stred,
+                  const QString &fakt)
     {
-        exec(QStringLiteral("INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
-                            "VALUES (%1, %2, %3, %4, %5)")
+        exec(QStringLiteral(
+                 "INSERT INTO tParam (param_krok, param_podn, param_spolocnost, param_stredisko, param_fakturacia) "
+                 "VALUES (%1, %2, %3, %4, %5)")
                  .arg(sql::text(krok), sql::text(podn), sql::text(spol), sql::text(stred), sql::text(fakt)));
     }
     QString storedRow()
@@ -60,7 +65,8 @@ class TestTFrameParametre : public QObject {
         QStringList rows;
         for (; !q.eof(); q.next()) {
             rows << QStringList{q.asString(QStringLiteral("param_krok")), q.asString(QStringLiteral("param_podn")),
-                                q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
+                                q.asString(QStringLiteral("param_spolocnost")),
+                                q.asString(QStringLiteral("param_stredisko")),
                                 q.asString(QStringLiteral("param_fakturacia"))}
                         .join(QLatin1Char('|'));
         }
@@ -68,7 +74,7 @@ class TestTFrameParametre : public QObject {
     }
 
     TFrameParametre *frame() const { return w->FrameParametre; }
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *find(const QString &name) const
     {
         T *found = frame()->findChild<T *>(name);
@@ -109,9 +115,12 @@ class TestTFrameParametre : public QObject {
     void toCompanyPick()
     {
         addCentre(QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("Stredisko Nitra"));
-        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatý klas"), QStringLiteral("Lužany"));
-        addCompany(QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("Agro Beluša"), QStringLiteral("Beluša"));
-        addCompany(QStringLiteral("501"), QStringLiteral("003"), QStringLiteral("Mliečna farma"), QStringLiteral("Nitra"));
+        addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatý klas"),
+                   QStringLiteral("Lužany"));
+        addCompany(QStringLiteral("204"), QStringLiteral("011"), QStringLiteral("Agro Beluša"),
+                   QStringLiteral("Beluša"));
+        addCompany(QStringLiteral("501"), QStringLiteral("003"), QStringLiteral("Mliečna farma"),
+                   QStringLiteral("Nitra"));
         open();
         choose(QStringLiteral("RadioGroupVytvor"), 0);
         choose(QStringLiteral("RadioGroupVytvor"), 1);
@@ -130,7 +139,8 @@ private slots:
 
     void theCommandShowsBothSheets()
     {
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         open();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Parametre"));
@@ -144,8 +154,10 @@ private slots:
         QCOMPARE(pages->tabText(1), QStringLiteral("&Prezeranie"));
         QCOMPARE(pages->tabToolTip(0), QStringLiteral("Aktualizácia riadiacich parametrov aplikácie"));
         QCOMPARE(pages->tabToolTip(1), QStringLiteral("Prezeranie navolených riadiacich parametrov"));
-        QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxVytvorenie"))->title(), QStringLiteral("Vytvorenie parametrov "));
-        QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxPrezeranie"))->title(), QStringLiteral("Prezeranie parametrov "));
+        QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxVytvorenie"))->title(),
+                 QStringLiteral("Vytvorenie parametrov "));
+        QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxPrezeranie"))->title(),
+                 QStringLiteral("Prezeranie parametrov "));
         QCOMPARE(radio(QStringLiteral("RadioGroupVytvor"))->title(), QStringLiteral("Vyber:"));
         QCOMPARE(radio(QStringLiteral("RadioGroupVytvor"))->button(1)->text(), QStringLiteral("odberateľ - podnik"));
 
@@ -172,7 +184,8 @@ private slots:
 
     void aCentreWithoutSuppliersIsRefused()
     {
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         open();
         const QString farmBefore = w->AktFarma;
         choose(QStringLiteral("RadioGroupVytvor"), 0);
@@ -185,7 +198,8 @@ private slots:
 
     void oneCentreIsStoredAtOnce()
     {
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         addCentre(QStringLiteral("08"), QStringLiteral("020"), QStringLiteral("Stredisko Trnava"));
         open();
         choose(QStringLiteral("RadioGroupVytvor"), 0);
@@ -201,14 +215,15 @@ private slots:
         QCOMPARE(w->AktParametre.param_krok, QStringLiteral("   "));
         QCOMPARE(w->AktParametre.param_fakturacia, QStringLiteral("0"));
         // Company and district are three blanks each until a company is confirmed.
-        QCOMPARE(w->LabelAktParam->text(), QStringLiteral("08 - 020   >>   ") + QStringLiteral("   ") + QStringLiteral("  ")
-                                               + QStringLiteral("   "));
+        QCOMPARE(w->LabelAktParam->text(), QStringLiteral("08 - 020   >>   ") + QStringLiteral("   ") +
+                                               QStringLiteral("  ") + QStringLiteral("   "));
     }
 
     // A second pick in the same pass replaces the stored centre.
     void severalCentresAreOffered()
     {
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         addCentre(QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("Stredisko Nitra"));
         addCentre(QStringLiteral("08"), QStringLiteral("020"), QStringLiteral("Stredisko Trnava"));
         open();
@@ -246,7 +261,8 @@ private slots:
 
     void aCompanyNeedsCustomers()
     {
-        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("0"));
+        addParam(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("0"));
         open();
         choose(QStringLiteral("RadioGroupVytvor"), 1);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nie je vytvorená menovka Odberateľov - podniky !")});
@@ -285,7 +301,8 @@ private slots:
     {
         QFETCH(int, invoicing);
         QFETCH(QString, flag);
-        test::addCow(dm, QStringLiteral("SK080006553050"), QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("010"));
+        test::addCow(dm, QStringLiteral("SK080006553050"), QStringLiteral("501"), QStringLiteral("508"),
+                     QStringLiteral("010"));
         toCompanyPick();
         grid()->setCurrentIndex(grid()->model()->index(2, 0));
         if (invoicing >= 0)
@@ -337,7 +354,8 @@ private slots:
 
     void showingTheSheetAgainForgetsWhatWasNotStored()
     {
-        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"), QStringLiteral("1"));
+        addParam(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("07"), QStringLiteral("015"),
+                 QStringLiteral("1"));
         open();
         w->AktParametre.param_krok = QStringLiteral("999");
         w->Parametre->trigger();
@@ -351,9 +369,15 @@ private slots:
         QTest::addColumn<QString>("podn");
         QTest::addColumn<QString>("nazov");
         QTest::addColumn<int>("row"); // -1: not found
-        QTest::newRow("district and company") << "501" << "508" << "" << 2;
-        QTest::newRow("place, other case") << "" << "" << "NIT" << 1;
-        QTest::newRow("not in the list") << "999" << "" << "" << -1;
+        QTest::newRow("district and company") << "501"
+                                              << "508"
+                                              << "" << 2;
+        QTest::newRow("place, other case") << ""
+                                           << ""
+                                           << "NIT" << 1;
+        QTest::newRow("not in the list") << "999"
+                                         << ""
+                                         << "" << -1;
     }
     void searching()
     {
@@ -370,7 +394,8 @@ private slots:
             QVERIFY(dialogs.entries.isEmpty());
             QCOMPARE(grid()->currentIndex().row(), row);
         } else {
-            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
+            QCOMPARE(dialogs.texts(),
+                     QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
             QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
             QCOMPARE(grid()->currentIndex().row(), 0);
         }
@@ -394,12 +419,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("message"); // empty: accepted
-        QTest::newRow("district empty") << "EditKrok" << "" << "000" << "Nesprávne uvedený Kr-Ok !";
-        QTest::newRow("district zeros") << "EditKrok" << "000" << "000" << "Nesprávne uvedený Kr-Ok !";
-        QTest::newRow("district 7") << "EditKrok" << "7" << "007" << "";
-        QTest::newRow("district 007") << "EditKrok" << "007" << "007" << "";
-        QTest::newRow("company empty") << "EditPodn" << "" << "000" << "Nesprávne uvedený podnik !";
-        QTest::newRow("company 12") << "EditPodn" << "12" << "012" << "";
+        QTest::newRow("district empty") << "EditKrok"
+                                        << ""
+                                        << "000"
+                                        << "Nesprávne uvedený Kr-Ok !";
+        QTest::newRow("district zeros") << "EditKrok"
+                                        << "000"
+                                        << "000"
+                                        << "Nesprávne uvedený Kr-Ok !";
+        QTest::newRow("district 7") << "EditKrok"
+                                    << "7"
+                                    << "007"
+                                    << "";
+        QTest::newRow("district 007") << "EditKrok"
+                                      << "007"
+                                      << "007"
+                                      << "";
+        QTest::newRow("company empty") << "EditPodn"
+                                       << ""
+                                       << "000"
+                                       << "Nesprávne uvedený podnik !";
+        QTest::newRow("company 12") << "EditPodn"
+                                    << "12"
+                                    << "012"
+                                    << "";
     }
     void leavingACodeBox()
     {
@@ -444,7 +487,8 @@ private slots:
         QVERIFY(dialogs.entries.isEmpty());
         // Enter on the button searches.
         QTest::keyClick(find(QStringLiteral("BitBtnVyhladaj")), Qt::Key_Return);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
+        QCOMPARE(dialogs.texts(),
+                 QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
     }
 };
 

@@ -85,8 +85,9 @@ private slots:
     void aMessageBoxIsCaptionedAsTheProgramSays()
     {
         ui::WidgetDialogs dialogs;
-        const QStringList titles = modalTitles(
-            [&dialogs] { dialogs.error(QStringLiteral("Nebol vybraný aktuálny podnik !"), QStringLiteral("Výber podniku")); });
+        const QStringList titles = modalTitles([&dialogs] {
+            dialogs.error(QStringLiteral("Nebol vybraný aktuálny podnik !"), QStringLiteral("Výber podniku"));
+        });
         QCOMPARE(titles, (QStringList{QStringLiteral("Výber podniku"), QStringLiteral("Výber podniku")}));
     }
 

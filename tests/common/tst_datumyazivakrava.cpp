@@ -21,10 +21,9 @@ private slots:
             << QDate(2024, 4, 30) << -3 << QDate(2024, 1, 30) << QDate(2024, 1, 31);
         QTest::newRow("28 February 2023 is a month end")
             << QDate(2023, 2, 28) << 1 << QDate(2023, 3, 28) << QDate(2023, 3, 31);
-        QTest::newRow("28 February 2024 is not") << QDate(2024, 2, 28) << 1 << QDate(2024, 3, 28)
-                                                 << QDate(2024, 3, 28);
-        QTest::newRow("mid-month across a year") << QDate(2024, 11, 15) << 3 << QDate(2025, 2, 15)
-                                                 << QDate(2025, 2, 15);
+        QTest::newRow("28 February 2024 is not") << QDate(2024, 2, 28) << 1 << QDate(2024, 3, 28) << QDate(2024, 3, 28);
+        QTest::newRow("mid-month across a year")
+            << QDate(2024, 11, 15) << 3 << QDate(2025, 2, 15) << QDate(2025, 2, 15);
     }
     void shifts()
     {
@@ -95,7 +94,8 @@ private slots:
         QCOMPARE(test::scalar(dm, "SELECT COUNT(*) FROM tplem_zu WHERE NOT " + common::zivaKrava()).toInt(), 2);
         test::addInsemination(dm, QStringLiteral("SK999999999999"), QDate(2024, 1, 1));
         QCOMPARE(test::scalar(dm, "SELECT COUNT(*) FROM tplem_in AS i LEFT JOIN tplem_zu AS m ON m.cis_plem = "
-                                  "i.cis_plem WHERE " + common::zivaKrava("m"))
+                                  "i.cis_plem WHERE " +
+                                      common::zivaKrava("m"))
                      .toInt(),
                  0);
         test::dropDatabase(dm, QStringLiteral("tst_datumyazivakrava"));

@@ -12,16 +12,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("two letters") << "hf" << " HF" << true;
-        QTest::newRow("one letter") << "h" << "  H" << true;
-        QTest::newRow("three letters") << "hol" << "HOL" << true;
-        QTest::newRow("mixed case") << "hOl" << "HOL" << true;
-        QTest::newRow("already in form") << " HF" << " HF" << true;
-        QTest::newRow("blanks around") << " h " << "  H" << true;
-        QTest::newRow("digits") << "12" << " 12" << true;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("only blanks") << "   " << "" << false;
-        QTest::newRow("four upper-cased but too long") << "abcd" << "ABCD" << false;
+        QTest::newRow("two letters") << "hf"
+                                     << " HF" << true;
+        QTest::newRow("one letter") << "h"
+                                    << "  H" << true;
+        QTest::newRow("three letters") << "hol"
+                                       << "HOL" << true;
+        QTest::newRow("mixed case") << "hOl"
+                                    << "HOL" << true;
+        QTest::newRow("already in form") << " HF"
+                                         << " HF" << true;
+        QTest::newRow("blanks around") << " h "
+                                       << "  H" << true;
+        QTest::newRow("digits") << "12"
+                                << " 12" << true;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("only blanks") << "   "
+                                     << "" << false;
+        QTest::newRow("four upper-cased but too long") << "abcd"
+                                                       << "ABCD" << false;
     }
     void lineCodeForm()
     {

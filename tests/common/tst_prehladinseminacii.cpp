@@ -61,8 +61,10 @@ private slots:
 
         auto &q = dm.ADOQueryMy();
         q.clear();
-        q.add(QStringLiteral("SELECT datum, typ, zn_REinsem, por_REinsem, por_lakt, znak_pohl, cena_ukon, byk_lin FROM t_VprBykIns"));
-        q.add(QStringLiteral("WHERE cis_plem = ") + sql::text(cow) + QStringLiteral(" ORDER BY datum, typ, por_REinsem"));
+        q.add(QStringLiteral(
+            "SELECT datum, typ, zn_REinsem, por_REinsem, por_lakt, znak_pohl, cena_ukon, byk_lin FROM t_VprBykIns"));
+        q.add(QStringLiteral("WHERE cis_plem = ") + sql::text(cow) +
+              QStringLiteral(" ORDER BY datum, typ, por_REinsem"));
         q.open();
         QCOMPARE(q.asDate(QStringLiteral("datum")), QDate(2023, 3, 1));
         QCOMPARE(q.asString(QStringLiteral("typ")), QStringLiteral("2"));
@@ -86,7 +88,9 @@ private slots:
         common::PrehladInseminacii::obnov(dm);
 
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE typ = '2'")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE typ = '1' AND por_lakt = 3 AND znak_pohl = '01'")), 1);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM t_VprBykIns WHERE typ = '1' AND por_lakt = 3 AND znak_pohl = '01'")),
+                 1);
     }
 
     void transferMotherAndSignReachTheInseminationRows()
@@ -100,7 +104,8 @@ private slots:
 
         auto &q = dm.ADOQueryMy();
         q.clear();
-        q.add(QStringLiteral("SELECT dat_insem, ET_matka, znak_PRET, dat_otel, cena_ukon FROM t_prBykIns ORDER BY dat_insem"));
+        q.add(QStringLiteral(
+            "SELECT dat_insem, ET_matka, znak_PRET, dat_otel, cena_ukon FROM t_prBykIns ORDER BY dat_insem"));
         q.open();
         QCOMPARE(q.recordCount(), 2);
         QCOMPARE(q.asString(QStringLiteral("ET_matka")), QStringLiteral("SK999999999999"));
@@ -124,11 +129,13 @@ private slots:
         common::PrehladInseminacii::obnov(demoDm);
 
         const auto dump = [&] {
-            return test::rowsText(demoDm, QStringLiteral("SELECT * FROM t_VprBykIns ORDER BY cis_plem,datum,typ,por_REinsem"),
-                                  QLatin1Char('|'), QLatin1Char('\n'))
-                + QStringLiteral("\n#\n")
-                + test::rowsText(demoDm, QStringLiteral("SELECT * FROM t_prBykIns ORDER BY cis_plem,dat_insem,por_REinsem"),
-                                 QLatin1Char('|'), QLatin1Char('\n'));
+            return test::rowsText(demoDm,
+                                  QStringLiteral("SELECT * FROM t_VprBykIns ORDER BY cis_plem,datum,typ,por_REinsem"),
+                                  QLatin1Char('|'), QLatin1Char('\n')) +
+                   QStringLiteral("\n#\n") +
+                   test::rowsText(demoDm,
+                                  QStringLiteral("SELECT * FROM t_prBykIns ORDER BY cis_plem,dat_insem,por_REinsem"),
+                                  QLatin1Char('|'), QLatin1Char('\n'));
         };
         const QString before = dump();
         const auto cowWith = [&](const QString &table, int offset) {
@@ -149,8 +156,10 @@ private slots:
         test::addTransfer(demoDm, served, QDate(2024, 3, 14), QStringLiteral("SK999999999999"), QStringLiteral("2"));
         test::exec(demoDm, QStringLiteral("DELETE FROM tplem_ot WHERE cis_plem = ") + sql::text(calved));
         test::exec(demoDm, QStringLiteral("DELETE FROM tplem_in WHERE cis_plem = ") + sql::text(emptied));
-        const QDate serviceDay = test::scalar(demoDm, QStringLiteral("SELECT MAX(dat_insem) FROM tplem_in WHERE cis_plem = ")
-                                                          + sql::text(onServiceDay)).toDate();
+        const QDate serviceDay =
+            test::scalar(demoDm, QStringLiteral("SELECT MAX(dat_insem) FROM tplem_in WHERE cis_plem = ") +
+                                     sql::text(onServiceDay))
+                .toDate();
         test::exec(demoDm, QStringLiteral("DELETE FROM tplem_ot WHERE cis_plem = %1 AND dat_otel = %2")
                                .arg(sql::text(onServiceDay), sql::date(serviceDay)));
         test::addCalving(demoDm, onServiceDay, serviceDay, 4, QStringLiteral("02"));
@@ -171,19 +180,24 @@ private slots:
 
         // Many cows: the rows are written with the tables' keys switched off,
         // which are on again afterwards.
-        const QStringList all = test::rowsText(demoDm, QStringLiteral("SELECT cis_plem FROM tplem_zu ORDER BY cis_plem"),
-                                               QLatin1Char('|'), QLatin1Char(';'))
-                                    .split(QLatin1Char(';'));
+        const QStringList all =
+            test::rowsText(demoDm, QStringLiteral("SELECT cis_plem FROM tplem_zu ORDER BY cis_plem"), QLatin1Char('|'),
+                           QLatin1Char(';'))
+                .split(QLatin1Char(';'));
         QVERIFY(all.size() > common::PrehladInseminacii::KravyBezKlucov);
         const QStringList many = all.mid(0, all.size() / 2 + 10);
-        test::exec(demoDm, QStringLiteral("UPDATE tplem_in SET znak_TEL = '09' WHERE znak_TEL = '88' AND cis_plem <= ")
-                               + sql::text(many.last()));
+        test::exec(demoDm,
+                   QStringLiteral("UPDATE tplem_in SET znak_TEL = '09' WHERE znak_TEL = '88' AND cis_plem <= ") +
+                       sql::text(many.last()));
         test::exec(demoDm, QStringLiteral("DELETE FROM tplem_et WHERE cis_plem <= ") + sql::text(many.last()));
         common::PrehladInseminacii::obnovPreKravy(demoDm, many);
         const QString manyPartial = dump();
-        QCOMPARE(test::scalar(demoDm, QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE "
-                                                     "table_schema = DATABASE() AND LOWER(table_name) IN ('t_vprbykins','t_prbykins') "
-                                                     "AND comment = 'disabled'")).toInt(),
+        QCOMPARE(test::scalar(
+                     demoDm,
+                     QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE "
+                                    "table_schema = DATABASE() AND LOWER(table_name) IN ('t_vprbykins','t_prbykins') "
+                                    "AND comment = 'disabled'"))
+                     .toInt(),
                  0);
         common::PrehladInseminacii::obnov(demoDm);
         QVERIFY(dump() != full);

@@ -41,8 +41,8 @@ const QString OdbcBySocket = QStringLiteral("tst_connections_odbc");
 const QString TcpDatabase = QStringLiteral("bovidat_tcp");
 const QString OdbcTcpDatabase = QStringLiteral("bovidat_odbc_tcp");
 const QString CaseSensitiveDatabase = QStringLiteral("bovidat_cs");
-const QString TcpUser = QStringLiteral("stredisko");      // password: the default of the setting
-const QString OdbcUser = QStringLiteral("obsluha");       // password: typed when asked
+const QString TcpUser = QStringLiteral("stredisko"); // password: the default of the setting
+const QString OdbcUser = QStringLiteral("obsluha");  // password: typed when asked
 const QString TypedPassword = QStringLiteral("ťažké;heslo}{'\"\\=");
 
 // A listening socket on a free port of 127.0.0.1; -1 on failure.
@@ -53,8 +53,8 @@ int listenOnFreePort(int *port)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -144,9 +144,9 @@ public:
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(QStringLiteral("mariadb-install-db"),
                       QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
-                                  QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db"),
-                                  QStringLiteral("--skip-name-resolve")}
-                          + userArgs);
+                                  QStringLiteral("--auth-root-authentication-method=socket"),
+                                  QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve")} +
+                          userArgs);
         if (!install.waitForFinished(120000) || install.exitCode() != 0)
             return QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(install.readAll().right(2000));
 
@@ -162,8 +162,8 @@ public:
                                    QStringLiteral("--lower-case-table-names=%1").arg(lowerCaseTableNames),
                                    QStringLiteral("--character-set-server=utf8mb4"),
                                    QStringLiteral("--collation-server=utf8mb4_slovak_ci"),
-                                   QStringLiteral("--innodb-buffer-pool-size=32M")}
-                           + userArgs);
+                                   QStringLiteral("--innodb-buffer-pool-size=32M")} +
+                           userArgs);
         if (!m_server.waitForStarted())
             return QStringLiteral("mariadbd did not start");
         QElapsedTimer t;
@@ -197,8 +197,9 @@ public:
     QString admin(const QString &statements, QString *output = nullptr)
     {
         QProcess client;
-        client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(),
-                                                 QStringLiteral("--batch"), QStringLiteral("--skip-column-names")});
+        client.start(QStringLiteral("mariadb"),
+                     {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(),
+                      QStringLiteral("--batch"), QStringLiteral("--skip-column-names")});
         client.write(statements.toUtf8());
         client.closeWriteChannel();
         if (!client.waitForFinished(60000))
@@ -216,14 +217,15 @@ private:
 
 QString mariaDbOdbcDriver()
 {
-    QDirIterator it(QStringLiteral("/usr/lib"), {QStringLiteral("libmaodbc.so")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral("/usr/lib"), {QStringLiteral("libmaodbc.so")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
 }
 
 struct Case {
-    QString settings;       // the content of bovitrak-db.ini
-    QString database;       // where the migrations land
-    QStringList expected;   // parts of the message; empty: the connection opens
+    QString settings;     // the content of bovitrak-db.ini
+    QString database;     // where the migrations land
+    QStringList expected; // parts of the message; empty: the connection opens
 };
 
 } // namespace
@@ -279,9 +281,12 @@ class TestConnections : public QObject {
                   TcpDatabase,
                   {}});
         c.insert(QStringLiteral("ODBC through odbc-mariadb to a socket"),
-                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatSocket\npouzivatel=%1\n").arg(user), OdbcBySocket, {}});
+                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatSocket\npouzivatel=%1\n").arg(user),
+                  OdbcBySocket,
+                  {}});
         c.insert(QStringLiteral("ODBC over TCP with a typed password"),
-                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatTcp\npouzivatel=%1\nheslo_v_klucenke=true\n").arg(OdbcUser),
+                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatTcp\npouzivatel=%1\nheslo_v_klucenke=true\n")
+                      .arg(OdbcUser),
                   OdbcTcpDatabase,
                   {}});
         c.insert(QStringLiteral("case-sensitive server"),
@@ -292,19 +297,22 @@ class TestConnections : public QObject {
                   {QStringLiteral("127.0.0.1:%1").arg(caseSensitive.port()), QStringLiteral("lower_case_table_names=0"),
                    QStringLiteral("nastavte ho v konfigurácii servera"), QStringLiteral("lower_case_table_names=1")}});
         c.insert(QStringLiteral("server down"),
-                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\n").arg(downPort), QString(),
+                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\n").arg(downPort),
+                  QString(),
                   {QStringLiteral("127.0.0.1:%1").arg(downPort), QStringLiteral("nie je dostupný")}});
         c.insert(QStringLiteral("silent server"),
                  {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\n").arg(silentPort),
                   QString(),
                   {QStringLiteral("127.0.0.1:%1").arg(silentPort), QStringLiteral("neodpovedá")}});
         c.insert(QStringLiteral("silent server over ODBC"),
-                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatTicho\n"), QString(),
+                 {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatTicho\n"),
+                  QString(),
                   {QStringLiteral("BovidatTicho"), QStringLiteral("neodpovedá")}});
         c.insert(QStringLiteral("bad settings"),
-                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=abc\n"), QString(),
-                  {QStringLiteral("Chybné nastavenie databázy"), QStringLiteral("bovitrak-db.ini"), QStringLiteral("port"),
-                   QStringLiteral("abc")}});
+                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=abc\n"),
+                  QString(),
+                  {QStringLiteral("Chybné nastavenie databázy"), QStringLiteral("bovitrak-db.ini"),
+                   QStringLiteral("port"), QStringLiteral("abc")}});
         return c;
     }
 
@@ -326,10 +334,11 @@ class TestConnections : public QObject {
     QString tablesOn(ExternalServer &server, const QString &database)
     {
         QString out;
-        const QString error = server.admin(QStringLiteral("SELECT GROUP_CONCAT(TABLE_NAME) FROM information_schema.TABLES "
-                                                          "WHERE TABLE_SCHEMA = %1;")
-                                               .arg(sql::text(database)),
-                                           &out);
+        const QString error =
+            server.admin(QStringLiteral("SELECT GROUP_CONCAT(TABLE_NAME) FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA = %1;")
+                             .arg(sql::text(database)),
+                         &out);
         return error.isEmpty() ? out : QStringLiteral("error: ") + error;
     }
 
@@ -349,11 +358,11 @@ private slots:
         QVERIFY2(tcpError.isEmpty(), qPrintable(tcpError));
         const QString csError = caseSensitive.start(0);
         QVERIFY2(csError.isEmpty(), qPrintable(csError));
-        const QString grants =
-            QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;"
-                           "CREATE USER %2@'127.0.0.1' IDENTIFIED BY %3;"
-                           "GRANT ALL ON %1.* TO %2@'127.0.0.1';");
-        QCOMPARE(tcp.admin(grants.arg(TcpDatabase, sql::text(TcpUser), sql::text(QString::fromLatin1(db::DbSettings::DefaultPassword)))),
+        const QString grants = QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;"
+                                              "CREATE USER %2@'127.0.0.1' IDENTIFIED BY %3;"
+                                              "GRANT ALL ON %1.* TO %2@'127.0.0.1';");
+        QCOMPARE(tcp.admin(grants.arg(TcpDatabase, sql::text(TcpUser),
+                                      sql::text(QString::fromLatin1(db::DbSettings::DefaultPassword)))),
                  QString());
         QCOMPARE(tcp.admin(grants.arg(OdbcTcpDatabase, sql::text(OdbcUser), sql::text(TypedPassword))), QString());
         QCOMPARE(caseSensitive.admin(grants.arg(CaseSensitiveDatabase, sql::text(TcpUser),
@@ -389,7 +398,8 @@ private slots:
         openSharedServer(dm);
         test::dropDatabase(dm, Managed);
         test::dropDatabase(dm, OdbcBySocket);
-        test::exec(dm, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci").arg(OdbcBySocket));
+        test::exec(
+            dm, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci").arg(OdbcBySocket));
     }
 
     void cleanupTestCase()
@@ -405,7 +415,8 @@ private slots:
     void startUpOpensTheDatabase_data()
     {
         addCaseRows({QStringLiteral("managed"), QStringLiteral("TCP with the password of the setting"),
-                     QStringLiteral("ODBC through odbc-mariadb to a socket"), QStringLiteral("ODBC over TCP with a typed password")});
+                     QStringLiteral("ODBC through odbc-mariadb to a socket"),
+                     QStringLiteral("ODBC over TCP with a typed password")});
     }
     void startUpOpensTheDatabase()
     {
@@ -476,7 +487,8 @@ private slots:
     // from the herd's rows, and ends when asked to.
     void theProgramStarts_data()
     {
-        addCaseRows({QStringLiteral("TCP with the password of the setting"), QStringLiteral("ODBC through odbc-mariadb to a socket")});
+        addCaseRows({QStringLiteral("TCP with the password of the setting"),
+                     QStringLiteral("ODBC through odbc-mariadb to a socket")});
     }
     void theProgramStarts()
     {
@@ -515,14 +527,17 @@ private slots:
         db::TDMBovidat dm;
         int asked = 0;
         startUp(dm, file, &asked);
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE cis_plem = 'SK000000000901'")).toInt(), 1);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE cis_plem = 'SK000000000901'"))
+                     .toInt(),
+                 1);
     }
 
     // Each failure says in Slovak what is at fault, within 30 s, and writes nothing.
     void startUpFailsClearly_data()
     {
-        addCaseRows({QStringLiteral("case-sensitive server"), QStringLiteral("server down"), QStringLiteral("silent server"),
-                     QStringLiteral("silent server over ODBC"), QStringLiteral("bad settings")});
+        addCaseRows({QStringLiteral("case-sensitive server"), QStringLiteral("server down"),
+                     QStringLiteral("silent server"), QStringLiteral("silent server over ODBC"),
+                     QStringLiteral("bad settings")});
     }
     void startUpFailsClearly()
     {
@@ -574,8 +589,9 @@ private slots:
         program.start(qEnvironmentVariable("BOVITRAK_BIN"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
         QVERIFY(program.waitForStarted());
         QString printed;
-        const QString prefix = name.contains(QLatin1String("settings")) ? QStringLiteral("Chybné nastavenie databázy")
-                                                                         : QStringLiteral("Spojenie s databázou zlyhalo: ");
+        const QString prefix = name.contains(QLatin1String("settings"))
+                                   ? QStringLiteral("Chybné nastavenie databázy")
+                                   : QStringLiteral("Spojenie s databázou zlyhalo: ");
         while (!printed.contains(prefix) && t.elapsed() < 2 * FailureWithinMs && program.state() == QProcess::Running) {
             program.waitForReadyRead(200);
             printed += QString::fromUtf8(program.readAllStandardError());
@@ -632,8 +648,9 @@ private slots:
         const QString sqlFolder = QFINDTESTDATA("../../resources/sql");
         const QString srcFolder = QFINDTESTDATA("../../src");
         QVERIFY(!sqlFolder.isEmpty() && !srcFolder.isEmpty());
-        static const QRegularExpression create(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?(\\w+)"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression create(
+            QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?(\\w+)"),
+            QRegularExpression::CaseInsensitiveOption);
         QMap<QString, QString> tables; // lower case -> as created
         for (QDirIterator it(sqlFolder, {QStringLiteral("*.sql")}, QDir::Files); it.hasNext();) {
             QFile f(it.next());
@@ -644,11 +661,13 @@ private slots:
             }
         }
         QVERIFY(tables.size() > 20);
-        const QRegularExpression word(QStringLiteral("(?<![\\w])(%1)(?![\\w])").arg(QStringList(tables.values()).join(QLatin1Char('|'))),
-                                      QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression word(
+            QStringLiteral("(?<![\\w])(%1)(?![\\w])").arg(QStringList(tables.values()).join(QLatin1Char('|'))),
+            QRegularExpression::CaseInsensitiveOption);
         QStringList wrong;
         QStringList files;
-        for (QDirIterator it(srcFolder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        for (QDirIterator it(srcFolder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                             QDirIterator::Subdirectories);
              it.hasNext();)
             files << it.next();
         files << QFINDTESTDATA("../../resources/reports/bovitrak-reports.xml");
@@ -664,7 +683,10 @@ private slots:
                 for (auto m = word.globalMatch(line); m.hasNext();) {
                     const QString used = m.next().captured(1);
                     if (used != tables.value(used.toLower()))
-                        wrong << QStringLiteral("%1:%2: %3 (%4)").arg(QDir(srcFolder).relativeFilePath(path)).arg(lineNo).arg(used, tables.value(used.toLower()));
+                        wrong << QStringLiteral("%1:%2: %3 (%4)")
+                                     .arg(QDir(srcFolder).relativeFilePath(path))
+                                     .arg(lineNo)
+                                     .arg(used, tables.value(used.toLower()));
                 }
             }
         }

@@ -73,8 +73,8 @@ private slots:
                           "host=db.centrum.sk       ; mysql: host and port, or a socket\nport=3307\n"
                           "pouzivatel=stredisko\nheslo_v_klucenke=true\n")
             << int(db::DbSettings::Mode::MySql) << 3307 << true;
-        QTest::newRow("kind in capitals, only the kind") << QByteArray("[databaza]\nserver=ODBC\n")
-                                                         << int(db::DbSettings::Mode::Odbc) << 3306 << false;
+        QTest::newRow("kind in capitals, only the kind")
+            << QByteArray("[databaza]\nserver=ODBC\n") << int(db::DbSettings::Mode::Odbc) << 3306 << false;
     }
     void goodSettingsAreRead()
     {
@@ -111,35 +111,40 @@ private slots:
         QTest::newRow("unknown kind of server") << QByteArray("[databaza]\nserver=postgres\nhost=db\n")
                                                 << QStringList{"„server“", "„postgres“", "spravovany, mysql a odbc"};
         QTest::newRow("empty kind of server") << QByteArray("[databaza]\nserver=\n") << QStringList{"„server“", "„“"};
-        QTest::newRow("no kind of server") << QByteArray("[databaza]\nhost=db.centrum.sk\nport=3306\n")
-                                           << QStringList{"chýba kľúč „server“"};
+        QTest::newRow("no kind of server")
+            << QByteArray("[databaza]\nhost=db.centrum.sk\nport=3306\n") << QStringList{"chýba kľúč „server“"};
         QTest::newRow("empty file") << QByteArray() << QStringList{"chýba kľúč „server“"};
-        QTest::newRow("text that is no settings") << QByteArray("Toto nie je nastavenie.\nAni toto.\n")
-                                                  << QStringList{"chýba kľúč „server“"};
+        QTest::newRow("text that is no settings")
+            << QByteArray("Toto nie je nastavenie.\nAni toto.\n") << QStringList{"chýba kľúč „server“"};
         QTest::newRow("binary garbage") << binary << QStringList{};
-        QTest::newRow("section misspelt") << QByteArray("[databza]\nserver=mysql\n") << QStringList{"„databza/server“", "„mysql“"};
-        QTest::newRow("key outside the section") << QByteArray("server=mysql\n") << QStringList{"neznámy kľúč „server“"};
+        QTest::newRow("section misspelt")
+            << QByteArray("[databza]\nserver=mysql\n") << QStringList{"„databza/server“", "„mysql“"};
+        QTest::newRow("key outside the section")
+            << QByteArray("server=mysql\n") << QStringList{"neznámy kľúč „server“"};
         QTest::newRow("key misspelt") << QByteArray("[databaza]\nserver=mysql\npouzivatl=root\n")
                                       << QStringList{"„databaza/pouzivatl“", "„root“"};
-        QTest::newRow("port not a number") << QByteArray("[databaza]\nserver=mysql\nport=abc\n")
-                                           << QStringList{"„port“", "„abc“", "od 1 do 65535"};
+        QTest::newRow("port not a number")
+            << QByteArray("[databaza]\nserver=mysql\nport=abc\n") << QStringList{"„port“", "„abc“", "od 1 do 65535"};
         QTest::newRow("port 0") << QByteArray("[databaza]\nserver=mysql\nport=0\n") << QStringList{"„port“", "„0“"};
         QTest::newRow("port too high") << QByteArray("[databaza]\nserver=mysql\nport=70000\n")
                                        << QStringList{"„port“", "„70000“"};
-        QTest::newRow("port empty") << QByteArray("[databaza]\nserver=spravovany\nport=\n") << QStringList{"„port“", "„“"};
+        QTest::newRow("port empty") << QByteArray("[databaza]\nserver=spravovany\nport=\n")
+                                    << QStringList{"„port“", "„“"};
         QTest::newRow("two ports") << QByteArray("[databaza]\nserver=mysql\nport=3306,3307\n")
                                    << QStringList{"„port“", "„3306, 3307“"};
-        QTest::newRow("keyring neither true nor false") << QByteArray("[databaza]\nserver=mysql\nheslo_v_klucenke=ano\n")
-                                                        << QStringList{"„heslo_v_klucenke“", "„ano“", "true a false"};
-        QTest::newRow("mysql without host or socket") << QByteArray("[databaza]\nserver=mysql\nhost=\nsocket=\n")
-                                                      << QStringList{"„host“"};
-        QTest::newRow("mysql without a user") << QByteArray("[databaza]\nserver=mysql\npouzivatel=\n")
-                                              << QStringList{"„pouzivatel“"};
+        QTest::newRow("keyring neither true nor false")
+            << QByteArray("[databaza]\nserver=mysql\nheslo_v_klucenke=ano\n")
+            << QStringList{"„heslo_v_klucenke“", "„ano“", "true a false"};
+        QTest::newRow("mysql without host or socket")
+            << QByteArray("[databaza]\nserver=mysql\nhost=\nsocket=\n") << QStringList{"„host“"};
+        QTest::newRow("mysql without a user")
+            << QByteArray("[databaza]\nserver=mysql\npouzivatel=\n") << QStringList{"„pouzivatel“"};
         QTest::newRow("database with a backtick") << QByteArray("[databaza]\nserver=spravovany\ndatabaza=Bovi`dat\n")
                                                   << QStringList{"„databaza“", "„Bovi`dat“"};
-        QTest::newRow("odbc without a data source") << QByteArray("[databaza]\nserver=odbc\ndsn=\n") << QStringList{"„dsn“"};
-        QTest::newRow("data source that would end the string") << QByteArray("[databaza]\nserver=odbc\ndsn=My=Bovidat\n")
-                                                               << QStringList{"„dsn“", "„My=Bovidat“"};
+        QTest::newRow("odbc without a data source")
+            << QByteArray("[databaza]\nserver=odbc\ndsn=\n") << QStringList{"„dsn“"};
+        QTest::newRow("data source that would end the string")
+            << QByteArray("[databaza]\nserver=odbc\ndsn=My=Bovidat\n") << QStringList{"„dsn“", "„My=Bovidat“"};
     }
     void badSettingsAreRefused()
     {
@@ -155,7 +160,8 @@ private slots:
             const auto s = db::DbSettings::load(file);
             QFAIL(qPrintable(QStringLiteral("accepted as server kind %1, port %2").arg(int(s.mode)).arg(s.port)));
         } catch (const db::SettingsError &e) {
-            QVERIFY2(e.text().startsWith(QStringLiteral("Chybné nastavenie databázy v súbore %1: ").arg(file)), qPrintable(e.text()));
+            QVERIFY2(e.text().startsWith(QStringLiteral("Chybné nastavenie databázy v súbore %1: ").arg(file)),
+                     qPrintable(e.text()));
             for (const QString &part : named)
                 QVERIFY2(e.text().contains(part), qPrintable(QStringLiteral("„%1“ not in: %2").arg(part, e.text())));
         }
@@ -169,7 +175,8 @@ private slots:
         QTest::addColumn<bool>("inKeyring");
         QTest::addColumn<bool>("userAnswers");
         QTest::addColumn<QString>("expected"); // empty: refused
-        QTest::newRow("default of the setting") << false << false << QString::fromLatin1(db::DbSettings::DefaultPassword);
+        QTest::newRow("default of the setting")
+            << false << false << QString::fromLatin1(db::DbSettings::DefaultPassword);
         QTest::newRow("keyring silent, user types it") << true << true << QStringLiteral("napísané");
         QTest::newRow("keyring silent, user cancels") << true << false << QString();
     }

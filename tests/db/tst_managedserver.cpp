@@ -56,13 +56,13 @@ QVariant ask(const db::ConnectionSettings &settings, const QString &statement)
 }
 
 // Starts the server; a refusal fails the test with the server's own text.
-#define START(server)                                                                                            \
-    do {                                                                                                         \
-        try {                                                                                                    \
-            (server).start();                                                                                    \
-        } catch (const db::ServerError &e) {                                                                     \
-            QFAIL(qPrintable(e.text()));                                                                         \
-        }                                                                                                        \
+#define START(server)                                                                                                  \
+    do {                                                                                                               \
+        try {                                                                                                          \
+            (server).start();                                                                                          \
+        } catch (const db::ServerError &e) {                                                                           \
+            QFAIL(qPrintable(e.text()));                                                                               \
+        }                                                                                                              \
     } while (false)
 
 // The program on a home, offscreen; its output (the steps of its start and its
@@ -75,8 +75,9 @@ QProcess *startProgram(const QString &home, const QStringList &extra = {}, const
     env.insert(QStringLiteral("BOVITRAK_HOME"), home);
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList args = QStringList{qEnvironmentVariable("BOVITRAK_BIN"), QStringLiteral("-platform"),
-                                         QStringLiteral("offscreen")} + extra;
+    const QStringList args =
+        QStringList{qEnvironmentVariable("BOVITRAK_BIN"), QStringLiteral("-platform"), QStringLiteral("offscreen")} +
+        extra;
     if (prefix.isEmpty())
         p->start(args.first(), args.mid(1));
     else
@@ -154,7 +155,8 @@ private slots:
             QVERIFY2(!filesDir.isEmpty(), "secure_file_priv is open");
             QCOMPARE(QDir(filesDir).absolutePath(), layout.filesDir);
             QCOMPARE(statOf(layout.filesDir).st_mode & 07777, mode_t(0700));
-            QCOMPARE(ask(settings, QStringLiteral("SELECT DATABASE()")).toString().toLower(), QStringLiteral("bovidat"));
+            QCOMPARE(ask(settings, QStringLiteral("SELECT DATABASE()")).toString().toLower(),
+                     QStringLiteral("bovidat"));
             QCOMPARE(serversOn(layout.dataDir).size(), 1);
         }
         QVERIFY(serversOn(layout.dataDir).isEmpty());
@@ -189,12 +191,13 @@ private slots:
         // A crashed run: its lock names a dead process, a server it started is
         // still running on the data directory, and it answers on the socket.
         {
-            QProcess::startDetached(QStringLiteral("/usr/sbin/mariadbd"),
-                                    {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + layout.dataDir,
-                                     QStringLiteral("--socket=") + layout.socket, QStringLiteral("--pid-file=") + layout.pidFile,
-                                     QStringLiteral("--log-error=") + layout.logFile, QStringLiteral("--skip-networking"),
-                                     QStringLiteral("--lower-case-table-names=1"), QStringLiteral("--user=root")},
-                                    QString(), &survivor);
+            QProcess::startDetached(
+                QStringLiteral("/usr/sbin/mariadbd"),
+                {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + layout.dataDir,
+                 QStringLiteral("--socket=") + layout.socket, QStringLiteral("--pid-file=") + layout.pidFile,
+                 QStringLiteral("--log-error=") + layout.logFile, QStringLiteral("--skip-networking"),
+                 QStringLiteral("--lower-case-table-names=1"), QStringLiteral("--user=root")},
+                QString(), &survivor);
             QVERIFY(waitFor([&] { return QFileInfo::exists(layout.socket); }));
             QFile lock(layout.lockFile);
             QVERIFY(lock.open(QIODevice::WriteOnly));
@@ -346,17 +349,18 @@ private slots:
                 if (path == base.path())
                     break;
             }
-            std::unique_ptr<QProcess> program(startProgram(
-                home, {QStringLiteral("--quit-after-start")},
-                {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), QStringLiteral("--")}));
+            std::unique_ptr<QProcess> program(startProgram(home, {QStringLiteral("--quit-after-start")},
+                                                           {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                                            QStringLiteral("--regid=65534"),
+                                                            QStringLiteral("--clear-groups"), QStringLiteral("--")}));
             QVERIFY(program->waitForFinished(180000));
             const QString output = QString::fromUtf8(program->readAll());
             QVERIFY2(program->exitCode() == 0, qPrintable(output));
             QCOMPARE(statOf(layout.dataDir).st_uid, uid_t(65534));
         }
         QVERIFY(serversOn(layout.dataDir).isEmpty());
-        QCOMPARE(QDir(layout.folder).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{QStringLiteral("data")});
+        QCOMPARE(QDir(layout.folder).entryList({QStringLiteral("data*")}, QDir::Dirs),
+                 QStringList{QStringLiteral("data")});
     }
 
     // A first start whose initialisation fails leaves no half-made data folder
@@ -383,7 +387,8 @@ private slots:
                 server.start();
                 QFAIL("the start went on without a data directory");
             } catch (const db::ServerError &e) {
-                QVERIFY2(e.text().contains(QStringLiteral("nepodarilo pripraviť")) && e.text().contains(QStringLiteral("disk full")),
+                QVERIFY2(e.text().contains(QStringLiteral("nepodarilo pripraviť")) &&
+                             e.text().contains(QStringLiteral("disk full")),
                          qPrintable(e.text()));
             }
             QCOMPARE(QDir(layout.folder).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{});
@@ -461,7 +466,8 @@ private slots:
         QVERIFY(info.open(QIODevice::ReadOnly));
         const QString upgradedTo = QString::fromLatin1(info.readAll());
         const QString running = ask(server.connectionSettings(), QStringLiteral("SELECT VERSION()")).toString();
-        QVERIFY2(running.startsWith(upgradedTo.section(QLatin1Char('-'), 0, 0)), qPrintable(upgradedTo + " / " + running));
+        QVERIFY2(running.startsWith(upgradedTo.section(QLatin1Char('-'), 0, 0)),
+                 qPrintable(upgradedTo + " / " + running));
     }
 
     // The program itself: no server outlives it, whichever way it ends.
@@ -489,9 +495,10 @@ private slots:
             QVERIFY2(program->exitCode() == 0, qPrintable(output));
             // The splash names each step of a first start, in order.
             qsizetype at = 0;
-            for (const QString &step : {db::textyServera::pripravujem(), db::textyServera::spustam(),
-                                        QStringLiteral("Pripájam sa k databáze…"), QStringLiteral("Aktualizujem databázu…"),
-                                        QStringLiteral("Vytváram ukážkové údaje…"), QStringLiteral("Otváram hlavné okno…")}) {
+            for (const QString &step :
+                 {db::textyServera::pripravujem(), db::textyServera::spustam(),
+                  QStringLiteral("Pripájam sa k databáze…"), QStringLiteral("Aktualizujem databázu…"),
+                  QStringLiteral("Vytváram ukážkové údaje…"), QStringLiteral("Otváram hlavné okno…")}) {
                 at = output.indexOf(step, at);
                 QVERIFY2(at >= 0, qPrintable(step + QStringLiteral(" missing in:\n") + output));
             }
@@ -555,7 +562,7 @@ private slots:
         const QString path = QStringLiteral("/tmp/bvt-mute-%1.sock").arg(::getpid());
         QFile::remove(path);
         const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
         QVERIFY(::bind(mute, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
@@ -567,7 +574,8 @@ private slots:
         }
         std::unique_ptr<QProcess> program(startProgram(home.path()));
         QString output;
-        QVERIFY(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Pripájam sa k databáze…")); }, 60000));
+        QVERIFY(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Pripájam sa k databáze…")); },
+                        60000));
         QTest::qWait(2000);
         QCOMPARE(program->state(), QProcess::Running);
         ::kill(pid_t(program->processId()), SIGTERM);
@@ -586,7 +594,8 @@ private slots:
         const auto layout = db::ManagedServer::layoutFor(home.path());
         std::unique_ptr<QProcess> program(startProgram(home.path()));
         QString output;
-        QVERIFY2(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Otváram hlavné okno…")); }, 180000),
+        QVERIFY2(waitFor([&] { return outputOf(*program, output).contains(QStringLiteral("Otváram hlavné okno…")); },
+                         180000),
                  qPrintable(output));
         QVERIFY(answers(home.path()));
         QTest::qWait(1000);

@@ -16,8 +16,8 @@ const QString Database = QStringLiteral("tst_migrations");
 
 // Tables whose rows come with the schema: the code lists and the two parameter tables.
 const QStringList SeededTables = {
-    QStringLiteral("ctechnol"), QStringLiteral("ctprenet"), QStringLiteral("ctelnost"), QStringLiteral("csexsem"),
-    QStringLiteral("cpohlav"),  QStringLiteral("chdkateg"), QStringLiteral("chdpovod"), QStringLiteral("cdovvyr"),
+    QStringLiteral("ctechnol"),  QStringLiteral("ctprenet"), QStringLiteral("ctelnost"), QStringLiteral("csexsem"),
+    QStringLiteral("cpohlav"),   QStringLiteral("chdkateg"), QStringLiteral("chdpovod"), QStringLiteral("cdovvyr"),
     QStringLiteral("tAplParam"), QStringLiteral("tParam"),
 };
 
@@ -27,10 +27,7 @@ class TestMigrations : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
 
-    int count(const QString &from)
-    {
-        return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt();
-    }
+    int count(const QString &from) { return test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt(); }
 
     QMap<QString, int> seededRowCounts()
     {
@@ -45,18 +42,19 @@ class TestMigrations : public QObject {
     {
         return test::scalar(dm, QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY ORDINAL_POSITION) "
                                                "FROM information_schema.COLUMNS "
-                                               "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ")
-                                    + sql::text(table.toLower()))
+                                               "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
+                                    sql::text(table.toLower()))
             .toString();
     }
 
     // The columns of the table's primary key in key order, or an empty text.
     QString primaryKeyOf(const QString &table)
     {
-        return test::scalar(dm, QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) "
-                                               "FROM information_schema.STATISTICS "
-                                               "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME = 'PRIMARY' AND TABLE_NAME = ")
-                                    + sql::text(table.toLower()))
+        return test::scalar(
+                   dm, QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) "
+                                      "FROM information_schema.STATISTICS "
+                                      "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME = 'PRIMARY' AND TABLE_NAME = ") +
+                           sql::text(table.toLower()))
             .toString();
     }
 
@@ -111,39 +109,70 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("primaryKey");
 
-        QTest::newRow("tplem_zu") << "tplem_zu" << "cis_plem";
-        QTest::newRow("tplem_in") << "tplem_in" << "cis_plem,dat_insem,por_REinsem";
-        QTest::newRow("tplem_ot") << "tplem_ot" << "cis_plem,dat_otel";
-        QTest::newRow("tplem_et") << "tplem_et" << "cis_plem,dat_insem";
-        QTest::newRow("tanimal") << "tanimal" << "cis_plem";
-        QTest::newRow("t_resp") << "t_resp" << "cis_plem";
-        QTest::newRow("tdodav") << "tdodav" << "spolocnost,stredisko";
-        QTest::newRow("todb_pod") << "todb_pod" << "krok,podn";
-        QTest::newRow("todb_chv") << "todb_chv" << "krok,podn,chma";
-        QTest::newRow("ttechnik") << "ttechnik" << "kokr,technik";
-        QTest::newRow("tbyci") << "tbyci" << "byk_lin,byk_reg";
-        QTest::newRow("tlinia") << "tlinia" << "lin";
-        QTest::newRow("tbykodb") << "tbykodb" << "byk_lin,byk_reg,krok,podn";
-        QTest::newRow("ctechnol") << "ctechnol" << "znak_TCHL";
-        QTest::newRow("ctprenet") << "ctprenet" << "znak_PRET";
-        QTest::newRow("ctelnost") << "ctelnost" << "znak_TEL";
-        QTest::newRow("csexsem") << "csexsem" << "znak_SEXS";
-        QTest::newRow("cpohlav") << "cpohlav" << "znak_POHL";
-        QTest::newRow("chdkateg") << "chdkateg" << "znak_KTG";
-        QTest::newRow("chdpovod") << "chdpovod" << "znak_ET";
-        QTest::newRow("cdovvyr") << "cdovvyr" << "dovod_vyr";
-        QTest::newRow("davka_ins") << "davka_ins" << "Davka_ins_ID";
-        QTest::newRow("davka_tel") << "davka_tel" << "Davka_tel_ID";
-        QTest::newRow("davka_otl") << "davka_otl" << "Davka_otl_ID";
-        QTest::newRow("davka_inso") << "davka_inso" << "Davka_inso_ID";
-        QTest::newRow("davka_otlo") << "davka_otlo" << "Davka_otlo_ID";
+        QTest::newRow("tplem_zu") << "tplem_zu"
+                                  << "cis_plem";
+        QTest::newRow("tplem_in") << "tplem_in"
+                                  << "cis_plem,dat_insem,por_REinsem";
+        QTest::newRow("tplem_ot") << "tplem_ot"
+                                  << "cis_plem,dat_otel";
+        QTest::newRow("tplem_et") << "tplem_et"
+                                  << "cis_plem,dat_insem";
+        QTest::newRow("tanimal") << "tanimal"
+                                 << "cis_plem";
+        QTest::newRow("t_resp") << "t_resp"
+                                << "cis_plem";
+        QTest::newRow("tdodav") << "tdodav"
+                                << "spolocnost,stredisko";
+        QTest::newRow("todb_pod") << "todb_pod"
+                                  << "krok,podn";
+        QTest::newRow("todb_chv") << "todb_chv"
+                                  << "krok,podn,chma";
+        QTest::newRow("ttechnik") << "ttechnik"
+                                  << "kokr,technik";
+        QTest::newRow("tbyci") << "tbyci"
+                               << "byk_lin,byk_reg";
+        QTest::newRow("tlinia") << "tlinia"
+                                << "lin";
+        QTest::newRow("tbykodb") << "tbykodb"
+                                 << "byk_lin,byk_reg,krok,podn";
+        QTest::newRow("ctechnol") << "ctechnol"
+                                  << "znak_TCHL";
+        QTest::newRow("ctprenet") << "ctprenet"
+                                  << "znak_PRET";
+        QTest::newRow("ctelnost") << "ctelnost"
+                                  << "znak_TEL";
+        QTest::newRow("csexsem") << "csexsem"
+                                 << "znak_SEXS";
+        QTest::newRow("cpohlav") << "cpohlav"
+                                 << "znak_POHL";
+        QTest::newRow("chdkateg") << "chdkateg"
+                                  << "znak_KTG";
+        QTest::newRow("chdpovod") << "chdpovod"
+                                  << "znak_ET";
+        QTest::newRow("cdovvyr") << "cdovvyr"
+                                 << "dovod_vyr";
+        QTest::newRow("davka_ins") << "davka_ins"
+                                   << "Davka_ins_ID";
+        QTest::newRow("davka_tel") << "davka_tel"
+                                   << "Davka_tel_ID";
+        QTest::newRow("davka_otl") << "davka_otl"
+                                   << "Davka_otl_ID";
+        QTest::newRow("davka_inso") << "davka_inso"
+                                    << "Davka_inso_ID";
+        QTest::newRow("davka_otlo") << "davka_otlo"
+                                    << "Davka_otlo_ID";
         // The parameter tables have no key: a second row must be storable, since
         // the program reads several rows as "no parameters".
-        QTest::newRow("tParam") << "tParam" << "";
-        QTest::newRow("tAplParam") << "tAplParam" << "";
-        QTest::newRow("t_VprBykIns") << "t_VprBykIns" << "";
-        QTest::newRow("t_prBykIns") << "t_prBykIns" << "";
-        QTest::newRow("t_TechIns") << "t_TechIns" << "";
+        QTest::newRow("tParam") << "tParam"
+                                << "";
+        QTest::newRow("tAplParam") << "tAplParam"
+                                   << "";
+        QTest::newRow("t_VprBykIns") << "t_VprBykIns"
+                                     << "";
+        QTest::newRow("t_prBykIns") << "t_prBykIns"
+                                    << "";
+        QTest::newRow("t_TechIns") << "t_TechIns"
+                                   << "";
     }
     static bool isEventOverview(const QString &table)
     {
@@ -153,9 +182,10 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(QString, primaryKey);
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT CONCAT(ENGINE, ' ', TABLE_COLLATION) FROM information_schema.TABLES "
-                                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ")
-                                      + sql::text(table.toLower()))
+        QCOMPARE(test::scalar(
+                     dm, QStringLiteral("SELECT CONCAT(ENGINE, ' ', TABLE_COLLATION) FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
+                             sql::text(table.toLower()))
                      .toString(),
                  QStringLiteral("%1 utf8mb4_slovak_ci").arg(isEventOverview(table) ? "Aria" : "InnoDB"));
         QCOMPARE(primaryKeyOf(table), primaryKey);
@@ -167,15 +197,20 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
-        QTest::newRow("tplem_zu") << "tplem_zu"
-                                  << "krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,ppl5,matka,"
-                                     "otec_lin,otec_reg,dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu";
-        QTest::newRow("tplem_in") << "tplem_in"
-                                  << "krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,"
-                                     "znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu";
-        QTest::newRow("tplem_ot") << "tplem_ot" << "krok,podn,chom,cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu";
-        QTest::newRow("tplem_et") << "tplem_et" << "krok,podn,chom,cis_plem,dat_insem,matka,znak_PRET";
-        QTest::newRow("tanimal") << "tanimal" << "cislo_farmy,cis_plem,znak_KTG,chom,strom_chom";
+        QTest::newRow("tplem_zu")
+            << "tplem_zu"
+            << "krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,ppl5,matka,"
+               "otec_lin,otec_reg,dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu";
+        QTest::newRow("tplem_in")
+            << "tplem_in"
+            << "krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,"
+               "znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu";
+        QTest::newRow("tplem_ot") << "tplem_ot"
+                                  << "krok,podn,chom,cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu";
+        QTest::newRow("tplem_et") << "tplem_et"
+                                  << "krok,podn,chom,cis_plem,dat_insem,matka,znak_PRET";
+        QTest::newRow("tanimal") << "tanimal"
+                                 << "cislo_farmy,cis_plem,znak_KTG,chom,strom_chom";
     }
     void herdTablesKeepTheirColumnOrder()
     {
@@ -189,23 +224,57 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("code");
-        QTest::newRow("cow") << "chdkateg" << "znak_KTG" << "1";
-        QTest::newRow("heifer") << "chdkateg" << "znak_KTG" << "3";
-        QTest::newRow("not pregnant") << "ctelnost" << "znak_TEL" << "00";
-        QTest::newRow("to be examined") << "ctelnost" << "znak_TEL" << "01";
-        QTest::newRow("culling result 02") << "ctelnost" << "znak_TEL" << "02";
-        QTest::newRow("culling result 03") << "ctelnost" << "znak_TEL" << "03";
-        QTest::newRow("pregnant from 01") << "ctelnost" << "znak_TEL" << "07";
-        QTest::newRow("pregnant from 00") << "ctelnost" << "znak_TEL" << "08";
-        QTest::newRow("pregnant") << "ctelnost" << "znak_TEL" << "09";
-        QTest::newRow("not examined") << "ctelnost" << "znak_TEL" << "88";
-        QTest::newRow("insemination") << "ctechnol" << "znak_TCHL" << "00";
-        QTest::newRow("embryo transfer") << "ctechnol" << "znak_TCHL" << "99";
-        QTest::newRow("conventional semen") << "csexsem" << "znak_SEXS" << "0";
-        QTest::newRow("not culled") << "cdovvyr" << "dovod_vyr" << "00";
-        QTest::newRow("culled by posting") << "cdovvyr" << "dovod_vyr" << "60";
-        QTest::newRow("new animal's origin") << "chdpovod" << "znak_ET" << "0";
-        QTest::newRow("no calf sex") << "cpohlav" << "znak_POHL" << "00";
+        QTest::newRow("cow") << "chdkateg"
+                             << "znak_KTG"
+                             << "1";
+        QTest::newRow("heifer") << "chdkateg"
+                                << "znak_KTG"
+                                << "3";
+        QTest::newRow("not pregnant") << "ctelnost"
+                                      << "znak_TEL"
+                                      << "00";
+        QTest::newRow("to be examined") << "ctelnost"
+                                        << "znak_TEL"
+                                        << "01";
+        QTest::newRow("culling result 02") << "ctelnost"
+                                           << "znak_TEL"
+                                           << "02";
+        QTest::newRow("culling result 03") << "ctelnost"
+                                           << "znak_TEL"
+                                           << "03";
+        QTest::newRow("pregnant from 01") << "ctelnost"
+                                          << "znak_TEL"
+                                          << "07";
+        QTest::newRow("pregnant from 00") << "ctelnost"
+                                          << "znak_TEL"
+                                          << "08";
+        QTest::newRow("pregnant") << "ctelnost"
+                                  << "znak_TEL"
+                                  << "09";
+        QTest::newRow("not examined") << "ctelnost"
+                                      << "znak_TEL"
+                                      << "88";
+        QTest::newRow("insemination") << "ctechnol"
+                                      << "znak_TCHL"
+                                      << "00";
+        QTest::newRow("embryo transfer") << "ctechnol"
+                                         << "znak_TCHL"
+                                         << "99";
+        QTest::newRow("conventional semen") << "csexsem"
+                                            << "znak_SEXS"
+                                            << "0";
+        QTest::newRow("not culled") << "cdovvyr"
+                                    << "dovod_vyr"
+                                    << "00";
+        QTest::newRow("culled by posting") << "cdovvyr"
+                                           << "dovod_vyr"
+                                           << "60";
+        QTest::newRow("new animal's origin") << "chdpovod"
+                                             << "znak_ET"
+                                             << "0";
+        QTest::newRow("no calf sex") << "cpohlav"
+                                     << "znak_POHL"
+                                     << "00";
     }
     void codesTheProgramTestsExist()
     {
@@ -213,9 +282,10 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, code);
         // Compared in binary so that '0' does not find '00' or '0 '.
-        const QString popis = test::scalar(dm, QStringLiteral("SELECT popis FROM %1 WHERE BINARY %2 = %3")
-                                                   .arg(table, column, sql::text(code)))
-                                  .toString();
+        const QString popis =
+            test::scalar(
+                dm, QStringLiteral("SELECT popis FROM %1 WHERE BINARY %2 = %3").arg(table, column, sql::text(code)))
+                .toString();
         QVERIFY2(!popis.trimmed().isEmpty(), qPrintable(table + QLatin1Char(' ') + code));
     }
 
@@ -332,9 +402,12 @@ private slots:
     void nowIsStoredAsTheDay()
     {
         db::Transaction t(dm);
-        exec(QStringLiteral("INSERT INTO davka_otlo (cis_plem,krok,podn,chom,znak_POHL,dat_otel,status_zaznamu,dat_vstupu) "
-                            "VALUES('SK000000000001','101','001','001','01','2024-01-10',1,now())"));
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM davka_otlo WHERE dat_vstupu = CURDATE()")).toInt(), 1);
+        exec(QStringLiteral(
+            "INSERT INTO davka_otlo (cis_plem,krok,podn,chom,znak_POHL,dat_otel,status_zaznamu,dat_vstupu) "
+            "VALUES('SK000000000001','101','001','001','01','2024-01-10',1,now())"));
+        QCOMPARE(
+            test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM davka_otlo WHERE dat_vstupu = CURDATE()")).toInt(),
+            1);
     }
 
     void fixtureBuildersFitTheSchema()
@@ -354,7 +427,8 @@ private slots:
         QCOMPARE(count(QStringLiteral("tplem_in") + ofCow), 2);
         QCOMPARE(count(QStringLiteral("tplem_et") + ofCow), 1);
         // The bull line keeps its leading blank through the round trip.
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT byk_lin FROM tplem_in") + ofCow + QStringLiteral(" LIMIT 1")).toString(),
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT byk_lin FROM tplem_in") + ofCow + QStringLiteral(" LIMIT 1"))
+                     .toString(),
                  QStringLiteral(" HF"));
     }
 
@@ -363,15 +437,15 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("statements");
 
-        QTest::newRow("two statements")
-            << "CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);\n"
-            << QStringList{"CREATE TABLE a (x INT)", "INSERT INTO a VALUES (1)"};
-        QTest::newRow("last statement without delimiter") << "SELECT 1;\nSELECT 2" << QStringList{"SELECT 1", "SELECT 2"};
+        QTest::newRow("two statements") << "CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);\n"
+                                        << QStringList{"CREATE TABLE a (x INT)", "INSERT INTO a VALUES (1)"};
+        QTest::newRow("last statement without delimiter")
+            << "SELECT 1;\nSELECT 2" << QStringList{"SELECT 1", "SELECT 2"};
         QTest::newRow("delimiter and comment marks inside quotes")
             << "INSERT INTO t VALUES ('a;b', \"c -- d\", 'e#f', `g;h`);"
             << QStringList{"INSERT INTO t VALUES ('a;b', \"c -- d\", 'e#f', `g;h`)"};
-        QTest::newRow("escaped and doubled quotes") << "SELECT 'it\\'s;', 'x'';y';SELECT 2"
-                                                    << QStringList{"SELECT 'it\\'s;', 'x'';y'", "SELECT 2"};
+        QTest::newRow("escaped and doubled quotes")
+            << "SELECT 'it\\'s;', 'x'';y';SELECT 2" << QStringList{"SELECT 'it\\'s;', 'x'';y'", "SELECT 2"};
         QTest::newRow("comments")
             << "-- heading; not a statement\nSELECT 1; # trailing; remark\n/* block;\n still; */SELECT 2 -- why\n+ 3;"
             << QStringList{"SELECT 1", "SELECT 2 + 3"};

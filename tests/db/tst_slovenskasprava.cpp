@@ -43,17 +43,17 @@ private slots:
                                        << "Text v stĺpci „nazov“ je príliš dlhý.";
         QTest::newRow("NULL in NOT NULL") << "INSERT INTO tpodnik VALUES ('003', NULL, 0, 0)" << 1048
                                           << "Hodnota v stĺpci „nazov“ musí byť vyplnená.";
-        QTest::newRow("required column left out") << "INSERT INTO tpodnik (kod) VALUES ('004')" << 1364
-                                                  << "Hodnota v stĺpci „nazov“ musí byť vyplnená.";
+        QTest::newRow("required column left out")
+            << "INSERT INTO tpodnik (kod) VALUES ('004')" << 1364 << "Hodnota v stĺpci „nazov“ musí byť vyplnená.";
         QTest::newRow("missing parent") << "INSERT INTO tchov VALUES ('009', '001')" << 1452
                                         << "Záznam, na ktorý sa údaj odvoláva, neexistuje.";
         QTest::newRow("parent still referenced") << "DELETE FROM tpodnik WHERE kod = '001'" << 1451
                                                  << "Na záznam sa odvolávajú iné záznamy, preto ho nemožno zmeniť "
                                                     "ani vymazať.";
-        QTest::newRow("number out of range") << "UPDATE tpodnik SET pocet = 300" << 1264
-                                             << "Hodnota v stĺpci „pocet“ je mimo povoleného rozsahu.";
-        QTest::newRow("decimal out of range") << "UPDATE tpodnik SET cena = 1000" << 1264
-                                              << "Hodnota v stĺpci „cena“ je mimo povoleného rozsahu.";
+        QTest::newRow("number out of range")
+            << "UPDATE tpodnik SET pocet = 300" << 1264 << "Hodnota v stĺpci „pocet“ je mimo povoleného rozsahu.";
+        QTest::newRow("decimal out of range")
+            << "UPDATE tpodnik SET cena = 1000" << 1264 << "Hodnota v stĺpci „cena“ je mimo povoleného rozsahu.";
         QTest::newRow("incorrect value") << "UPDATE tpodnik SET pocet = 'ab'" << 1366
                                          << "Nesprávna hodnota v stĺpci „pocet“.";
     }
@@ -71,9 +71,9 @@ private slots:
             QCOMPARE(lines, (QStringList{reason, e.message()}));
             QVERIFY(!e.message().isEmpty());
         }
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT CONCAT(COUNT(*), MAX(nazov), MAX(pocet)) FROM tpodnik"))
-                     .toString(),
-                 QStringLiteral("1Agro1"));
+        QCOMPARE(
+            test::scalar(dm, QStringLiteral("SELECT CONCAT(COUNT(*), MAX(nazov), MAX(pocet)) FROM tpodnik")).toString(),
+            QStringLiteral("1Agro1"));
     }
 
     void otherErrorsKeepTheServersText()

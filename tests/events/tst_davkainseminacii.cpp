@@ -30,7 +30,10 @@ class TestDavkaInseminacii : public QObject {
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     QVariant scalar(const QString &statement) { return test::scalar(dm, statement); }
-    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n')); }
+    QString rows(const QString &statement)
+    {
+        return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n'));
+    }
 
     void posted(const QDate &date, int order, int reOrder, const QString &line = QStringLiteral(" HF"),
                 const QString &reg = QStringLiteral("101"), const QString &sign = QStringLiteral("88"))
@@ -43,10 +46,11 @@ class TestDavkaInseminacii : public QObject {
     void inBatch(const QDate &date, int order, int reOrder, const QString &line = QStringLiteral(" HF"),
                  const QString &reg = QStringLiteral("101"))
     {
-        exec(QStringLiteral("INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,Dat_insem,por_insem,por_REinsem,"
-                            "byk_lin,byk_reg,znak_TEL,znak_KTG) VALUES (%1,'SK','000000001234',%2,%3,%4,%5,%6,'88','3')")
-                 .arg(sql::text(Krava), sql::date(date), sql::integer(order), sql::integer(reOrder), sql::text(line),
-                      sql::text(reg)));
+        exec(
+            QStringLiteral("INSERT INTO davka_ins (cis_plem,cis_plemZ,cis_plemC,Dat_insem,por_insem,por_REinsem,"
+                           "byk_lin,byk_reg,znak_TEL,znak_KTG) VALUES (%1,'SK','000000001234',%2,%3,%4,%5,%6,'88','3')")
+                .arg(sql::text(Krava), sql::date(date), sql::integer(order), sql::integer(reOrder), sql::text(line),
+                     sql::text(reg)));
     }
     void refuse(const QString &name, const QString &when)
     {
@@ -83,36 +87,58 @@ class TestDavkaInseminacii : public QObject {
         D davka(dm);
         const QDate insemination(2025, 5, 20);
         switch (box) {
-        case Policko::CisloChovu: return D::skontrolujCisloChovu(typed);
-        case Policko::ChovVMenovke: davka.overChov(QStringLiteral("101"), QStringLiteral("001"), typed); return typed;
-        case Policko::ZnakStatu: return D::skontrolujZnakStatu(typed);
-        case Policko::CisloPlemennice: return D::skontrolujCisloPlemennice(typed);
-        case Policko::Kategoria: return D::skontrolujKategoriu(typed);
-        case Policko::DatumInseminacie: return common::datum::naText(D::skontrolujDatumInseminacie(typed));
-        case Policko::Linia: return davka.skontrolujLiniu(typed);
-        case Policko::Register: return D::skontrolujRegister(typed);
-        case Policko::Technologia: return D::skontrolujTechnologiu(typed);
-        case Policko::SexovaneSemeno: return D::skontrolujSexovaneSemeno(typed);
-        case Policko::Telnost: return D::skontrolujTelnost(typed);
+        case Policko::CisloChovu:
+            return D::skontrolujCisloChovu(typed);
+        case Policko::ChovVMenovke:
+            davka.overChov(QStringLiteral("101"), QStringLiteral("001"), typed);
+            return typed;
+        case Policko::ZnakStatu:
+            return D::skontrolujZnakStatu(typed);
+        case Policko::CisloPlemennice:
+            return D::skontrolujCisloPlemennice(typed);
+        case Policko::Kategoria:
+            return D::skontrolujKategoriu(typed);
+        case Policko::DatumInseminacie:
+            return common::datum::naText(D::skontrolujDatumInseminacie(typed));
+        case Policko::Linia:
+            return davka.skontrolujLiniu(typed);
+        case Policko::Register:
+            return D::skontrolujRegister(typed);
+        case Policko::Technologia:
+            return D::skontrolujTechnologiu(typed);
+        case Policko::SexovaneSemeno:
+            return D::skontrolujSexovaneSemeno(typed);
+        case Policko::Telnost:
+            return D::skontrolujTelnost(typed);
         case Policko::Technik: {
             const QString technik = D::skontrolujCisloTechnika(typed);
             return technik + QLatin1Char(' ') + davka.menoTechnika(technik);
         }
-        case Policko::DatumOtelenia: return common::datum::naText(D::skontrolujDatumOtelenia(typed, insemination));
-        case Policko::PohlavieOtelenia: return D::skontrolujPohlavie(typed);
-        case Policko::PoradieInseminacie: return QString::number(D::skontrolujPoradie(typed));
-        case Policko::PoradieRE: return QString::number(D::skontrolujPoradieRE(typed));
-        case Policko::Donor: return D::skontrolujDonora(typed, context);
-        case Policko::TechnologiaPrenosu: return D::skontrolujTechnologiuPrenosu(typed, context);
-        case Policko::CenaUkonu: return QString::number(D::skontrolujCenuUkonu(typed, context));
-        case Policko::CenaDavky: return QString::number(D::skontrolujCenuDavky(typed, context));
-        case Policko::DodavatelStredisko: return D::skontrolujDodavatelaStredisko(typed);
+        case Policko::DatumOtelenia:
+            return common::datum::naText(D::skontrolujDatumOtelenia(typed, insemination));
+        case Policko::PohlavieOtelenia:
+            return D::skontrolujPohlavie(typed);
+        case Policko::PoradieInseminacie:
+            return QString::number(D::skontrolujPoradie(typed));
+        case Policko::PoradieRE:
+            return QString::number(D::skontrolujPoradieRE(typed));
+        case Policko::Donor:
+            return D::skontrolujDonora(typed, context);
+        case Policko::TechnologiaPrenosu:
+            return D::skontrolujTechnologiuPrenosu(typed, context);
+        case Policko::CenaUkonu:
+            return QString::number(D::skontrolujCenuUkonu(typed, context));
+        case Policko::CenaDavky:
+            return QString::number(D::skontrolujCenuDavky(typed, context));
+        case Policko::DodavatelStredisko:
+            return D::skontrolujDodavatelaStredisko(typed);
         case Policko::Responder: {
             const auto [znak, cislo] =
                 davka.plemennicaResponderu(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), typed);
             return znak + QLatin1Char('|') + cislo;
         }
-        case Policko::InyBykVTenDen: break;
+        case Policko::InyBykVTenDen:
+            break;
         }
         return {};
     }
@@ -137,8 +163,9 @@ private slots:
             exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + QLatin1String(t));
         exec(QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov,Cena_ukon) VALUES ('101','001','Agro Kopčany',"
                             "12.5), ('101','002','Družstvo',3)"));
-        exec(QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','001','001','Farma Hrušky'),"
-                            " ('101','002','003','Iný chov')"));
+        exec(
+            QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','001','001','Farma Hrušky'),"
+                           " ('101','002','003','Iný chov')"));
         exec(QStringLiteral("INSERT INTO tlinia (lin,nazlin) VALUES (' HF','HOLSTEIN'), ('  H','H')"));
         exec(QStringLiteral("INSERT INTO ttechnik (kokr,technik,meno) VALUES ('101','000001','Ján Novák')"));
         exec(QStringLiteral("INSERT INTO t_resp (krok,podn,chom,cis_plem,cis_resp) VALUES "
@@ -156,73 +183,176 @@ private slots:
         QTest::addColumn<QString>("valueAfter");
         const QString A = T::TitulokA, B = T::TitulokB, u = Nezmenene;
         using P = Policko;
-        QTest::newRow("herd 7") << P::CisloChovu << "7" << "" << "" << "007" << A << "000";
-        QTest::newRow("herd 0") << P::CisloChovu << "0" << "" << T::NespravnyChov << "" << A << "000";
-        QTest::newRow("herd abc") << P::CisloChovu << "abc" << "" << T::NespravnyChov << "" << A << "000";
-        QTest::newRow("herd known") << P::ChovVMenovke << "001" << "" << "" << "001" << A << u;
-        QTest::newRow("herd unknown") << P::ChovVMenovke << "009" << "" << T::ChovNieJeVMenovke << "" << A << u;
-        QTest::newRow("herd of another company") << P::ChovVMenovke << "003" << "" << T::ChovNieJeVMenovke << "" << A << u;
-        QTest::newRow("country sk") << P::ZnakStatu << " sk" << "" << "" << "SK" << A << "  ";
-        QTest::newRow("country empty") << P::ZnakStatu << "  " << "" << T::NieJeZnakStatu << "" << A << "  ";
-        QTest::newRow("number 1234") << P::CisloPlemennice << "1234" << "" << "" << "000000001234" << A << "0";
-        QTest::newRow("number 0") << P::CisloPlemennice << "0" << "" << T::NespravneCisloPlemennice << "" << A << "0";
-        QTest::newRow("number 12a") << P::CisloPlemennice << "12a" << "" << T::NespravneCisloPlemennice << "" << A << "0";
-        QTest::newRow("KTG 1") << P::Kategoria << "1" << "" << "" << "1" << B << "";
-        QTest::newRow("KTG 2") << P::Kategoria << "2" << "" << T::NespravnaKategoria << "" << B << "";
-        QTest::newRow("date today") << P::DatumInseminacie << "01.06.2025" << "" << "" << "01.06.2025" << B << "";
-        QTest::newRow("date tomorrow") << P::DatumInseminacie << "02.06.2025" << "" << T::DatumVBuducnosti << "" << B << "";
-        QTest::newRow("date 31.02.2024") << P::DatumInseminacie << "31.02.2024" << "" << T::NespravnyDatumInseminacie
-                                         << "" << B << "";
-        QTest::newRow("date abc") << P::DatumInseminacie << "abc" << "" << T::NespravnyDatumInseminacie << "" << B << "";
-        QTest::newRow("date empty") << P::DatumInseminacie << "" << "" << T::NespravnyDatumInseminacie << "" << B << "";
-        QTest::newRow("line hf") << P::Linia << "hf" << "" << "" << " HF" << B << "  ";
-        QTest::newRow("line unknown") << P::Linia << "xy" << "" << T::LiniaNieJeVSubore << "" << B << "  ";
-        QTest::newRow("line empty") << P::Linia << " " << "" << T::NespravnyKodLinie << "" << B << "  ";
-        QTest::newRow("register 7") << P::Register << "7" << "" << "" << "007" << B << "000";
-        QTest::newRow("register 0") << P::Register << "0" << "" << T::NespravnyRegister << "" << B << "000";
-        QTest::newRow("register abc") << P::Register << "abc" << "" << T::NespravnyRegister << "" << B << "000";
-        QTest::newRow("technology 5") << P::Technologia << "5" << "" << "" << "05" << B << "0";
-        QTest::newRow("technology abc") << P::Technologia << "abc" << "" << T::NespravnaTechnologia << "" << B << "0";
-        QTest::newRow("sexed semen 2") << P::SexovaneSemeno << "2" << "" << "" << "2" << B << "0";
-        QTest::newRow("sexed semen 3") << P::SexovaneSemeno << "3" << "" << T::NespravneSexovaneSemeno << "" << B << "0";
-        QTest::newRow("sexed semen x") << P::SexovaneSemeno << "x" << "" << T::NespravneSexovaneSemeno << "" << B << "0";
-        QTest::newRow("sign 9") << P::Telnost << "9" << "" << "" << "09" << B << "88";
-        QTest::newRow("sign ab") << P::Telnost << "ab" << "" << T::NespravnaTelnost << "" << B << "88";
-        QTest::newRow("technician 1") << P::Technik << "1" << "" << "" << "000001 Ján Novák" << B << "0";
-        QTest::newRow("technician 0") << P::Technik << "0" << "" << T::NespravnyTechnik << "" << B << "0";
-        QTest::newRow("technician unknown") << P::Technik << "2" << "" << T::TechnikNieJeVZozname << "" << B << "0";
-        QTest::newRow("calving before") << P::DatumOtelenia << "01.08.2024" << "" << "" << "01.08.2024" << B << "";
-        QTest::newRow("calving none") << P::DatumOtelenia << "" << "" << "" << "" << B << "";
-        QTest::newRow("calving on the day") << P::DatumOtelenia << "20.05.2025" << "" << T::NespravnyDatumOtelenia << ""
-                                            << B << "";
-        QTest::newRow("calving 31.02.2024") << P::DatumOtelenia << "31.02.2024" << "" << T::NespravnyDatumOtelenia
-                                            << "" << B << "";
-        QTest::newRow("sex 1") << P::PohlavieOtelenia << "1" << "" << "" << "01" << B << "00";
-        QTest::newRow("sex x") << P::PohlavieOtelenia << "x" << "" << T::NespravnePohlavie << "" << B << "00";
-        QTest::newRow("order 2") << P::PoradieInseminacie << "2" << "" << "" << "2" << B << u;
-        QTest::newRow("order 0") << P::PoradieInseminacie << "0" << "" << T::NespravnePoradie << "" << B << u;
-        QTest::newRow("order abc") << P::PoradieInseminacie << "abc" << "" << T::NespravnePoradie << "" << B << u;
-        QTest::newRow("RE 0") << P::PoradieRE << "0" << "" << T::NespravnePoradieRE << "" << B << u;
-        QTest::newRow("donor for 99") << P::Donor << "sk12" << "99" << "" << "SK12" << B << "  ";
-        QTest::newRow("99 without donor") << P::Donor << "" << "99" << T::NespravnaDonorMatka << "" << B << "  ";
-        QTest::newRow("donor without 99") << P::Donor << "SK12" << "00" << T::NespravnaDonorMatka << "" << B << "  ";
-        QTest::newRow("no donor, no transfer") << P::Donor << "" << "00" << "" << "" << B << "  ";
-        QTest::newRow("99 without transfer technology") << P::TechnologiaPrenosu << "" << "99"
-                                                        << T::NespravnaTechnologiaPrenosu << "" << B << "";
-        QTest::newRow("transfer technology for 99") << P::TechnologiaPrenosu << "2" << "99" << "" << "2" << B << "";
-        QTest::newRow("service price 12,5") << P::CenaUkonu << "12,5" << "1" << "" << "12.5" << B << "0";
-        QTest::newRow("service price negative") << P::CenaUkonu << "-1" << "1" << T::NespravnaCenaUkonu << "" << B << "0";
-        QTest::newRow("service price abc") << P::CenaUkonu << "abc" << "1" << T::NespravnaCenaUkonu << "" << B << "0";
-        QTest::newRow("service price without invoicing") << P::CenaUkonu << "5" << "0" << T::NespravnaCenaUkonu << ""
-                                                         << B << "0";
-        QTest::newRow("zero price without invoicing") << P::CenaUkonu << "0" << "0" << "" << "0" << B << "0";
-        QTest::newRow("dose price negative") << P::CenaDavky << "-0.5" << "1" << T::NespravnaCenaDavky << "" << B << "0";
-        QTest::newRow("centre 001") << P::DodavatelStredisko << "001" << "" << "" << "001" << B << u;
-        QTest::newRow("centre 000") << P::DodavatelStredisko << "000" << "" << T::NespravnyDodavatelStredisko << "" << B
-                                    << u;
-        QTest::newRow("responder 5") << P::Responder << "5" << "" << "" << "SK|000000000055" << "" << u;
-        QTest::newRow("responder unknown") << P::Responder << "6" << "" << T::ZiadnyResponder << "" << "" << u;
-        QTest::newRow("responder not a number") << P::Responder << "5' OR '1'='1" << "" << T::ZiadnyResponder << ""
+        QTest::newRow("herd 7") << P::CisloChovu << "7"
+                                << ""
+                                << ""
+                                << "007" << A << "000";
+        QTest::newRow("herd 0") << P::CisloChovu << "0"
+                                << "" << T::NespravnyChov << "" << A << "000";
+        QTest::newRow("herd abc") << P::CisloChovu << "abc"
+                                  << "" << T::NespravnyChov << "" << A << "000";
+        QTest::newRow("herd known") << P::ChovVMenovke << "001"
+                                    << ""
+                                    << ""
+                                    << "001" << A << u;
+        QTest::newRow("herd unknown") << P::ChovVMenovke << "009"
+                                      << "" << T::ChovNieJeVMenovke << "" << A << u;
+        QTest::newRow("herd of another company") << P::ChovVMenovke << "003"
+                                                 << "" << T::ChovNieJeVMenovke << "" << A << u;
+        QTest::newRow("country sk") << P::ZnakStatu << " sk"
+                                    << ""
+                                    << ""
+                                    << "SK" << A << "  ";
+        QTest::newRow("country empty") << P::ZnakStatu << "  "
+                                       << "" << T::NieJeZnakStatu << "" << A << "  ";
+        QTest::newRow("number 1234") << P::CisloPlemennice << "1234"
+                                     << ""
+                                     << ""
+                                     << "000000001234" << A << "0";
+        QTest::newRow("number 0") << P::CisloPlemennice << "0"
+                                  << "" << T::NespravneCisloPlemennice << "" << A << "0";
+        QTest::newRow("number 12a") << P::CisloPlemennice << "12a"
+                                    << "" << T::NespravneCisloPlemennice << "" << A << "0";
+        QTest::newRow("KTG 1") << P::Kategoria << "1"
+                               << ""
+                               << ""
+                               << "1" << B << "";
+        QTest::newRow("KTG 2") << P::Kategoria << "2"
+                               << "" << T::NespravnaKategoria << "" << B << "";
+        QTest::newRow("date today") << P::DatumInseminacie << "01.06.2025"
+                                    << ""
+                                    << ""
+                                    << "01.06.2025" << B << "";
+        QTest::newRow("date tomorrow") << P::DatumInseminacie << "02.06.2025"
+                                       << "" << T::DatumVBuducnosti << "" << B << "";
+        QTest::newRow("date 31.02.2024") << P::DatumInseminacie << "31.02.2024"
+                                         << "" << T::NespravnyDatumInseminacie << "" << B << "";
+        QTest::newRow("date abc") << P::DatumInseminacie << "abc"
+                                  << "" << T::NespravnyDatumInseminacie << "" << B << "";
+        QTest::newRow("date empty") << P::DatumInseminacie << ""
+                                    << "" << T::NespravnyDatumInseminacie << "" << B << "";
+        QTest::newRow("line hf") << P::Linia << "hf"
+                                 << ""
+                                 << ""
+                                 << " HF" << B << "  ";
+        QTest::newRow("line unknown") << P::Linia << "xy"
+                                      << "" << T::LiniaNieJeVSubore << "" << B << "  ";
+        QTest::newRow("line empty") << P::Linia << " "
+                                    << "" << T::NespravnyKodLinie << "" << B << "  ";
+        QTest::newRow("register 7") << P::Register << "7"
+                                    << ""
+                                    << ""
+                                    << "007" << B << "000";
+        QTest::newRow("register 0") << P::Register << "0"
+                                    << "" << T::NespravnyRegister << "" << B << "000";
+        QTest::newRow("register abc") << P::Register << "abc"
+                                      << "" << T::NespravnyRegister << "" << B << "000";
+        QTest::newRow("technology 5") << P::Technologia << "5"
+                                      << ""
+                                      << ""
+                                      << "05" << B << "0";
+        QTest::newRow("technology abc") << P::Technologia << "abc"
+                                        << "" << T::NespravnaTechnologia << "" << B << "0";
+        QTest::newRow("sexed semen 2") << P::SexovaneSemeno << "2"
+                                       << ""
+                                       << ""
+                                       << "2" << B << "0";
+        QTest::newRow("sexed semen 3") << P::SexovaneSemeno << "3"
+                                       << "" << T::NespravneSexovaneSemeno << "" << B << "0";
+        QTest::newRow("sexed semen x") << P::SexovaneSemeno << "x"
+                                       << "" << T::NespravneSexovaneSemeno << "" << B << "0";
+        QTest::newRow("sign 9") << P::Telnost << "9"
+                                << ""
+                                << ""
+                                << "09" << B << "88";
+        QTest::newRow("sign ab") << P::Telnost << "ab"
+                                 << "" << T::NespravnaTelnost << "" << B << "88";
+        QTest::newRow("technician 1") << P::Technik << "1"
+                                      << ""
+                                      << ""
+                                      << "000001 Ján Novák" << B << "0";
+        QTest::newRow("technician 0") << P::Technik << "0"
+                                      << "" << T::NespravnyTechnik << "" << B << "0";
+        QTest::newRow("technician unknown") << P::Technik << "2"
+                                            << "" << T::TechnikNieJeVZozname << "" << B << "0";
+        QTest::newRow("calving before") << P::DatumOtelenia << "01.08.2024"
+                                        << ""
+                                        << ""
+                                        << "01.08.2024" << B << "";
+        QTest::newRow("calving none") << P::DatumOtelenia << ""
+                                      << ""
+                                      << ""
+                                      << "" << B << "";
+        QTest::newRow("calving on the day") << P::DatumOtelenia << "20.05.2025"
+                                            << "" << T::NespravnyDatumOtelenia << "" << B << "";
+        QTest::newRow("calving 31.02.2024") << P::DatumOtelenia << "31.02.2024"
+                                            << "" << T::NespravnyDatumOtelenia << "" << B << "";
+        QTest::newRow("sex 1") << P::PohlavieOtelenia << "1"
+                               << ""
+                               << ""
+                               << "01" << B << "00";
+        QTest::newRow("sex x") << P::PohlavieOtelenia << "x"
+                               << "" << T::NespravnePohlavie << "" << B << "00";
+        QTest::newRow("order 2") << P::PoradieInseminacie << "2"
+                                 << ""
+                                 << ""
+                                 << "2" << B << u;
+        QTest::newRow("order 0") << P::PoradieInseminacie << "0"
+                                 << "" << T::NespravnePoradie << "" << B << u;
+        QTest::newRow("order abc") << P::PoradieInseminacie << "abc"
+                                   << "" << T::NespravnePoradie << "" << B << u;
+        QTest::newRow("RE 0") << P::PoradieRE << "0"
+                              << "" << T::NespravnePoradieRE << "" << B << u;
+        QTest::newRow("donor for 99") << P::Donor << "sk12"
+                                      << "99"
+                                      << ""
+                                      << "SK12" << B << "  ";
+        QTest::newRow("99 without donor") << P::Donor << ""
+                                          << "99" << T::NespravnaDonorMatka << "" << B << "  ";
+        QTest::newRow("donor without 99") << P::Donor << "SK12"
+                                          << "00" << T::NespravnaDonorMatka << "" << B << "  ";
+        QTest::newRow("no donor, no transfer") << P::Donor << ""
+                                               << "00"
+                                               << ""
+                                               << "" << B << "  ";
+        QTest::newRow("99 without transfer technology") << P::TechnologiaPrenosu << ""
+                                                        << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology for 99") << P::TechnologiaPrenosu << "2"
+                                                    << "99"
+                                                    << ""
+                                                    << "2" << B << "";
+        QTest::newRow("service price 12,5") << P::CenaUkonu << "12,5"
+                                            << "1"
+                                            << ""
+                                            << "12.5" << B << "0";
+        QTest::newRow("service price negative") << P::CenaUkonu << "-1"
+                                                << "1" << T::NespravnaCenaUkonu << "" << B << "0";
+        QTest::newRow("service price abc") << P::CenaUkonu << "abc"
+                                           << "1" << T::NespravnaCenaUkonu << "" << B << "0";
+        QTest::newRow("service price without invoicing") << P::CenaUkonu << "5"
+                                                         << "0" << T::NespravnaCenaUkonu << "" << B << "0";
+        QTest::newRow("zero price without invoicing") << P::CenaUkonu << "0"
+                                                      << "0"
+                                                      << ""
+                                                      << "0" << B << "0";
+        QTest::newRow("dose price negative") << P::CenaDavky << "-0.5"
+                                             << "1" << T::NespravnaCenaDavky << "" << B << "0";
+        QTest::newRow("centre 001") << P::DodavatelStredisko << "001"
+                                    << ""
+                                    << ""
+                                    << "001" << B << u;
+        QTest::newRow("centre 000") << P::DodavatelStredisko << "000"
+                                    << "" << T::NespravnyDodavatelStredisko << "" << B << u;
+        QTest::newRow("responder 5") << P::Responder << "5"
+                                     << ""
+                                     << ""
+                                     << "SK|000000000055"
+                                     << "" << u;
+        QTest::newRow("responder unknown") << P::Responder << "6"
+                                           << "" << T::ZiadnyResponder << ""
+                                           << "" << u;
+        QTest::newRow("responder not a number") << P::Responder << "5' OR '1'='1"
+                                                << "" << T::ZiadnyResponder << ""
                                                 << "" << u;
     }
     void boxChecks()
@@ -350,15 +480,36 @@ private slots:
         QTest::addColumn<QString>("insText");
         QTest::addColumn<QString>("reText");
         QTest::addColumn<QString>("calvingText");
-        QTest::newRow("09 proposes +285") << "09" << "11.12.2025" << "01.03.2025  3     09" << "" << "";
-        QTest::newRow("88 proposes none") << "88" << "" << "01.03.2025  3     88" << "" << "";
-        QTest::newRow("09 but an insemination in the batch since")
-            << "09batch" << "" << "01.03.2025  3     09" << "21.03.2025  3-1  88" << "";
-        QTest::newRow("09 but a calving posted since")
-            << "09calved" << "" << "01.03.2025  3     09" << "" << "20.05.2025";
-        QTest::newRow("09 with an RE") << "09RE" << "11.12.2025" << "01.03.2025  3     09" << "05.03.2025  3-1  88"
+        QTest::newRow("09 proposes +285") << "09"
+                                          << "11.12.2025"
+                                          << "01.03.2025  3     09"
+                                          << ""
+                                          << "";
+        QTest::newRow("88 proposes none") << "88"
+                                          << ""
+                                          << "01.03.2025  3     88"
+                                          << ""
+                                          << "";
+        QTest::newRow("09 but an insemination in the batch since") << "09batch"
+                                                                   << ""
+                                                                   << "01.03.2025  3     09"
+                                                                   << "21.03.2025  3-1  88"
+                                                                   << "";
+        QTest::newRow("09 but a calving posted since") << "09calved"
+                                                       << ""
+                                                       << "01.03.2025  3     09"
+                                                       << ""
+                                                       << "20.05.2025";
+        QTest::newRow("09 with an RE") << "09RE"
+                                       << "11.12.2025"
+                                       << "01.03.2025  3     09"
+                                       << "05.03.2025  3-1  88"
                                        << "";
-        QTest::newRow("no history") << "none" << "" << "" << "" << "";
+        QTest::newRow("no history") << "none"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
     }
     void context()
     {
@@ -390,8 +541,10 @@ private slots:
         QTest::addColumn<bool>("withRE");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("proposal");
-        QTest::newRow("first insemination 09") << false << "01.03.2025  3-0  09" << "11.12.2025";
-        QTest::newRow("re-insemination after it") << true << "05.03.2025  3-1  88" << "";
+        QTest::newRow("first insemination 09") << false << "01.03.2025  3-0  09"
+                                               << "11.12.2025";
+        QTest::newRow("re-insemination after it") << true << "05.03.2025  3-1  88"
+                                                  << "";
     }
     void latestPostedInsemination()
     {
@@ -521,8 +674,8 @@ private slots:
         ZaznamInseminacie z = record();
         if (correction)
             z.id = davka.uloz(z, false, QStringLiteral("101"), QStringLiteral("001"));
-        refuse(QStringLiteral("refuse_store"),
-               correction ? QStringLiteral("BEFORE UPDATE ON davka_ins") : QStringLiteral("BEFORE INSERT ON davka_ins"));
+        refuse(QStringLiteral("refuse_store"), correction ? QStringLiteral("BEFORE UPDATE ON davka_ins")
+                                                          : QStringLiteral("BEFORE INSERT ON davka_ins"));
         const QString before = rows(QStringLiteral("SELECT * FROM davka_ins"));
         z.znakKTG = QStringLiteral("1");
         z.znakPOHL = QStringLiteral("01");
@@ -544,10 +697,18 @@ private slots:
         QTest::addColumn<QString>("herdCompany");
         QTest::addColumn<double>("service");
         QTest::addColumn<double>("dose");
-        QTest::newRow("invoicing 0") << "0" << "101" << "001" << 0.0 << 0.0;
-        QTest::newRow("invoicing 1") << "1" << "101" << "001" << 12.5 << 30.0;
-        QTest::newRow("herd of another company") << "1" << "101" << "002" << 12.5 << 44.0;
-        QTest::newRow("bull without a price") << "1" << "102" << "001" << 12.5 << 0.0;
+        QTest::newRow("invoicing 0") << "0"
+                                     << "101"
+                                     << "001" << 0.0 << 0.0;
+        QTest::newRow("invoicing 1") << "1"
+                                     << "101"
+                                     << "001" << 12.5 << 30.0;
+        QTest::newRow("herd of another company") << "1"
+                                                 << "101"
+                                                 << "002" << 12.5 << 44.0;
+        QTest::newRow("bull without a price") << "1"
+                                              << "102"
+                                              << "001" << 12.5 << 0.0;
     }
     void prices()
     {
@@ -561,9 +722,8 @@ private slots:
         ZaznamInseminacie z = record();
         z.bykReg = reg;
         z.podn = herdCompany;
-        const CenyZaznamu c =
-            D(dm).ceny(invoicing, QStringLiteral("101"), QStringLiteral("001"), z, QStringLiteral("03"),
-                       QStringLiteral("004"));
+        const CenyZaznamu c = D(dm).ceny(invoicing, QStringLiteral("101"), QStringLiteral("001"), z,
+                                         QStringLiteral("03"), QStringLiteral("004"));
         QCOMPARE(c.cenaUkon, service);
         QCOMPARE(c.cenaDavka, dose);
         QCOMPARE(c.dodavatelSpol, QStringLiteral("03"));

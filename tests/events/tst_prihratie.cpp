@@ -59,31 +59,32 @@ class TestPrihratie : public QObject {
 
     void vlozIns(const Ins &r)
     {
-        test::exec(dm, QStringLiteral("INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
-                                      "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,"
-                                      "cena_davka,dodavatel_spol,dodavatel_str,znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
-                                      "VALUES(%1,%2,'001','001',%3,'000001',%4,%5,%6,' HF','101','00','0',%7,%8,%9,12.5,20,"
-                                      "'01','001',%10,%11,1,' ')")
-                               .arg(sql::text(r.krava), sql::text(r.krok), sql::date(r.datum), sql::text(r.kategoria),
-                                    sql::integer(r.poradie), sql::integer(r.reInsem), sql::text(r.znakTel),
-                                    sql::textOrNull(r.matka.isEmpty() ? QString() : r.matka),
-                                    r.matka.isEmpty() ? sql::null() : sql::text(QStringLiteral("1")))
-                               .arg(r.otelenie.isValid() ? sql::text(QStringLiteral("01")) : sql::null(),
-                                    sql::date(r.otelenie)));
+        test::exec(
+            dm, QStringLiteral("INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
+                               "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,matka,znak_PRET,cena_ukon,"
+                               "cena_davka,dodavatel_spol,dodavatel_str,znak_POHL,Dat_otel,Status_zaznamu,ERR_oznam) "
+                               "VALUES(%1,%2,'001','001',%3,'000001',%4,%5,%6,' HF','101','00','0',%7,%8,%9,12.5,20,"
+                               "'01','001',%10,%11,1,' ')")
+                    .arg(sql::text(r.krava), sql::text(r.krok), sql::date(r.datum), sql::text(r.kategoria),
+                         sql::integer(r.poradie), sql::integer(r.reInsem), sql::text(r.znakTel),
+                         sql::textOrNull(r.matka.isEmpty() ? QString() : r.matka),
+                         r.matka.isEmpty() ? sql::null() : sql::text(QStringLiteral("1")))
+                    .arg(r.otelenie.isValid() ? sql::text(QStringLiteral("01")) : sql::null(), sql::date(r.otelenie)));
     }
     void vlozTel(const Tel &r)
     {
-        test::exec(dm, QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
-                                      "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
-                                      "VALUES(%1,'101','001','001',%2,'000001','1','krava',1,' HF','101','00','',%3,%4)")
-                               .arg(sql::text(r.krava), sql::date(r.datum), sql::text(r.vysledok),
-                                    sql::integer(r.status)));
+        test::exec(dm,
+                   QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                                  "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                                  "VALUES(%1,'101','001','001',%2,'000001','1','krava',1,' HF','101','00','',%3,%4)")
+                       .arg(sql::text(r.krava), sql::date(r.datum), sql::text(r.vysledok), sql::integer(r.status)));
     }
     void vlozOtl(const QString &krava, const QDate &datum, int status = 1)
     {
-        test::exec(dm, QStringLiteral("INSERT INTO davka_otl (cis_plem,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,"
-                                      "ERR_oznam) VALUES(%1,'101','001','001',%2,'02',%3,' ')")
-                               .arg(sql::text(krava), sql::date(datum), sql::integer(status)));
+        test::exec(dm,
+                   QStringLiteral("INSERT INTO davka_otl (cis_plem,krok,podn,chom,Dat_otel,znak_POHL,Status_zaznamu,"
+                                  "ERR_oznam) VALUES(%1,'101','001','001',%2,'02',%3,' ')")
+                       .arg(sql::text(krava), sql::date(datum), sql::integer(status)));
     }
 
     // Everything a posting may write, as text, to compare before and after.
@@ -91,11 +92,13 @@ class TestPrihratie : public QObject {
     {
         QString s;
         for (const char *statement :
-             {"SELECT * FROM tplem_in ORDER BY cis_plem,dat_insem,por_REinsem", "SELECT * FROM tplem_et ORDER BY cis_plem,dat_insem",
-              "SELECT * FROM tplem_ot ORDER BY cis_plem,dat_otel", "SELECT * FROM tplem_zu ORDER BY cis_plem",
-              "SELECT * FROM tanimal ORDER BY cis_plem", "SELECT * FROM davka_ins ORDER BY Davka_ins_ID",
-              "SELECT * FROM davka_tel ORDER BY Davka_tel_ID", "SELECT * FROM davka_otl ORDER BY Davka_otl_ID"})
-            s += test::rowsText(dm, QString::fromLatin1(statement), QLatin1Char('|'), QLatin1Char('\n')) + QStringLiteral("\n#\n");
+             {"SELECT * FROM tplem_in ORDER BY cis_plem,dat_insem,por_REinsem",
+              "SELECT * FROM tplem_et ORDER BY cis_plem,dat_insem", "SELECT * FROM tplem_ot ORDER BY cis_plem,dat_otel",
+              "SELECT * FROM tplem_zu ORDER BY cis_plem", "SELECT * FROM tanimal ORDER BY cis_plem",
+              "SELECT * FROM davka_ins ORDER BY Davka_ins_ID", "SELECT * FROM davka_tel ORDER BY Davka_tel_ID",
+              "SELECT * FROM davka_otl ORDER BY Davka_otl_ID"})
+            s += test::rowsText(dm, QString::fromLatin1(statement), QLatin1Char('|'), QLatin1Char('\n')) +
+                 QStringLiteral("\n#\n");
         return s;
     }
 
@@ -124,7 +127,7 @@ private slots:
     void preconditions_data()
     {
         QTest::addColumn<QString>("posting");
-        QTest::addColumn<int>("batch");      // 0 empty, 1 clean, 2 with a refused record
+        QTest::addColumn<int>("batch"); // 0 empty, 1 clean, 2 with a refused record
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("message");
         QTest::newRow("ins empty") << "ins" << 0 << true << texty::nieJeDavkaInseminacii();
@@ -178,32 +181,29 @@ private slots:
     {
         QTest::addColumn<Ins>("record");
         QTest::addColumn<QDate>("lastCalving"); // posted before, invalid: none
-        QTest::addColumn<int>("pInt");      // expected; 0 = untouched
+        QTest::addColumn<int>("pInt");          // expected; 0 = untouched
         QTest::addColumn<int>("pSer");
         QTest::addColumn<int>("pMed");
         const QString c = QStringLiteral("SK000000000010");
         // 01.03. to 30.04.2024 spans the night the clocks go forward: still 60 whole days.
         QTest::newRow("pInt across the clock change")
-            << Ins{c, QDate(2024, 4, 30), 1, QStringLiteral("00"), QDate(2024, 3, 1)} << QDate() << 60 << 0
-            << 0;
+            << Ins{c, QDate(2024, 4, 30), 1, QStringLiteral("00"), QDate(2024, 3, 1)} << QDate() << 60 << 0 << 0;
         QTest::newRow("second service gives no pInt")
-            << Ins{c, QDate(2024, 4, 30), 2, QStringLiteral("00"), QDate(2024, 3, 1)} << QDate() << 0 << 0
-            << 0;
-        QTest::newRow("pSer 110 from 09") << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("09")} << QDate(2024, 1, 1)
-                                          << 0 << 110 << 0;
-        QTest::newRow("88 gives no pSer") << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("88")} << QDate(2024, 1, 1)
-                                          << 0 << 0 << 0;
-        QTest::newRow("06 gives no pSer") << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("06")} << QDate(2024, 1, 1)
-                                          << 0 << 0 << 0;
+            << Ins{c, QDate(2024, 4, 30), 2, QStringLiteral("00"), QDate(2024, 3, 1)} << QDate() << 0 << 0 << 0;
+        QTest::newRow("pSer 110 from 09")
+            << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("09")} << QDate(2024, 1, 1) << 0 << 110 << 0;
+        QTest::newRow("88 gives no pSer")
+            << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("88")} << QDate(2024, 1, 1) << 0 << 0 << 0;
+        QTest::newRow("06 gives no pSer")
+            << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("06")} << QDate(2024, 1, 1) << 0 << 0 << 0;
         QTest::newRow("pSer from the later calving, pMed 400")
-            << Ins{c, QDate(2024, 4, 20), 1, QStringLiteral("07"), QDate(2024, 2, 5)} << QDate(2023, 1, 1) << 75
-            << 75 << 400;
+            << Ins{c, QDate(2024, 4, 20), 1, QStringLiteral("07"), QDate(2024, 2, 5)} << QDate(2023, 1, 1) << 75 << 75
+            << 400;
         QTest::newRow("calving before the last one: no pMed")
-            << Ins{c, QDate(2024, 4, 20), 1, QStringLiteral("00"), QDate(2022, 2, 5)} << QDate(2023, 1, 1) << 805
-            << 0 << 0;
-        QTest::newRow("year 1900 does not count")
-            << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("09")} << QDate(1900, 6, 1) << 0 << 0
+            << Ins{c, QDate(2024, 4, 20), 1, QStringLiteral("00"), QDate(2022, 2, 5)} << QDate(2023, 1, 1) << 805 << 0
             << 0;
+        QTest::newRow("year 1900 does not count")
+            << Ins{c, QDate(2024, 4, 20), 2, QStringLiteral("09")} << QDate(1900, 6, 1) << 0 << 0 << 0;
     }
     void inseminationIntervals()
     {
@@ -220,38 +220,60 @@ private slots:
         QTEST(zu(record.krava, QStringLiteral("pSer")).toInt(), "pSer");
         QTEST(zu(record.krava, QStringLiteral("pMed")).toInt(), "pMed");
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM tplem_in")), 1);
-        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM tplem_ot")), (lastCalving.isValid() ? 1 : 0) + (record.otelenie.isValid() ? 1 : 0));
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM tplem_ot")),
+                 (lastCalving.isValid() ? 1 : 0) + (record.otelenie.isValid() ? 1 : 0));
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM davka_ins")), 0);
     }
 
     void inseminationRows()
     {
         const QString heifer = QStringLiteral("SK000000000020"), donorCow = QStringLiteral("SK000000000021");
-        test::addCow(dm, heifer, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("3"));
-        test::addCow(dm, donorCow, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("3"));
+        test::addCow(dm, heifer, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                     QStringLiteral("3"));
+        test::addCow(dm, donorCow, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                     QStringLiteral("3"));
         vlozIns({heifer, QDate(2024, 6, 1), 1, QStringLiteral("00"), QDate(2024, 4, 1)});
-        vlozIns({heifer, QDate(2024, 6, 1), 1, QStringLiteral("00"), {}, {}, QStringLiteral("1"), QStringLiteral("101"), 1});
+        vlozIns({heifer,
+                 QDate(2024, 6, 1),
+                 1,
+                 QStringLiteral("00"),
+                 {},
+                 {},
+                 QStringLiteral("1"),
+                 QStringLiteral("101"),
+                 1});
         // A heifer inseminated as a heifer stays one; the embryo goes to tplem_et.
-        vlozIns({donorCow, QDate(2024, 6, 2), 1, QStringLiteral("00"), {}, QStringLiteral("SK000000000099"), QStringLiteral("3")});
+        vlozIns({donorCow,
+                 QDate(2024, 6, 2),
+                 1,
+                 QStringLiteral("00"),
+                 {},
+                 QStringLiteral("SK000000000099"),
+                 QStringLiteral("3")});
 
         const VysledokPrihratia v = Prihratie(dm).prihrajInseminacie(true);
         QCOMPARE(v.pocet, 3);
         QCOMPARE(v.kravy, (QStringList{heifer, donorCow}));
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,dat_insem,por_REinsem,znak_KTG,dat_vstupu FROM tplem_in "
-                                                   "ORDER BY cis_plem,dat_insem,por_REinsem"),
+        QCOMPARE(
+            test::rowsText(dm,
+                           QStringLiteral("SELECT cis_plem,dat_insem,por_REinsem,znak_KTG,dat_vstupu FROM tplem_in "
+                                          "ORDER BY cis_plem,dat_insem,por_REinsem"),
+                           QLatin1Char('|'), QLatin1Char(';')),
+            QStringLiteral("SK000000000020|2024-06-01|0|1|2024-11-20;SK000000000020|2024-06-01|1|1|2024-11-20;"
+                           "SK000000000021|2024-06-02|0|3|2024-11-20"));
+        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,dat_insem,matka,znak_PRET FROM tplem_et"),
                                 QLatin1Char('|'), QLatin1Char(';')),
-                 QStringLiteral("SK000000000020|2024-06-01|0|1|2024-11-20;SK000000000020|2024-06-01|1|1|2024-11-20;"
-                                "SK000000000021|2024-06-02|0|3|2024-11-20"));
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,dat_insem,matka,znak_PRET FROM tplem_et"), QLatin1Char('|'),
-                                QLatin1Char(';')),
                  QStringLiteral("SK000000000021|2024-06-02|SK000000000099|1"));
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu FROM tplem_ot"),
+        QCOMPARE(test::rowsText(dm,
+                                QStringLiteral("SELECT cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu FROM tplem_ot"),
                                 QLatin1Char('|'), QLatin1Char(';')),
                  QStringLiteral("SK000000000020|2024-04-01|0|01|2024-11-20"));
         // Heifer -> cow in both tables; the one reported as a heifer stays.
-        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000020'")).toString(), QStringLiteral("1"));
+        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000020'")).toString(),
+                 QStringLiteral("1"));
         QCOMPARE(zu(heifer, QStringLiteral("znak_KTG")).toString(), QStringLiteral("1"));
-        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000021'")).toString(), QStringLiteral("3"));
+        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000021'")).toString(),
+                 QStringLiteral("3"));
         QCOMPARE(zu(donorCow, QStringLiteral("znak_KTG")).toString(), QStringLiteral("3"));
         // pInt of the first service after the calving reported with it.
         QCOMPARE(zu(heifer, QStringLiteral("pInt")).toInt(), 61);
@@ -264,12 +286,21 @@ private slots:
         const QString cow = QStringLiteral("SK000000000030"), other = QStringLiteral("SK000000000031");
         test::addCow(dm, cow, QStringLiteral("205"), QStringLiteral("007"));
         test::addCow(dm, other);
-        test::addCalving(dm, cow, QDate(2023, 3, 1), 1, QStringLiteral("01"), QStringLiteral("205"), QStringLiteral("007"));
+        test::addCalving(dm, cow, QDate(2023, 3, 1), 1, QStringLiteral("01"), QStringLiteral("205"),
+                         QStringLiteral("007"));
         test::addCalving(dm, other, QDate(2023, 3, 1));
-        vlozIns({cow, QDate(2024, 5, 1), 1, QStringLiteral("00"), QDate(2024, 4, 4), {}, QStringLiteral("1"), QStringLiteral("205")});
+        vlozIns({cow,
+                 QDate(2024, 5, 1),
+                 1,
+                 QStringLiteral("00"),
+                 QDate(2024, 4, 4),
+                 {},
+                 QStringLiteral("1"),
+                 QStringLiteral("205")});
         Prihratie(dm).prihrajInseminacie(true);
         QCOMPARE(zu(cow, QStringLiteral("pMed")).toInt(), 400);
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,krok,datum_otl FROM t_MaxOtl"), QLatin1Char('|'), QLatin1Char(';')),
+        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,krok,datum_otl FROM t_MaxOtl"), QLatin1Char('|'),
+                                QLatin1Char(';')),
                  QStringLiteral("SK000000000030|205|2023-03-01"));
     }
 
@@ -297,19 +328,21 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("status");
         QTest::addColumn<QDate>("lastCalving");
-        QTest::addColumn<QString>("znakTel");   // tplem_in afterwards
+        QTest::addColumn<QString>("znakTel"); // tplem_in afterwards
         QTest::addColumn<int>("pSer");
         QTest::addColumn<QString>("dovodVyr");
         QTest::addColumn<QDate>("datVyr");
         QTest::addColumn<bool>("warned");
         QTest::addColumn<int>("leftInBatch");
         const QDate ins(2024, 5, 10);
-        QTest::newRow("09 sets pSer 110") << "09" << 1 << ins.addDays(-110) << "09" << 110 << "00" << QDate() << false << 0;
-        QTest::newRow("88 writes no pSer") << "88" << 1 << ins.addDays(-110) << "88" << 0 << "00" << QDate() << false << 0;
+        QTest::newRow("09 sets pSer 110")
+            << "09" << 1 << ins.addDays(-110) << "09" << 110 << "00" << QDate() << false << 0;
+        QTest::newRow("88 writes no pSer")
+            << "88" << 1 << ins.addDays(-110) << "88" << 0 << "00" << QDate() << false << 0;
         QTest::newRow("02 culls with 60 today") << "02" << 1 << QDate() << "02" << 0 << "60" << Dnes << false << 0;
         QTest::newRow("03 culls too") << "03" << 1 << QDate() << "03" << 0 << "60" << Dnes << false << 0;
-        QTest::newRow("over 999 days warns and writes") << "07" << 1 << ins.addDays(-1000) << "07" << 1000 << "00" << QDate()
-                                                        << true << 0;
+        QTest::newRow("over 999 days warns and writes")
+            << "07" << 1 << ins.addDays(-1000) << "07" << 1000 << "00" << QDate() << true << 0;
         QTest::newRow("status 0 stays") << "  " << 0 << ins.addDays(-110) << "88" << 0 << "00" << QDate() << false << 1;
     }
     void pregnancyResults()
@@ -329,7 +362,8 @@ private slots:
         vlozTel({typed, ins, QStringLiteral("09"), 1}); // so the batch always has a result
 
         const VysledokPrihratia v = Prihratie(dm).prihrajTelnost(QStringLiteral("01.05.2024 - 31.05.2024"));
-        QTEST(hodnota(QStringLiteral("SELECT znak_TEL FROM tplem_in WHERE cis_plem = 'SK000000000050'")).toString(), "znakTel");
+        QTEST(hodnota(QStringLiteral("SELECT znak_TEL FROM tplem_in WHERE cis_plem = 'SK000000000050'")).toString(),
+              "znakTel");
         QTEST(zu(cow, QStringLiteral("pSer")).toInt(), "pSer");
         QTEST(zu(cow, QStringLiteral("dovod_vyr")).toString(), "dovodVyr");
         QTEST(zu(cow, QStringLiteral("dat_vyr")).toDate(), "datVyr");
@@ -340,7 +374,8 @@ private slots:
         QCOMPARE(v.pocet, status == 1 ? 2 : 1);
         QCOMPARE(v.kravy, status == 1 ? (QStringList{cow, typed}) : QStringList{typed});
         QCOMPARE(v.tlac.parametre.value(QStringLiteral("RozPl")), QStringLiteral("01.05.2024 - 31.05.2024"));
-        QCOMPARE(hodnota(QStringLiteral("SELECT dat_vstupu FROM tplem_in WHERE cis_plem = 'SK000000000051'")).toDate(), Dnes);
+        QCOMPARE(hodnota(QStringLiteral("SELECT dat_vstupu FROM tplem_in WHERE cis_plem = 'SK000000000051'")).toDate(),
+                 Dnes);
         QVERIFY(v.neprihrate.isEmpty());
     }
 
@@ -359,7 +394,9 @@ private slots:
         QCOMPARE(v.neprihrate, QStringList{cow});
         QCOMPARE(v.kravy, QStringList{ok});
         QCOMPARE(zu(cow, QStringLiteral("dovod_vyr")).toString(), QStringLiteral("00"));
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem FROM davka_tel"), QLatin1Char('|'), QLatin1Char(';')), cow);
+        QCOMPARE(
+            test::rowsText(dm, QStringLiteral("SELECT cis_plem FROM davka_tel"), QLatin1Char('|'), QLatin1Char(';')),
+            cow);
         QCOMPARE(v.tlac.riadky.rowCount(), 1);
         QCOMPARE(v.tlac.riadky.value(0, QStringLiteral("cis_plem")).toString(), ok);
         QVERIFY(texty::telnostNezapisana(v.neprihrate).contains(cow));
@@ -371,7 +408,8 @@ private slots:
     void calvings()
     {
         const QString heifer = QStringLiteral("SK000000000070"), cow = QStringLiteral("SK000000000071");
-        test::addCow(dm, heifer, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("3"));
+        test::addCow(dm, heifer, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                     QStringLiteral("3"));
         test::addCow(dm, cow);
         test::addCalving(dm, cow, QDate(2023, 4, 1));
         vlozOtl(heifer, QDate(2024, 5, 1));
@@ -382,9 +420,11 @@ private slots:
         QCOMPARE(zu(cow, QStringLiteral("pMed")).toInt(), 400);
         QCOMPARE(zu(heifer, QStringLiteral("pMed")).toInt(), 0);
         QCOMPARE(zu(heifer, QStringLiteral("znak_KTG")).toString(), QStringLiteral("1"));
-        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000070'")).toString(), QStringLiteral("1"));
-        QCOMPARE(test::rowsText(dm, QStringLiteral("SELECT cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu FROM tplem_ot "
-                                                   "WHERE dat_otel > '2024-01-01' ORDER BY cis_plem,dat_otel"),
+        QCOMPARE(hodnota(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000070'")).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(test::rowsText(dm,
+                                QStringLiteral("SELECT cis_plem,dat_otel,por_lakt,znak_POHL,dat_vstupu FROM tplem_ot "
+                                               "WHERE dat_otel > '2024-01-01' ORDER BY cis_plem,dat_otel"),
                                 QLatin1Char('|'), QLatin1Char(';')),
                  QStringLiteral("SK000000000070|2024-05-01|0|02|2024-11-20;SK000000000071|2024-05-05|0|02|2024-11-20"));
         // The batch stays until the user deletes it after printing it.
@@ -393,7 +433,8 @@ private slots:
         const events::TlacovaZostava opis = p.opisOteleni(true);
         QCOMPARE(opis.zostava, QStringLiteral("ReportDOt"));
         QCOMPARE(opis.riadky.rowCount(), 2);
-        QCOMPARE(opis.riadky.fields(), (QStringList{"cis_plem", "krok", "podn", "chom", "znak_pohl", "dat_otel", "chov_nazov", "podn_nazov"}));
+        QCOMPARE(opis.riadky.fields(), (QStringList{"cis_plem", "krok", "podn", "chom", "znak_pohl", "dat_otel",
+                                                    "chov_nazov", "podn_nazov"}));
         p.vymazDavkuOteleni();
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM davka_otl")), 0);
         QCOMPARE(p.opisOteleni(true).riadky.rowCount(), 0);
@@ -407,7 +448,8 @@ private slots:
         test::exec(dm, QStringLiteral("DELETE FROM todb_chv"));
         test::exec(dm, QStringLiteral("DELETE FROM todb_pod"));
         test::exec(dm, QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov) VALUES('101','001','Agro Test')"));
-        test::exec(dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES('101','001','001','Farma 1')"));
+        test::exec(
+            dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES('101','001','001','Farma 1')"));
         const QString a = QStringLiteral("SK000000000081"), b = QStringLiteral("SK000000000080");
         test::addCow(dm, a);
         test::addCow(dm, b);
@@ -431,7 +473,8 @@ private slots:
         test::exec(dm, QStringLiteral("DELETE FROM todb_chv"));
         test::exec(dm, QStringLiteral("DELETE FROM todb_pod"));
         test::exec(dm, QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov) VALUES('101','001','Agro Test')"));
-        test::exec(dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES('101','001','001','Farma 1')"));
+        test::exec(
+            dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES('101','001','001','Farma 1')"));
         const QString cow = QStringLiteral("SK000000000085");
         test::addCow(dm, cow);
         test::addInsemination(dm, cow, QDate(2024, 5, 10));
@@ -478,23 +521,27 @@ private slots:
         QTest::addColumn<QString>("posting");
         QTest::addColumn<QString>("trigger");
         QTest::newRow("inseminations, 3rd tplem_in row")
-            << "ins" << "BEFORE INSERT ON tplem_in FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
-        QTest::newRow("inseminations, intervals")
-            << "ins" << "BEFORE UPDATE ON tplem_zu FOR EACH ROW IF NEW.pMed = 400 THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
-        QTest::newRow("pregnancy, culling")
-            << "tel" << "BEFORE UPDATE ON tplem_zu FOR EACH ROW IF NEW.dovod_vyr = '60' THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+            << "ins"
+            << "BEFORE INSERT ON tplem_in FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+        QTest::newRow("inseminations, intervals") << "ins"
+                                                  << "BEFORE UPDATE ON tplem_zu FOR EACH ROW IF NEW.pMed = 400 THEN "
+                                                     "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+        QTest::newRow("pregnancy, culling") << "tel"
+                                            << "BEFORE UPDATE ON tplem_zu FOR EACH ROW IF NEW.dovod_vyr = '60' THEN "
+                                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
         QTest::newRow("pregnancy, 3rd result")
-            << "tel" << "BEFORE UPDATE ON tplem_in FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+            << "tel"
+            << "BEFORE UPDATE ON tplem_in FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
         QTest::newRow("calvings, 3rd tplem_ot row")
-            << "otl" << "BEFORE INSERT ON tplem_ot FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+            << "otl"
+            << "BEFORE INSERT ON tplem_ot FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
         QTest::newRow("calvings, category")
-            << "otl" << "BEFORE UPDATE ON tanimal FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
-                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
+            << "otl"
+            << "BEFORE UPDATE ON tanimal FOR EACH ROW IF NEW.cis_plem = 'SK000000000093' THEN "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'; END IF";
     }
     void failureRollsBack()
     {
@@ -502,10 +549,12 @@ private slots:
         QFETCH(QString, trigger);
         for (int k = 1; k <= 4; ++k) {
             const QString cow = QStringLiteral("SK00000000009%1").arg(k);
-            test::addCow(dm, cow, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("3"));
+            test::addCow(dm, cow, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                         QStringLiteral("3"));
             test::addCalving(dm, cow, QDate(2023, 1, 1));
             test::addInsemination(dm, cow, QDate(2023, 11, 1));
-            vlozIns({cow, QDate(2024, 3, 1), 1, QStringLiteral("09"), QDate(2024, 2, 5), QStringLiteral("SK000000000099")});
+            vlozIns(
+                {cow, QDate(2024, 3, 1), 1, QStringLiteral("09"), QDate(2024, 2, 5), QStringLiteral("SK000000000099")});
             vlozTel({cow, QDate(2023, 11, 1), QStringLiteral("02"), 1});
             vlozOtl(cow, QDate(2024, 2, 5));
         }

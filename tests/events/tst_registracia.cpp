@@ -22,7 +22,10 @@ class TestRegistracia : public QObject {
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     QVariant scalar(const QString &statement) { return test::scalar(dm, statement); }
-    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n')); }
+    QString rows(const QString &statement)
+    {
+        return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char('\n'));
+    }
     qint64 count(const QString &table, const QString &cow = Krava)
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE cis_plem = ") +
@@ -61,10 +64,11 @@ private slots:
         QTest::addColumn<bool>("herdHasTreeGroup");
         QTest::addColumn<QString>("zuRow");
         QTest::addColumn<QString>("animalRow");
-        QTest::newRow("batch entry, new herd")
-            << true << false << "101|002|005|0|000|00|3|0|0|0|2025-06-01" << "101002|3|005|1";
+        QTest::newRow("batch entry, new herd") << true << false << "101|002|005|0|000|00|3|0|0|0|2025-06-01"
+                                               << "101002|3|005|1";
         QTest::newRow("calving batch, herd with its tree group")
-            << false << true << "101|002|005|0|000|00|3|-|-|-|2025-06-01" << "101002|3|005|7";
+            << false << true << "101|002|005|0|000|00|3|-|-|-|2025-06-01"
+            << "101002|3|005|7";
     }
     void registeringWritesBothRows()
     {
@@ -82,7 +86,8 @@ private slots:
         QCOMPARE(reg.ustajnenie(Krava), std::optional<Ustajnenie>(Chov));
         QCOMPARE(rows("SELECT krok,podn,chom,znak_ET,otec_reg,dovod_vyr,znak_KTG,COALESCE(pInt,'-'),COALESCE(pSer,'-'),"
                       "COALESCE(pMed,'-'),Dat_vstupu "
-                      "FROM tplem_zu WHERE cis_plem = '" + Krava + "'"),
+                      "FROM tplem_zu WHERE cis_plem = '" +
+                      Krava + "'"),
                  zuRow);
         QCOMPARE(rows("SELECT cislo_farmy,znak_KTG,chom,strom_chom FROM tanimal WHERE cis_plem = '" + Krava + "'"),
                  animalRow);
@@ -153,11 +158,16 @@ private slots:
     {
         QTest::addColumn<QString>("history");
         QTest::addColumn<QString>("category");
-        QTest::newRow("nothing: heifer") << "" << "3";
-        QTest::newRow("posted calving") << "calving" << "1";
-        QTest::newRow("batch record of a cow") << "batch1" << "1";
-        QTest::newRow("batch record of a heifer") << "batch3" << "3";
-        QTest::newRow("another cow's calving") << "other" << "3";
+        QTest::newRow("nothing: heifer") << ""
+                                         << "3";
+        QTest::newRow("posted calving") << "calving"
+                                        << "1";
+        QTest::newRow("batch record of a cow") << "batch1"
+                                               << "1";
+        QTest::newRow("batch record of a heifer") << "batch3"
+                                                  << "3";
+        QTest::newRow("another cow's calving") << "other"
+                                               << "3";
     }
     void category()
     {

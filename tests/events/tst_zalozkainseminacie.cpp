@@ -126,12 +126,16 @@ private slots:
         for (const char *t : {"davka_ins", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tbyci", "tlinia", "tbykodb",
                               "todb_pod", "todb_chv", "ttechnik"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, Cena_ukon) VALUES ('101', '001', 'AGRO', 12.5)"));
-        exec(QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov) VALUES ('101', '001', '001', 'DVOR')"));
+        exec(QStringLiteral(
+            "INSERT INTO todb_pod (krok, podn, podn_nazov, Cena_ukon) VALUES ('101', '001', 'AGRO', 12.5)"));
+        exec(
+            QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov) VALUES ('101', '001', '001', 'DVOR')"));
         exec(QStringLiteral("INSERT INTO ttechnik (kokr, technik, meno) VALUES ('101', '000007', 'Novák')"));
         exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN')"));
-        exec(QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, dodavatel_spol, cena_davka) VALUES (' HF', '101', '01', 20)"));
-        exec(QStringLiteral("INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka) VALUES (' HF', '101', '101', '001', 30)"));
+        exec(QStringLiteral(
+            "INSERT INTO tbyci (byk_lin, byk_reg, dodavatel_spol, cena_davka) VALUES (' HF', '101', '01', 20)"));
+        exec(QStringLiteral(
+            "INSERT INTO tbykodb (byk_lin, byk_reg, krok, podn, cena_davka) VALUES (' HF', '101', '101', '001', 30)"));
         test::addCow(dm, Registrovana, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
                      QStringLiteral("3"));
         test::addInsemination(dm, Registrovana, QDate(2025, 5, 10), 2, 0);
@@ -201,10 +205,12 @@ private slots:
                               QStringLiteral("message:Vytvorenie/ oprava dávky:Úspešné dohratie plemennice do "
                                              "základného súboru !")}));
         QCOMPARE(z->DBEditPlemC->text(), QStringLiteral("000000001234"));
-        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, chom, znak_KTG FROM tplem_zu WHERE cis_plem = 'SK000000001234'")),
-                 QStringLiteral("101|001|001|3"));
-        QCOMPARE(rows(QStringLiteral("SELECT cislo_farmy, chom, znak_KTG FROM tanimal WHERE cis_plem = 'SK000000001234'")),
-                 QStringLiteral("101001|001|3"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT krok, podn, chom, znak_KTG FROM tplem_zu WHERE cis_plem = 'SK000000001234'")),
+            QStringLiteral("101|001|001|3"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT cislo_farmy, chom, znak_KTG FROM tanimal WHERE cis_plem = 'SK000000001234'")),
+            QStringLiteral("101001|001|3"));
         QCOMPARE(stromy, 1);
         QCOMPARE(z->DBEditKTG->text(), QStringLiteral("3"));
         dialogs.clear();
@@ -224,7 +230,8 @@ private slots:
                                              "Chceš ho tam dohrať ? "),
                               QStringLiteral("message:Vytvorenie/ oprava dávky:Úspešné dohratie býka do zoznamu "
                                              "býkov, pokračujte, po skončení editácie doplňte údaje o býkovi !")}));
-        QCOMPARE(rows(QStringLiteral("SELECT byk_lin, byk_reg, dodavatel_spol, cena_davka FROM tbyci WHERE byk_reg = '055'")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT byk_lin, byk_reg, dodavatel_spol, cena_davka FROM tbyci WHERE byk_reg = '055'")),
                  QStringLiteral(" HF|055||0"));
         dialogs.clear();
         QCOMPARE(z->DBEditTCHL->text(), QStringLiteral("00"));
@@ -359,24 +366,44 @@ private slots:
         QTest::addColumn<QString>("after");
         const QString a = QStringLiteral("Vytvorenie/ oprava dávky");
         const QString b = QStringLiteral("Vytvorenie/oprava dávky ");
-        QTest::newRow("herd 0") << "DBEditChov" << "0" << "Nesprávne uvedený chov !" << a << "000";
-        QTest::newRow("herd unknown") << "DBEditChov" << "5"
+        QTest::newRow("herd 0") << "DBEditChov"
+                                << "0"
+                                << "Nesprávne uvedený chov !" << a << "000";
+        QTest::newRow("herd unknown") << "DBEditChov"
+                                      << "5"
                                       << "Uvedený chov (so zadaným krajom/okresom a podnikom) nie je v menovke "
                                          "odberateľov !"
                                       << a << "005";
-        QTest::newRow("technician unknown") << "DBEditTechnik" << "8"
+        QTest::newRow("technician unknown") << "DBEditTechnik"
+                                            << "8"
                                             << "Uvedený technik sa nenachádza v zozname technikov !" << b << "0";
-        QTest::newRow("country empty") << "DBEditPlemZ" << "" << "Nie je uvedený znak štátu plemennice !" << a << "  ";
-        QTest::newRow("cow abc") << "DBEditPlemC" << "abc" << "Nesprávne uvedené číslo plemennice !" << a << "0";
-        QTest::newRow("category 2") << "DBEditKTG" << "2" << "Nesprávne uvedená kategória !" << b << "";
-        QTest::newRow("date tomorrow") << "DBEditDatIns" << "02.06.2025" << "Dátum sa nachádza v budúcnosti !" << b
-                                       << "";
-        QTest::newRow("date impossible") << "DBEditDatIns" << "31.02.2025"
+        QTest::newRow("country empty") << "DBEditPlemZ"
+                                       << ""
+                                       << "Nie je uvedený znak štátu plemennice !" << a << "  ";
+        QTest::newRow("cow abc") << "DBEditPlemC"
+                                 << "abc"
+                                 << "Nesprávne uvedené číslo plemennice !" << a << "0";
+        QTest::newRow("category 2") << "DBEditKTG"
+                                    << "2"
+                                    << "Nesprávne uvedená kategória !" << b << "";
+        QTest::newRow("date tomorrow") << "DBEditDatIns"
+                                       << "02.06.2025"
+                                       << "Dátum sa nachádza v budúcnosti !" << b << "";
+        QTest::newRow("date impossible") << "DBEditDatIns"
+                                         << "31.02.2025"
                                          << "Nesprávne uvedený dátum inseminácie !" << b << "";
-        QTest::newRow("line unknown") << "DBEditBLin" << "zz" << "Uvedená línia nie je v súbore línií !" << b << "  ";
-        QTest::newRow("register 0") << "DBEditBReg" << "0" << "Nesprávne uvedený register býka !" << b << "000";
-        QTest::newRow("sexed semen 3") << "DBEditSEXS" << "3" << "Nesprávne uvedené sexované semeno !" << b << "0";
-        QTest::newRow("price below 0") << "DBEditFaktU" << "-1" << "Nesprávne uvedená cena úkonu !" << b << "0";
+        QTest::newRow("line unknown") << "DBEditBLin"
+                                      << "zz"
+                                      << "Uvedená línia nie je v súbore línií !" << b << "  ";
+        QTest::newRow("register 0") << "DBEditBReg"
+                                    << "0"
+                                    << "Nesprávne uvedený register býka !" << b << "000";
+        QTest::newRow("sexed semen 3") << "DBEditSEXS"
+                                       << "3"
+                                       << "Nesprávne uvedené sexované semeno !" << b << "0";
+        QTest::newRow("price below 0") << "DBEditFaktU"
+                                       << "-1"
+                                       << "Nesprávne uvedená cena úkonu !" << b << "0";
     }
     void refusals()
     {
@@ -405,7 +432,8 @@ private slots:
         QCOMPARE(edit->text(), after);
         QCOMPARE(focus(), edit);
         // A refused insemination date leaves no order behind.
-        QCOMPARE(z->DBEditPIns->text(), box == QLatin1String("DBEditDatIns") ? QStringLiteral("0") : QStringLiteral("3"));
+        QCOMPARE(z->DBEditPIns->text(),
+                 box == QLatin1String("DBEditDatIns") ? QStringLiteral("0") : QStringLiteral("3"));
     }
 
     // A cow registered in another herd: Yes moves her to the record's herd and
@@ -434,8 +462,8 @@ private slots:
                                                         "SK000000000077 z 101 001 002 na ustajnenie do 101 001 001 "
                                                         "podľa hlásenej inseminácie ? ")});
         QCOMPARE(rows(QStringLiteral("SELECT krok, podn, chom FROM tplem_zu WHERE cis_plem = 'SK000000000077'")), herd);
-        QCOMPARE(z->DBEditKrOkIns->text() + QLatin1Char('|') + z->DBEditPodnikIns->text() + QLatin1Char('|')
-                     + z->DBEditChov->text(),
+        QCOMPARE(z->DBEditKrOkIns->text() + QLatin1Char('|') + z->DBEditPodnikIns->text() + QLatin1Char('|') +
+                     z->DBEditChov->text(),
                  herd);
         QCOMPARE(stromy, yes ? 1 : 0);
         QCOMPARE(focus(), z->DBEditKTG);
@@ -552,8 +580,8 @@ private slots:
 
         action(1);
         QCOMPARE(z->DBNavigatorInsDV->visibleButtons(), (QList<Button>{Button::Post, Button::Cancel}));
-        for (QLineEdit *box : {z->DBEditKrOkIns, z->DBEditPodnikIns, z->DBEditChov, z->DBEditPlemZ, z->DBEditPlemC,
-                               z->DBEditDatIns})
+        for (QLineEdit *box :
+             {z->DBEditKrOkIns, z->DBEditPodnikIns, z->DBEditChov, z->DBEditPlemZ, z->DBEditPlemC, z->DBEditDatIns})
             QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
         for (QLineEdit *box : {z->DBEditKTG, z->DBEditPIns, z->DBEditPRE, z->DBEditBLin, z->DBEditTechnik,
                                z->DBEditFaktU, z->DBEditFaktD})

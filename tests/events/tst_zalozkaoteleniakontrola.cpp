@@ -57,10 +57,7 @@ class TestZalozkaOteleniaKontrola : public QObject {
 
     QString pdf() const { return dir.filePath(QStringLiteral("out.pdf")); }
     QString printed() const { return test::simplifiedLines(test::pdfPages(pdf()).value(0)).join(QLatin1Char('\n')); }
-    QString rows(const QString &statement)
-    {
-        return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';'));
-    }
+    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';')); }
     void choose(ui::RadioGroup *group, int item)
     {
         QVERIFY(group->isVisible());
@@ -79,8 +76,10 @@ private slots:
         test::openFreshDatabase(dm, DbName);
         common::datum::nastavDnes(Dnes);
         reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf());
-        test::exec(dm, QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov) VALUES ('101','002','Agro Dolina')"));
-        test::exec(dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','002','005','Horný')"));
+        test::exec(dm,
+                   QStringLiteral("INSERT INTO todb_pod (krok,podn,podn_nazov) VALUES ('101','002','Agro Dolina')"));
+        test::exec(
+            dm, QStringLiteral("INSERT INTO todb_chv (krok,podn,chma,chov_nazov) VALUES ('101','002','005','Horný')"));
         for (const QString &cow : {Dobra, Vyradena}) {
             test::addCow(dm, cow, QStringLiteral("101"), QStringLiteral("002"), QStringLiteral("005"),
                          QStringLiteral("3"));
@@ -88,13 +87,15 @@ private slots:
                                   QStringLiteral("005"));
         }
         test::exec(dm, QStringLiteral("UPDATE tplem_in SET znak_TEL = '09'"));
-        test::exec(dm, QStringLiteral("UPDATE tplem_zu SET dat_vyr = '2025-03-01', dovod_vyr = '60' WHERE cis_plem = '")
-                           + Vyradena + QStringLiteral("'"));
+        test::exec(dm,
+                   QStringLiteral("UPDATE tplem_zu SET dat_vyr = '2025-03-01', dovod_vyr = '60' WHERE cis_plem = '") +
+                       Vyradena + QStringLiteral("'"));
         common::PrehladInseminacii::obnov(dm);
         for (const QString &cow : {Dobra, Vyradena})
-            test::exec(dm, QStringLiteral("INSERT INTO davka_otl (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,"
-                                          "znak_POHL,Status_zaznamu) VALUES ('%1','SK','%2','101','002','005','%3','02',1)")
-                               .arg(cow, cow.mid(2), Otelenie.toString(Qt::ISODate)));
+            test::exec(dm,
+                       QStringLiteral("INSERT INTO davka_otl (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,"
+                                      "znak_POHL,Status_zaznamu) VALUES ('%1','SK','%2','101','002','005','%3','02',1)")
+                           .arg(cow, cow.mid(2), Otelenie.toString(Qt::ISODate)));
 
         events::Prepojenie p;
         p.AktKrok = [] { return QStringLiteral("101"); };
@@ -196,13 +197,13 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem, dat_otel, znak_POHL FROM tplem_ot")),
                  Dobra + QLatin1Char('|') + Otelenie.toString(Qt::ISODate) + QStringLiteral("|02"));
         QCOMPARE(rows(QStringLiteral("SELECT a.znak_KTG, z.znak_KTG FROM tanimal AS a JOIN tplem_zu AS z "
-                                     "ON (z.cis_plem = a.cis_plem) WHERE a.cis_plem = '")
-                      + Dobra + QStringLiteral("'")),
+                                     "ON (z.cis_plem = a.cis_plem) WHERE a.cis_plem = '") +
+                      Dobra + QStringLiteral("'")),
                  QStringLiteral("1|1"));
         QCOMPARE(obnovene, QList<QStringList>{QStringList{Dobra}});
         QCOMPARE(stromy, 1);
-        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE typ = '2' AND cis_plem = '") + Dobra
-                      + QStringLiteral("'")),
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM t_VprBykIns WHERE typ = '2' AND cis_plem = '") + Dobra +
+                      QStringLiteral("'")),
                  QStringLiteral("1"));
         QVERIFY(stav.prihrata(events::Davka::Otelenia));
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem FROM davka_otl")), Dobra); // kept until "opis"

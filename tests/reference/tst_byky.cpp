@@ -1,10 +1,10 @@
 #include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "ui/lokalizacia.h"
 #include "reference/byky.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
+#include "ui/lokalizacia.h"
 
 #include <QStandardItemModel>
 #include <QtTest>
@@ -40,7 +40,8 @@ private slots:
         exec(QStringLiteral("DELETE FROM tbyci"));
         exec(QStringLiteral("DELETE FROM tlinia"));
         exec(QStringLiteral("DELETE FROM tbykodb"));
-        exec(QStringLiteral("INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN'), ('  H', 'H'), ('SIM', 'SIMENTAL')"));
+        exec(QStringLiteral(
+            "INSERT INTO tlinia (lin, nazlin) VALUES (' HF', 'HOLSTEIN'), ('  H', 'H'), ('SIM', 'SIMENTAL')"));
     }
 
     void bullLine_data()
@@ -48,12 +49,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hf") << "hf" << " HF" << "";
-        QTest::newRow("h") << "h" << "  H" << "";
-        QTest::newRow("sim") << "sim" << "SIM" << "";
-        QTest::newRow("unknown line") << "xy" << " XY" << textyByky::LiniaNieJeVSubore;
-        QTest::newRow("empty") << "" << "" << textyByky::NespravnyKodLinie;
-        QTest::newRow("too long") << "simx" << "SIMX" << textyByky::NespravnyKodLinie;
+        QTest::newRow("hf") << "hf"
+                            << " HF"
+                            << "";
+        QTest::newRow("h") << "h"
+                           << "  H"
+                           << "";
+        QTest::newRow("sim") << "sim"
+                             << "SIM"
+                             << "";
+        QTest::newRow("unknown line") << "xy"
+                                      << " XY" << textyByky::LiniaNieJeVSubore;
+        QTest::newRow("empty") << ""
+                               << "" << textyByky::NespravnyKodLinie;
+        QTest::newRow("too long") << "simx"
+                                  << "SIMX" << textyByky::NespravnyKodLinie;
     }
     void bullLine()
     {
@@ -71,11 +81,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("7 filled") << "7" << "007" << "";
-        QTest::newRow("taken") << "12" << "012" << textyByky::BykUzJe;
-        QTest::newRow("zero") << "0" << "0" << textyByky::NespravnyRegister;
-        QTest::newRow("letters") << "ab" << "ab" << textyByky::NespravnyRegister;
-        QTest::newRow("empty") << "" << "" << textyByky::NespravnyRegister;
+        QTest::newRow("7 filled") << "7"
+                                  << "007"
+                                  << "";
+        QTest::newRow("taken") << "12"
+                               << "012" << textyByky::BykUzJe;
+        QTest::newRow("zero") << "0"
+                              << "0" << textyByky::NespravnyRegister;
+        QTest::newRow("letters") << "ab"
+                                 << "ab" << textyByky::NespravnyRegister;
+        QTest::newRow("empty") << ""
+                               << "" << textyByky::NespravnyRegister;
     }
     void registerNumber()
     {
@@ -94,9 +110,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("known") << "h" << "  H" << "";
-        QTest::newRow("empty accepted") << "" << "" << "";
-        QTest::newRow("unknown emptied") << "zz" << "" << textyByky::LiniaNieJeVSubore;
+        QTest::newRow("known") << "h"
+                               << "  H"
+                               << "";
+        QTest::newRow("empty accepted") << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("unknown emptied") << "zz"
+                                         << "" << textyByky::LiniaNieJeVSubore;
     }
     void sireLine()
     {
@@ -116,10 +137,20 @@ private slots:
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("keptPrice");
-        QTest::newRow("empty owner and price") << "" << "00" << "" << "" << 0.0;
-        QTest::newRow("owner 5") << "5" << "05" << "99999.99" << "" << 99999.99;
-        QTest::newRow("price at the bound") << "12" << "12" << "100000" << textyByky::NespravnaCena << -1.0;
-        QTest::newRow("negative price") << "12" << "12" << "-1" << textyByky::NespravnaCena << -1.0;
+        QTest::newRow("empty owner and price") << ""
+                                               << "00"
+                                               << ""
+                                               << "" << 0.0;
+        QTest::newRow("owner 5") << "5"
+                                 << "05"
+                                 << "99999.99"
+                                 << "" << 99999.99;
+        QTest::newRow("price at the bound") << "12"
+                                            << "12"
+                                            << "100000" << textyByky::NespravnaCena << -1.0;
+        QTest::newRow("negative price") << "12"
+                                        << "12"
+                                        << "-1" << textyByky::NespravnaCena << -1.0;
     }
     void ownerAndPrice()
     {
@@ -196,14 +227,17 @@ private slots:
         QFETCH(int, changed);
         Byky byky(dm);
         byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010"), 7.0));
-        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7), (' HF', '010', '101', '002', 7),"
-                            " (' HF', '011', '101', '001', 3)"));
+        exec(QStringLiteral(
+            "INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7), (' HF', '010', '101', '002', 7),"
+            " (' HF', '011', '101', '001', 3)"));
         Byk b = byky.nacitajByka(QStringLiteral(" HF"), QStringLiteral("010"));
         b.cena = 25.5;
         QCOMPARE(byky.opravByka(b, yes), qint64(changed));
         QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbyci WHERE byk_reg = '010'")).toDouble(), 25.5);
-        QCOMPARE(scalar(QStringLiteral("SELECT MIN(cena_davka) FROM tbykodb WHERE byk_reg = '010'")).toDouble(), customerPrice);
-        QCOMPARE(scalar(QStringLiteral("SELECT MAX(cena_davka) FROM tbykodb WHERE byk_reg = '010'")).toDouble(), customerPrice);
+        QCOMPARE(scalar(QStringLiteral("SELECT MIN(cena_davka) FROM tbykodb WHERE byk_reg = '010'")).toDouble(),
+                 customerPrice);
+        QCOMPARE(scalar(QStringLiteral("SELECT MAX(cena_davka) FROM tbykodb WHERE byk_reg = '010'")).toDouble(),
+                 customerPrice);
         // another bull's prices are never touched
         QCOMPARE(scalar(QStringLiteral("SELECT cena_davka FROM tbykodb WHERE byk_reg = '011'")).toDouble(), 3.0);
     }
@@ -236,8 +270,9 @@ private slots:
         Byky byky(dm);
         byky.pridajByka(bull(QStringLiteral(" HF"), QStringLiteral("010")));
         byky.pridajByka(bull(QStringLiteral("  H"), QStringLiteral("010")));
-        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7), (' HF', '010', '101', '002', 7),"
-                            " ('  H', '010', '101', '001', 3)"));
+        exec(QStringLiteral(
+            "INSERT INTO tbykodb VALUES (' HF', '010', '101', '001', 7), (' HF', '010', '101', '002', 7),"
+            " ('  H', '010', '101', '001', 3)"));
         QCOMPARE(byky.zmazByka(QStringLiteral(" HF"), QStringLiteral("010")), qint64(2));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbyci")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tbykodb WHERE byk_lin = ' HF'")).toInt(), 0);
@@ -249,10 +284,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("new two letters") << "ab" << " AB" << "";
-        QTest::newRow("existing") << "hf" << " HF" << textyByky::LiniaUzJe;
-        QTest::newRow("existing one letter") << "h" << "  H" << textyByky::LiniaUzJe;
-        QTest::newRow("empty") << " " << "" << textyByky::NespravnyKodLinie;
+        QTest::newRow("new two letters") << "ab"
+                                         << " AB"
+                                         << "";
+        QTest::newRow("existing") << "hf"
+                                  << " HF" << textyByky::LiniaUzJe;
+        QTest::newRow("existing one letter") << "h"
+                                             << "  H" << textyByky::LiniaUzJe;
+        QTest::newRow("empty") << " "
+                               << "" << textyByky::NespravnyKodLinie;
     }
     void newLine()
     {
@@ -271,10 +311,12 @@ private slots:
         QString kod = QStringLiteral("ab");
         QVERIFY(byky.skontrolujNovyKodLinie(kod).isEmpty());
         byky.pridajLiniu(kod, QStringLiteral("čierna"));
-        QCOMPARE(scalar(QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = ' AB'")).toString(), QStringLiteral("ČIERNA"));
+        QCOMPARE(scalar(QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = ' AB'")).toString(),
+                 QStringLiteral("ČIERNA"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, byky.pridajLiniu(kod, QStringLiteral("iná")));
         byky.opravLiniu(kod, QStringLiteral("biela"));
-        QCOMPARE(scalar(QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = ' AB'")).toString(), QStringLiteral("BIELA"));
+        QCOMPARE(scalar(QStringLiteral("SELECT nazlin FROM tlinia WHERE lin = ' AB'")).toString(),
+                 QStringLiteral("BIELA"));
         byky.zmazLiniu(kod);
         QVERIFY(!byky.existujeLinia(kod));
         QVERIFY(byky.existujeLinia(QStringLiteral(" HF")));
@@ -334,13 +376,27 @@ private slots:
         QTest::addColumn<QString>("reg");
         QTest::addColumn<QString>("meno");
         QTest::addColumn<int>("row");
-        QTest::newRow("line alone") << "h" << "" << "" << 2;
-        QTest::newRow("line and register prefix") << "hf" << "2" << "" << 1; // "2" is filled to "002"
-        QTest::newRow("register alone") << "" << "003" << "" << 2;
-        QTest::newRow("name prefix, case ignored") << "" << "" << "bel" << 1;
-        QTest::newRow("line and name") << "hf" << "" << "ADAM" << 0;
-        QTest::newRow("line, register, name") << "hf" << "1" << "ad" << 0;
-        QTest::newRow("not found") << "sim" << "" << "" << -1;
+        QTest::newRow("line alone") << "h"
+                                    << ""
+                                    << "" << 2;
+        QTest::newRow("line and register prefix") << "hf"
+                                                  << "2"
+                                                  << "" << 1; // "2" is filled to "002"
+        QTest::newRow("register alone") << ""
+                                        << "003"
+                                        << "" << 2;
+        QTest::newRow("name prefix, case ignored") << ""
+                                                   << ""
+                                                   << "bel" << 1;
+        QTest::newRow("line and name") << "hf"
+                                       << ""
+                                       << "ADAM" << 0;
+        QTest::newRow("line, register, name") << "hf"
+                                              << "1"
+                                              << "ad" << 0;
+        QTest::newRow("not found") << "sim"
+                                   << ""
+                                   << "" << -1;
     }
     void search()
     {
@@ -349,7 +405,8 @@ private slots:
         QFETCH(QString, meno);
         QFETCH(int, row);
         QStandardItemModel model(0, 3);
-        model.setHorizontalHeaderLabels({QStringLiteral("byk_lin"), QStringLiteral("byk_reg"), QStringLiteral("byk_meno")});
+        model.setHorizontalHeaderLabels(
+            {QStringLiteral("byk_lin"), QStringLiteral("byk_reg"), QStringLiteral("byk_meno")});
         const QList<QStringList> rows = {{" HF", "001", "Adam"}, {" HF", "002", "Belo"}, {"  H", "003", "Cyril"}};
         for (const QStringList &r : rows) {
             QList<QStandardItem *> items;

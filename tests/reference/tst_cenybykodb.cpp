@@ -1,8 +1,8 @@
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
-#include "ui/lokalizacia.h"
 #include "reference/cenybykodb.h"
 #include "support/testdb.h"
+#include "ui/lokalizacia.h"
 
 #include <QStandardItemModel>
 #include <QtTest>
@@ -80,18 +80,22 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("by bull") << TlacCien::PodlaByka << "ReportBObyk"
-                                 << QStringList{"  H 005 102 001 Druhý", " HF 001 101 001 Agro", " HF 001 102 001 Druhý"};
+                                 << QStringList{"  H 005 102 001 Druhý", " HF 001 101 001 Agro",
+                                                " HF 001 102 001 Druhý"};
         QTest::newRow("by customer") << TlacCien::PodlaOdberatela << "ReportBOodb"
-                                     << QStringList{" HF 001 101 001 Agro", "  H 005 102 001 Druhý", " HF 001 102 001 Druhý"};
+                                     << QStringList{" HF 001 101 001 Agro", "  H 005 102 001 Druhý",
+                                                    " HF 001 102 001 Druhý"};
     }
     void printedPrices()
     {
         QFETCH(TlacCien, order);
         QFETCH(QString, report);
         QFETCH(QStringList, rows);
-        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', 'Agro'), ('102', '001', 'Druhý')"));
-        exec(QStringLiteral("INSERT INTO tbykodb VALUES (' HF', '001', '101', '001', 5.126), (' HF', '001', '102', '001', 4),"
-                            " ('  H', '005', '102', '001', 3), ('SIM', '001', '101', '001', 0)"));
+        exec(QStringLiteral(
+            "INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', 'Agro'), ('102', '001', 'Druhý')"));
+        exec(QStringLiteral(
+            "INSERT INTO tbykodb VALUES (' HF', '001', '101', '001', 5.126), (' HF', '001', '102', '001', 4),"
+            " ('  H', '005', '102', '001', 3), ('SIM', '001', '101', '001', 0)"));
         QCOMPARE(CenyBykOdb::nazovReportu(order), report);
         QVERIFY(CenyBykOdb::jeCenaNaTlac(dm));
         auto q = dm.newQuery();
@@ -103,7 +107,8 @@ private slots:
                                q.asString(QStringLiteral("krok")), q.asString(QStringLiteral("podn")),
                                q.asString(QStringLiteral("podn_nazov"))}
                        .join(QLatin1Char(' '));
-            if (q.asString(QStringLiteral("krok")) == QLatin1String("101") && q.asString(QStringLiteral("byk_lin")) == QLatin1String(" HF"))
+            if (q.asString(QStringLiteral("krok")) == QLatin1String("101") &&
+                q.asString(QStringLiteral("byk_lin")) == QLatin1String(" HF"))
                 QCOMPARE(q.asFloat(QStringLiteral("cena_davka")), 5.13);
         }
         QCOMPARE(got, rows);
@@ -117,7 +122,8 @@ private slots:
 
     void pickLists()
     {
-        exec(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov, Cena_ukon) VALUES ('101', '001', 'Agro', 2)"));
+        exec(QStringLiteral(
+            "INSERT INTO todb_pod (krok, podn, podn_nazov, Cena_ukon) VALUES ('101', '001', 'Agro', 2)"));
         auto q = dm.newQuery();
         q.clear();
         q.add(CenyBykOdb::dotazOdberatelovNaVyber());
@@ -136,11 +142,21 @@ private slots:
         QTest::addColumn<QString>("podn");
         QTest::addColumn<QString>("nazov");
         QTest::addColumn<int>("row");
-        QTest::newRow("district") << "102" << "" << "" << 1;
-        QTest::newRow("district and company") << "101" << "00" << "" << 0;
-        QTest::newRow("name, case ignored") << "" << "" << "dru" << 1;
-        QTest::newRow("company and name") << "" << "001" << "AG" << 0;
-        QTest::newRow("not found") << "103" << "" << "" << -1;
+        QTest::newRow("district") << "102"
+                                  << ""
+                                  << "" << 1;
+        QTest::newRow("district and company") << "101"
+                                              << "00"
+                                              << "" << 0;
+        QTest::newRow("name, case ignored") << ""
+                                            << ""
+                                            << "dru" << 1;
+        QTest::newRow("company and name") << ""
+                                          << "001"
+                                          << "AG" << 0;
+        QTest::newRow("not found") << "103"
+                                   << ""
+                                   << "" << -1;
     }
     void searches()
     {

@@ -76,10 +76,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("5 stored as 05") << "5" << "05" << "";
-        QTest::newRow("0 refused") << "0" << "0" << textyMenovky::NespravnaSpolocnost;
-        QTest::newRow("ab refused") << "ab" << "ab" << textyMenovky::NespravnaSpolocnost;
-        QTest::newRow("three digits refused") << "123" << "123" << textyMenovky::NespravnaSpolocnost;
+        QTest::newRow("5 stored as 05") << "5"
+                                        << "05"
+                                        << "";
+        QTest::newRow("0 refused") << "0"
+                                   << "0" << textyMenovky::NespravnaSpolocnost;
+        QTest::newRow("ab refused") << "ab"
+                                    << "ab" << textyMenovky::NespravnaSpolocnost;
+        QTest::newRow("three digits refused") << "123"
+                                              << "123" << textyMenovky::NespravnaSpolocnost;
     }
     void companyNumber()
     {
@@ -96,9 +101,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("new centre 2") << "2" << "002" << "";
-        QTest::newRow("existing centre") << "1" << "001" << textyMenovky::StrediskoUzJe;
-        QTest::newRow("zero") << "000" << "000" << textyMenovky::NespravneStredisko;
+        QTest::newRow("new centre 2") << "2"
+                                      << "002"
+                                      << "";
+        QTest::newRow("existing centre") << "1"
+                                         << "001" << textyMenovky::StrediskoUzJe;
+        QTest::newRow("zero") << "000"
+                              << "000" << textyMenovky::NespravneStredisko;
     }
     void centre()
     {
@@ -138,10 +147,20 @@ private slots:
         QTest::addColumn<QString>("krokMessage");
         QTest::addColumn<QString>("podnMessage");
         QTest::addColumn<QString>("podnKept");
-        QTest::newRow("new 101/7") << "101" << "7" << "" << "" << "007";
-        QTest::newRow("existing 101/1") << "101" << "1" << "" << textyMenovky::OdberatelUzJe << "001";
-        QTest::newRow("zero company") << "101" << "0" << "" << textyMenovky::NespravnyPodnik << "0";
-        QTest::newRow("bad district") << "x1" << "1" << textyMenovky::NespravnyKrok << "" << "";
+        QTest::newRow("new 101/7") << "101"
+                                   << "7"
+                                   << ""
+                                   << ""
+                                   << "007";
+        QTest::newRow("existing 101/1") << "101"
+                                        << "1"
+                                        << "" << textyMenovky::OdberatelUzJe << "001";
+        QTest::newRow("zero company") << "101"
+                                      << "0"
+                                      << "" << textyMenovky::NespravnyPodnik << "0";
+        QTest::newRow("bad district") << "x1"
+                                      << "1" << textyMenovky::NespravnyKrok << ""
+                                      << "";
     }
     void customerCodes()
     {
@@ -166,9 +185,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("new herd 3") << "3" << "003" << "";
-        QTest::newRow("existing herd") << "1" << "001" << textyMenovky::ChovUzJe;
-        QTest::newRow("letters") << "a" << "a" << textyMenovky::NespravnyChov;
+        QTest::newRow("new herd 3") << "3"
+                                    << "003"
+                                    << "";
+        QTest::newRow("existing herd") << "1"
+                                       << "001" << textyMenovky::ChovUzJe;
+        QTest::newRow("letters") << "a"
+                                 << "a" << textyMenovky::NespravnyChov;
     }
     void herdCodes()
     {
@@ -236,10 +259,11 @@ private slots:
         m.pridajDodavatela(centre(QStringLiteral("05"), QStringLiteral("001")));
         QVERIFY_THROWS_EXCEPTION(db::DbError, m.pridajDodavatela(centre(QStringLiteral("05"), QStringLiteral("001"))));
         m.pridajOdberatela(company(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("Agro")));
-        QVERIFY_THROWS_EXCEPTION(db::DbError,
-                                 m.pridajOdberatela(company(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("B"))));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, m.pridajOdberatela(company(QStringLiteral("101"), QStringLiteral("001"),
+                                                                         QStringLiteral("B"))));
         m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001")));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"))));
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, m.pridajChov(herd(QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"))));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM todb_pod")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT podn_nazov FROM todb_pod")).toString(), QStringLiteral("Agro"));
     }
@@ -248,7 +272,7 @@ private slots:
     {
         Menovky m(dm);
         QVERIFY_THROWS_EXCEPTION(db::DbError, m.pridajOdberatela(company(QStringLiteral("101"), QStringLiteral("001"),
-                                                                          QString(51, QLatin1Char('a')))));
+                                                                         QString(51, QLatin1Char('a')))));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM todb_pod")).toInt(), 0);
     }
 
@@ -328,9 +352,9 @@ private slots:
         m.pridajDodavatela(centre(QStringLiteral("05"), QStringLiteral("001")));
         auto q = dm.newQuery();
         QCOMPARE(Menovky::otvorPreTlac(q, Menovky::dotazDodavateliaPreTlac()), 2);
-        const QStringList expected = {"spolocnost", "stredisko", "spol_nazov", "spol_nazzavod", "spol_ulicacis",
-                                      "spol_sidlo", "uspol_psc", "ico", "dico", "icdph", "stred_nazov",
-                                      "stred_ulicacis", "stred_sidlo", "ustred_psc"};
+        const QStringList expected = {"spolocnost",  "stredisko",      "spol_nazov",  "spol_nazzavod", "spol_ulicacis",
+                                      "spol_sidlo",  "uspol_psc",      "ico",         "dico",          "icdph",
+                                      "stred_nazov", "stred_ulicacis", "stred_sidlo", "ustred_psc"};
         QStringList names = q.columnNames();
         for (QString &n : names)
             n = n.toLower();

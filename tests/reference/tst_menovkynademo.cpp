@@ -6,12 +6,10 @@
 // printed.
 #include "app/tformhlavny.h"
 #include "app/typaplikacie.h"
-#include "demo/demodata.h"
 #include "db/tdmbovidat.h"
-#include "ui/editovatelnyzoznam.h"
+#include "demo/demodata.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkabykodberatel.h"
 #include "reference/zalozkabyky.h"
 #include "reference/zalozkadodavatelia.h"
@@ -22,7 +20,9 @@
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
+#include "ui/editovatelnyzoznam.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -96,7 +96,10 @@ private slots:
         menu("Udajeobykoch");
         reference::ZalozkaByky *b = w->FrameHDByky->Byky;
         b->RadioGroupBykA->button(0)->click();
-        typeAll({{b->DBEditLinia, "xy"}, {b->DBEditReg, "5"}, {b->DBEditMeno, "Skúšobný"}, {b->DBEditDod, ""},
+        typeAll({{b->DBEditLinia, "xy"},
+                 {b->DBEditReg, "5"},
+                 {b->DBEditMeno, "Skúšobný"},
+                 {b->DBEditDod, ""},
                  {b->DBEditCenaDav, "12,5"}});
         test::press(b->DBNavigatorByk, Button::Post);
         noMessages();
@@ -169,8 +172,11 @@ private slots:
         // A known company brings its data along and the focus to the centre.
         test::typeAndLeave(d->DBEditSpol, QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), d->DBEditStr);
-        typeAll({{d->DBEditStr, "9"}, {d->DBEditStrN, "Stredisko Skúška"}, {d->DBEditStrUl, "Hlavná 1"},
-                 {d->DBEditStrPSC, "4001"}, {d->DBEditStrS, "Košice"}});
+        typeAll({{d->DBEditStr, "9"},
+                 {d->DBEditStrN, "Stredisko Skúška"},
+                 {d->DBEditStrUl, "Hlavná 1"},
+                 {d->DBEditStrPSC, "4001"},
+                 {d->DBEditStrS, "Košice"}});
         test::press(d->DBNavigatorDod, Button::Post);
         noMessages();
         QCOMPARE(value("SELECT CONCAT(spol_nazov, '/', stred_nazov, '/', stred_psc) FROM tdodav "
@@ -197,8 +203,11 @@ private slots:
         menu("Odberatelia");
         reference::ZalozkaOdberatelia *o = w->FrameMenovky->Odberatelia;
         o->RadioGroupOdbA->button(0)->click();
-        typeAll({{o->DBEditKrOk, "999"}, {o->DBEditPodn, "1"}, {o->DBEditPodON, "Farma O'Brien \\ s.r.o."},
-                 {o->DBEditPodOS, "Nitra"}, {o->DBEditCena, ""}});
+        typeAll({{o->DBEditKrOk, "999"},
+                 {o->DBEditPodn, "1"},
+                 {o->DBEditPodON, "Farma O'Brien \\ s.r.o."},
+                 {o->DBEditPodOS, "Nitra"},
+                 {o->DBEditCena, ""}});
         test::press(o->DBNavigatorPodn, Button::Post);
         noMessages();
         QCOMPARE(value("SELECT CONCAT(podn_nazov, '/', cena_ukon) FROM todb_pod WHERE krok = '999' AND podn = '001'"),

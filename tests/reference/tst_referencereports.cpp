@@ -1,6 +1,6 @@
 #include "db/tdmbovidat.h"
-#include "support/pdftext.h"
 #include "reports/engine/reportproject.h"
+#include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 
@@ -16,7 +16,8 @@ namespace {
 
 // The statements the name-list work area fills the reports' data sets with.
 const char *const Suppliers =
-    "SELECT spolocnost,stredisko,spol_nazov,spol_nazzavod,spol_ulicacis,spol_sidlo,CONCAT(SUBSTRING(spol_psc FROM 1 FOR 3),"
+    "SELECT spolocnost,stredisko,spol_nazov,spol_nazzavod,spol_ulicacis,spol_sidlo,CONCAT(SUBSTRING(spol_psc FROM 1 "
+    "FOR 3),"
     "' ',SUBSTRING(spol_psc FROM 4 FOR 2)) AS uspol_psc,ico,dico,icdph,stred_nazov,stred_ulicacis,stred_sidlo,"
     "CONCAT(SUBSTRING(stred_psc FROM 1 FOR 3),' ',SUBSTRING(stred_psc FROM 4 FOR 2)) AS ustred_psc FROM tDodav "
     "ORDER BY spolocnost, stredisko";
@@ -27,14 +28,17 @@ const char *const Customers =
 const char *const Prices =
     "SELECT t.byk_lin,t.byk_reg,t.krok,t.podn,ROUND(t.cena_davka, 2) AS cena_davka,k.podn_nazov FROM tbykodb AS t "
     "LEFT JOIN todb_pod AS k ON (t.krok = k.krok AND t.podn = k.podn) WHERE cena_davka > '0' ";
-const char *const Technicians =
-    "SELECT kokr,stok,technik,meno,pris,IF (pris = '0','vlastný',IF (pris = '1','podnikový','iná príslušnosť')) AS npris "
-    "FROM ttechnik ";
+const char *const Technicians = "SELECT kokr,stok,technik,meno,pris,IF (pris = '0','vlastný',IF (pris = "
+                                "'1','podnikový','iná príslušnosť')) AS npris "
+                                "FROM ttechnik ";
 
 // Dose prices of the fixture that are above zero, for the averages.
 const double Price019 = 16.53, Price023 = 26.91, Price013 = 19.41;
 
-QString money(double value) { return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString money(double value)
+{
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 } // namespace
 
@@ -55,12 +59,14 @@ private slots:
             "'2020487512','SK2020487512','Stredisko Poprad','Huszova 22','Poprad','05801'),"
             "('02','001','Plemenárske služby Žilina, š.p.','Závod Ľubochňa','Hlavná 1','Žilina','01001','0036400114',"
             "'2021234567','SK2021234567','Stredisko Ľubochňa','Hlavná 1','Ľubochňa','03491')",
-            "INSERT INTO todb_pod (krok,podn,podn_nazov,podn_ulicaCis,podn_sidlo,podn_PSC,ICO,DICO,ICDPH,Cena_ukon) VALUES "
+            "INSERT INTO todb_pod (krok,podn,podn_nazov,podn_ulicaCis,podn_sidlo,podn_PSC,ICO,DICO,ICDPH,Cena_ukon) "
+            "VALUES "
             "('205','006','Agro Borský Mikuláš, s.r.o.','Mlynská 96','Borský Mikuláš','90877','0039814123',"
             "'2000999972','SK2000999972',9.5),"
             "('708','002','Mliečna farma Krivany','Hlavná 2','Krivany','08271','0030378643','2025236670',"
             "'SK2025236670',12.25)",
-            "INSERT INTO todb_chv VALUES ('205','006','002','Farma Ľadová',120,30),('205','006','004','HD Rovensko',80,12)",
+            "INSERT INTO todb_chv VALUES ('205','006','002','Farma Ľadová',120,30),('205','006','004','HD "
+            "Rovensko',80,12)",
             "INSERT INTO tbykodb VALUES (' HF','019','205','006',16.53),(' HF','023','205','006',26.91),"
             "('FLE','013','708','002',19.41),('FLE','014','708','002',0)",
             "INSERT INTO ttechnik (kokr,stok,technik,meno,pris) VALUES ('708','001','708010','Marek Hudák','2'),"
@@ -79,81 +85,85 @@ private slots:
         QTest::addColumn<QString>("nazRep");
         QTest::addColumn<QStringList>("expected"); // printed lines, in this order
 
-        QTest::newRow("ReportDSkrt")
-            << "ReportDSkrt" << "Dodavatelia" << Suppliers << ""
-            << QStringList{"Inseminačná spoločnosť - strediská",
-                           "spol. stred. názov spoločnosti názov strediska PSČ sídlo strediska",
-                           "01 000 AGROPLEM, a.s. sídlo spoločnosti 080 01 Prešov",
-                           "01 002 AGROPLEM, a.s. Stredisko Poprad 058 01 Poprad",
-                           "02 001 Plemenárske služby Žilina, š.p. Stredisko Ľubochňa 034 91 Ľubochňa",
-                           "Počet spoločností: 2 Počet stredísk: 3"};
-        QTest::newRow("ReportDUpln")
-            << "ReportDUpln" << "Dodavatelia" << Suppliers << ""
-            << QStringList{"01 AGROPLEM, a.s.",
-                           "závod: Závod inseminačných služieb",
-                           "Levočská 3, 080 01 Prešov",
-                           "IČO: 0031678254 DIČ: 2020487512 IČ DPH: SK2020487512",
-                           "002 Stredisko Poprad Huszova 22 058 01 Poprad",
-                           "Počet stredísk spoločnosti: 2",
-                           "02 Plemenárske služby Žilina, š.p.",
-                           "001 Stredisko Ľubochňa Hlavná 1 034 91 Ľubochňa",
-                           "Počet stredísk spoločnosti: 1",
-                           "Počet spoločností: 2 Počet stredísk: 3"};
-        QTest::newRow("ReportOSkrt")
-            << "ReportOSkrt" << "Odberatelia" << Customers << ""
-            << QStringList{"krOk pod názov podniku sídlo cena/úkon chovov",
-                           "205 006 Agro Borský Mikuláš, s.r.o. Borský Mikuláš 9,50 2",
-                           "708 002 Mliečna farma Krivany Krivany 12,25 0",
-                           "Počet odberateľov: 2 2"};
+        QTest::newRow("ReportDSkrt") << "ReportDSkrt"
+                                     << "Dodavatelia" << Suppliers << ""
+                                     << QStringList{
+                                            "Inseminačná spoločnosť - strediská",
+                                            "spol. stred. názov spoločnosti názov strediska PSČ sídlo strediska",
+                                            "01 000 AGROPLEM, a.s. sídlo spoločnosti 080 01 Prešov",
+                                            "01 002 AGROPLEM, a.s. Stredisko Poprad 058 01 Poprad",
+                                            "02 001 Plemenárske služby Žilina, š.p. Stredisko Ľubochňa 034 91 Ľubochňa",
+                                            "Počet spoločností: 2 Počet stredísk: 3"};
+        QTest::newRow("ReportDUpln") << "ReportDUpln"
+                                     << "Dodavatelia" << Suppliers << ""
+                                     << QStringList{"01 AGROPLEM, a.s.",
+                                                    "závod: Závod inseminačných služieb",
+                                                    "Levočská 3, 080 01 Prešov",
+                                                    "IČO: 0031678254 DIČ: 2020487512 IČ DPH: SK2020487512",
+                                                    "002 Stredisko Poprad Huszova 22 058 01 Poprad",
+                                                    "Počet stredísk spoločnosti: 2",
+                                                    "02 Plemenárske služby Žilina, š.p.",
+                                                    "001 Stredisko Ľubochňa Hlavná 1 034 91 Ľubochňa",
+                                                    "Počet stredísk spoločnosti: 1",
+                                                    "Počet spoločností: 2 Počet stredísk: 3"};
+        QTest::newRow("ReportOSkrt") << "ReportOSkrt"
+                                     << "Odberatelia" << Customers << ""
+                                     << QStringList{"krOk pod názov podniku sídlo cena/úkon chovov",
+                                                    "205 006 Agro Borský Mikuláš, s.r.o. Borský Mikuláš 9,50 2",
+                                                    "708 002 Mliečna farma Krivany Krivany 12,25 0",
+                                                    "Počet odberateľov: 2 2"};
         QTest::newRow("ReportOUpln")
-            << "ReportOUpln" << "Odberatelia" << Customers << ""
-            << QStringList{"205 006 Agro Borský Mikuláš, s.r.o. Mlynská 96 90877 Borský Mikuláš 0039814123 2000999972 "
-                           "SK2000999972 9,50",
-                           "002 Farma Ľadová",
-                           "004 HD Rovensko",
-                           "Počet chovov: 2",
-                           "708 002 Mliečna farma Krivany Hlavná 2 08271 Krivany 0030378643 2025236670 SK2025236670 12,25",
-                           "Počet chovov: 0",
-                           "Počet odberateľov: 2 Počet chovov: 2"};
-        QTest::newRow("ReportBOodb")
-            << "ReportBOodb" << "CenyBykOdb" << QString(Prices + QStringLiteral("ORDER BY t.krok,t.podn,t.byk_lin,t.byk_reg"))
-            << ""
-            << QStringList{"205 006 Agro Borský Mikuláš, s.r.o.",
-                           "HF 019 " + money(Price019),
-                           "HF 023 " + money(Price023),
-                           "Počet býkov: 2 priemerná cena " + money((Price019 + Price023) / 2),
-                           "708 002 Mliečna farma Krivany",
-                           "FLE 013 " + money(Price013),
-                           "Počet býkov: 1 priemerná cena " + money(Price013),
-                           "Počet odberateľov: 2 Počet cien: 3 priemerná cena "
-                               + money((Price019 + Price023 + Price013) / 3)};
-        QTest::newRow("ReportBObyk")
-            << "ReportBObyk" << "CenyBykOdb" << QString(Prices + QStringLiteral("ORDER BY t.byk_lin,t.byk_reg,t.krok,t.podn"))
-            << ""
-            << QStringList{"línia register krOk pod názov odberateľa cena dávky",
-                           "HF 019",
-                           "205 006 Agro Borský Mikuláš, s.r.o. " + money(Price019),
-                           "Počet odberateľov: 1 priemer " + money(Price019),
-                           "HF 023",
-                           "FLE 013",
-                           "708 002 Mliečna farma Krivany " + money(Price013),
-                           "Počet býkov: 3 Počet cien: 3 priemerná cena " + money((Price019 + Price023 + Price013) / 3)};
+            << "ReportOUpln"
+            << "Odberatelia" << Customers << ""
+            << QStringList{
+                   "205 006 Agro Borský Mikuláš, s.r.o. Mlynská 96 90877 Borský Mikuláš 0039814123 2000999972 "
+                   "SK2000999972 9,50",
+                   "002 Farma Ľadová",
+                   "004 HD Rovensko",
+                   "Počet chovov: 2",
+                   "708 002 Mliečna farma Krivany Hlavná 2 08271 Krivany 0030378643 2025236670 SK2025236670 12,25",
+                   "Počet chovov: 0",
+                   "Počet odberateľov: 2 Počet chovov: 2"};
+        QTest::newRow("ReportBOodb") << "ReportBOodb"
+                                     << "CenyBykOdb"
+                                     << QString(Prices + QStringLiteral("ORDER BY t.krok,t.podn,t.byk_lin,t.byk_reg"))
+                                     << ""
+                                     << QStringList{"205 006 Agro Borský Mikuláš, s.r.o.",
+                                                    "HF 019 " + money(Price019),
+                                                    "HF 023 " + money(Price023),
+                                                    "Počet býkov: 2 priemerná cena " + money((Price019 + Price023) / 2),
+                                                    "708 002 Mliečna farma Krivany",
+                                                    "FLE 013 " + money(Price013),
+                                                    "Počet býkov: 1 priemerná cena " + money(Price013),
+                                                    "Počet odberateľov: 2 Počet cien: 3 priemerná cena " +
+                                                        money((Price019 + Price023 + Price013) / 3)};
+        QTest::newRow("ReportBObyk") << "ReportBObyk"
+                                     << "CenyBykOdb"
+                                     << QString(Prices + QStringLiteral("ORDER BY t.byk_lin,t.byk_reg,t.krok,t.podn"))
+                                     << ""
+                                     << QStringList{"línia register krOk pod názov odberateľa cena dávky",
+                                                    "HF 019",
+                                                    "205 006 Agro Borský Mikuláš, s.r.o. " + money(Price019),
+                                                    "Počet odberateľov: 1 priemer " + money(Price019),
+                                                    "HF 023",
+                                                    "FLE 013",
+                                                    "708 002 Mliečna farma Krivany " + money(Price013),
+                                                    "Počet býkov: 3 Počet cien: 3 priemerná cena " +
+                                                        money((Price019 + Price023 + Price013) / 3)};
         QTest::newRow("ReportTechID podľa identifikácie")
-            << "ReportTechID" << "Technici" << QString(Technicians + QStringLiteral("ORDER BY kokr,technik"))
+            << "ReportTechID"
+            << "Technici" << QString(Technicians + QStringLiteral("ORDER BY kokr,technik"))
             << "Inseminační technici -podľa podnikov"
-            << QStringList{"Inseminační technici -podľa podnikov",
-                           "krOk stredisko technik meno kód príslušnosť",
-                           "205 003 205014 Jozef Baláž 0 vlastný",
-                           "205 003 205020 Ľubica Šťastná 1 podnikový",
-                           "708 001 708010 Marek Hudák 2 iná príslušnosť",
-                           "Počet technikov: 3"};
+            << QStringList{
+                   "Inseminační technici -podľa podnikov",         "krOk stredisko technik meno kód príslušnosť",
+                   "205 003 205014 Jozef Baláž 0 vlastný",         "205 003 205020 Ľubica Šťastná 1 podnikový",
+                   "708 001 708010 Marek Hudák 2 iná príslušnosť", "Počet technikov: 3"};
         QTest::newRow("ReportTechID podľa príslušnosti")
-            << "ReportTechID" << "Technici" << QString(Technicians + QStringLiteral("ORDER BY pris,kokr,technik"))
+            << "ReportTechID"
+            << "Technici" << QString(Technicians + QStringLiteral("ORDER BY pris,kokr,technik"))
             << "Inseminační technici -podľa príslušnosti"
-            << QStringList{"Inseminační technici -podľa príslušnosti",
-                           "205 003 205014 Jozef Baláž 0 vlastný",
-                           "205 003 205020 Ľubica Šťastná 1 podnikový",
-                           "708 001 708010 Marek Hudák 2 iná príslušnosť"};
+            << QStringList{"Inseminační technici -podľa príslušnosti", "205 003 205014 Jozef Baláž 0 vlastný",
+                           "205 003 205020 Ľubica Šťastná 1 podnikový", "708 001 708010 Marek Hudák 2 iná príslušnosť"};
     }
     void printsTheNameLists()
     {

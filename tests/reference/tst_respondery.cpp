@@ -1,7 +1,7 @@
 #include "db/tdmbovidat.h"
-#include "ui/lokalizacia.h"
 #include "reference/respondery.h"
 #include "support/testdb.h"
+#include "ui/lokalizacia.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,12 +46,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("1234") << "1234" << "SK000000001234";
-        QTest::newRow("blanks around") << " 7 " << "SK000000000007";
-        QTest::newRow("full twelve digits") << "123456789012" << "SK123456789012";
-        QTest::newRow("with country code stays") << "CZ000000000555" << "CZ000000000555";
-        QTest::newRow("zero stays") << "0" << "0";
-        QTest::newRow("empty stays") << "" << "";
+        QTest::newRow("1234") << "1234"
+                              << "SK000000001234";
+        QTest::newRow("blanks around") << " 7 "
+                                       << "SK000000000007";
+        QTest::newRow("full twelve digits") << "123456789012"
+                                            << "SK123456789012";
+        QTest::newRow("with country code stays") << "CZ000000000555"
+                                                 << "CZ000000000555";
+        QTest::newRow("zero stays") << "0"
+                                    << "0";
+        QTest::newRow("empty stays") << ""
+                                     << "";
     }
     void cowNumber()
     {
@@ -66,8 +72,8 @@ private slots:
         QTest::addColumn<QStringList>("cows");
         QTest::newRow("by cow number") << PoradieResponderov::PodlaPlemennice
                                        << QStringList{"CZ000000000555", "SK000000000007", "SK000000001234"};
-        QTest::newRow("by responder as text") << PoradieResponderov::PodlaRespondera
-                                              << QStringList{"CZ000000000555", "SK000000001234", "SK000000000007"};
+        QTest::newRow("by responder as text")
+            << PoradieResponderov::PodlaRespondera << QStringList{"CZ000000000555", "SK000000001234", "SK000000000007"};
     }
     void ordering()
     {
@@ -96,16 +102,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("responder");
-        QTest::newRow("typed as 1234") << "1234" << "30";
-        QTest::newRow("typed as 7") << "7" << "500";
-        QTest::newRow("unknown") << "99" << "";
+        QTest::newRow("typed as 1234") << "1234"
+                                       << "30";
+        QTest::newRow("typed as 7") << "7"
+                                    << "500";
+        QTest::newRow("unknown") << "99"
+                                 << "";
     }
     void findResponderOfCow()
     {
         QFETCH(QString, typed);
         QFETCH(QString, responder);
         openList(PoradieResponderov::PodlaPlemennice);
-        const int row = ui::lokalizujPodlaMien(model, Respondery::hladanieRespondera(Respondery::cisloPlemennice(typed)));
+        const int row =
+            ui::lokalizujPodlaMien(model, Respondery::hladanieRespondera(Respondery::cisloPlemennice(typed)));
         QCOMPARE(row >= 0, !responder.isEmpty());
         if (row >= 0)
             QCOMPARE(model.data(model.index(row, 5)).toString(), responder);
@@ -116,15 +126,31 @@ private slots:
         QTest::addColumn<QString>("podn");
         QTest::addColumn<QString>("responder");
         QTest::addColumn<QString>("cow");
-        QTest::newRow("company 1, 30") << "001" << "30" << "SK000000001234";
-        QTest::newRow("company 1, prefix 5") << "001" << "5" << "SK000000000007";
-        QTest::newRow("company 2, 1") << "002" << "1" << "CZ000000000555";
-        QTest::newRow("wrong company") << "002" << "30" << "";
+        QTest::newRow("company 1, 30") << "001"
+                                       << "30"
+                                       << "SK000000001234";
+        QTest::newRow("company 1, prefix 5") << "001"
+                                             << "5"
+                                             << "SK000000000007";
+        QTest::newRow("company 2, 1") << "002"
+                                      << "1"
+                                      << "CZ000000000555";
+        QTest::newRow("wrong company") << "002"
+                                       << "30"
+                                       << "";
         // The responder is a number however the list shows it or it was typed.
-        QTest::newRow("as the list shows it") << "002" << "0001" << "CZ000000000555";
-        QTest::newRow("with blanks") << "002" << " 1 " << "CZ000000000555";
-        QTest::newRow("leading zeros, prefix") << "001" << "005" << "SK000000000007";
-        QTest::newRow("zeros, wrong company") << "002" << "0030" << "";
+        QTest::newRow("as the list shows it") << "002"
+                                              << "0001"
+                                              << "CZ000000000555";
+        QTest::newRow("with blanks") << "002"
+                                     << " 1 "
+                                     << "CZ000000000555";
+        QTest::newRow("leading zeros, prefix") << "001"
+                                               << "005"
+                                               << "SK000000000007";
+        QTest::newRow("zeros, wrong company") << "002"
+                                              << "0030"
+                                              << "";
     }
     void findCowOfResponder()
     {
@@ -132,8 +158,8 @@ private slots:
         QFETCH(QString, responder);
         QFETCH(QString, cow);
         openList(PoradieResponderov::PodlaPlemennice);
-        const int row = ui::lokalizujPodlaMien(model, Respondery::hladaniePlemennice(QStringLiteral("101"), podn,
-                                                                               QStringLiteral("001"), responder));
+        const int row = ui::lokalizujPodlaMien(
+            model, Respondery::hladaniePlemennice(QStringLiteral("101"), podn, QStringLiteral("001"), responder));
         QCOMPARE(row >= 0, !cow.isEmpty());
         if (row >= 0)
             QCOMPARE(model.data(model.index(row, 3)).toString(), cow);

@@ -30,11 +30,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("42") << "42" << "000042" << "";
-        QTest::newRow("full") << "123456" << "123456" << "";
-        QTest::newRow("empty") << "" << "" << textyTechnici::NespravnyTechnik;
-        QTest::newRow("letters") << "ab" << "ab" << textyTechnici::NespravnyTechnik;
-        QTest::newRow("seven digits") << "1234567" << "1234567" << textyTechnici::NespravnyTechnik;
+        QTest::newRow("42") << "42"
+                            << "000042"
+                            << "";
+        QTest::newRow("full") << "123456"
+                              << "123456"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "" << textyTechnici::NespravnyTechnik;
+        QTest::newRow("letters") << "ab"
+                                 << "ab" << textyTechnici::NespravnyTechnik;
+        QTest::newRow("seven digits") << "1234567"
+                                      << "1234567" << textyTechnici::NespravnyTechnik;
     }
     void technicianNumber()
     {
@@ -68,10 +75,11 @@ private slots:
     void duplicateRefused()
     {
         Technici t(dm);
-        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000042"), QStringLiteral("Novák"), QStringLiteral("0")});
-        QVERIFY_THROWS_EXCEPTION(db::DbError, t.pridajTechnika({QStringLiteral("101"), QStringLiteral("002"),
-                                                                QStringLiteral("000042"), QStringLiteral("Iný"),
-                                                                QStringLiteral("1")}));
+        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000042"),
+                          QStringLiteral("Novák"), QStringLiteral("0")});
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, t.pridajTechnika({QStringLiteral("101"), QStringLiteral("002"), QStringLiteral("000042"),
+                                           QStringLiteral("Iný"), QStringLiteral("1")}));
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT meno FROM ttechnik")).toString(), QStringLiteral("Novák"));
     }
 
@@ -81,10 +89,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("technicians");
         QTest::addColumn<QStringList>("affiliations");
-        QTest::newRow("by identification") << TlacTechnikov::PodlaIdentifikacie
-                                           << "Inseminační technici -podľa podnikov"
-                                           << QStringList{"000001", "000002", "000003"}
-                                           << QStringList{"podnikový", "iná príslušnosť", "vlastný"};
+        QTest::newRow("by identification")
+            << TlacTechnikov::PodlaIdentifikacie << "Inseminační technici -podľa podnikov"
+            << QStringList{"000001", "000002", "000003"} << QStringList{"podnikový", "iná príslušnosť", "vlastný"};
         QTest::newRow("by affiliation") << TlacTechnikov::PodlaPrislusnosti
                                         << "Inseminační technici -podľa príslušnosti"
                                         << QStringList{"000003", "000001", "000002"}
@@ -97,9 +104,12 @@ private slots:
         QFETCH(QStringList, technicians);
         QFETCH(QStringList, affiliations);
         Technici t(dm);
-        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000002"), QStringLiteral("B"), QStringLiteral("2")});
-        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000001"), QStringLiteral("A"), QStringLiteral("1")});
-        t.pridajTechnika({QStringLiteral("102"), QStringLiteral("001"), QStringLiteral("000003"), QStringLiteral("C"), QStringLiteral("0")});
+        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000002"), QStringLiteral("B"),
+                          QStringLiteral("2")});
+        t.pridajTechnika({QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("000001"), QStringLiteral("A"),
+                          QStringLiteral("1")});
+        t.pridajTechnika({QStringLiteral("102"), QStringLiteral("001"), QStringLiteral("000003"), QStringLiteral("C"),
+                          QStringLiteral("0")});
         QCOMPARE(Technici::nazovReportu(order), title);
         auto q = dm.newQuery();
         q.clear();

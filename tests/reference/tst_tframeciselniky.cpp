@@ -31,7 +31,7 @@ class TestTFrameCiselniky : public QObject {
     std::unique_ptr<TFrameCiselniky> frame;
 
     void exec(const QString &statement) { test::exec(dm, statement); }
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *find(const QString &name) const
     {
         T *found = frame->findChild<T *>(name);
@@ -81,19 +81,38 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("titles");
         const QStringList two{QStringLiteral("kód"), QStringLiteral("   popis")};
-        QTest::newRow("Technologia") << "Technologia" << "&Technológia INS" << "Typy technológie inseminácie "
+        QTest::newRow("Technologia") << "Technologia"
+                                     << "&Technológia INS"
+                                     << "Typy technológie inseminácie "
                                      << "ctechnol" << two;
-        QTest::newRow("TechnologiaET") << "TechnologiaET" << "&Technológia ET" << "Typy technológie prenosu ET "
+        QTest::newRow("TechnologiaET") << "TechnologiaET"
+                                       << "&Technológia ET"
+                                       << "Typy technológie prenosu ET "
                                        << "ctprenet" << two;
-        QTest::newRow("ZnakyTelnosti") << "ZnakyTelnosti" << "&Znaky teľnosti" << "Znaky teľnosti " << "ctelnost" << two;
-        QTest::newRow("SexSemeno") << "SexSemeno" << "&Sexované semeno" << "Kódy sexovaného semena " << "csexsem" << two;
-        QTest::newRow("Pohlavie") << "Pohlavie" << "&Pohlavie" << "Kódy pohlavia pri otelení " << "cpohlav"
-                                  << (two + QStringList{QStringLiteral("  skratka")});
-        QTest::newRow("KategoriaHD") << "KategoriaHD" << "&Kategória HD" << "Kategórie hovädzieho dobytka " << "chdkateg"
-                                     << two;
-        QTest::newRow("PovodHD") << "PovodHD" << "&Pôvod HD" << "Kódy pôvodu hovädzieho dobytka " << "chdpovod" << two;
-        QTest::newRow("DovodVyradenia") << "DovodVyradenia" << "&Dovod vyradenia" << "Dôvody vyradenia " << "cdovvyr"
-                                        << two;
+        QTest::newRow("ZnakyTelnosti") << "ZnakyTelnosti"
+                                       << "&Znaky teľnosti"
+                                       << "Znaky teľnosti "
+                                       << "ctelnost" << two;
+        QTest::newRow("SexSemeno") << "SexSemeno"
+                                   << "&Sexované semeno"
+                                   << "Kódy sexovaného semena "
+                                   << "csexsem" << two;
+        QTest::newRow("Pohlavie") << "Pohlavie"
+                                  << "&Pohlavie"
+                                  << "Kódy pohlavia pri otelení "
+                                  << "cpohlav" << (two + QStringList{QStringLiteral("  skratka")});
+        QTest::newRow("KategoriaHD") << "KategoriaHD"
+                                     << "&Kategória HD"
+                                     << "Kategórie hovädzieho dobytka "
+                                     << "chdkateg" << two;
+        QTest::newRow("PovodHD") << "PovodHD"
+                                 << "&Pôvod HD"
+                                 << "Kódy pôvodu hovädzieho dobytka "
+                                 << "chdpovod" << two;
+        QTest::newRow("DovodVyradenia") << "DovodVyradenia"
+                                        << "&Dovod vyradenia"
+                                        << "Dôvody vyradenia "
+                                        << "cdovvyr" << two;
     }
     void sheets()
     {
@@ -115,8 +134,7 @@ private slots:
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(shownTitles(grid), titles);
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-        QCOMPARE(grid->model()->rowCount(),
-                 test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt());
+        QCOMPARE(grid->model()->rowCount(), test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt());
         QVERIFY(grid->model()->rowCount() > 0);
         QCOMPARE(grid->currentIndex().row(), 0);
 
@@ -218,7 +236,9 @@ private slots:
         } else {
             QCOMPARE(ui::visibleTabSheets(pages()).size(), 8);
             QCOMPARE(find<QGroupBox>(QStringLiteral("GroupBoxTechnologia"))->title(),
-                     reference::Ciselnik::vsetky().at(pages()->indexOf(find(QStringLiteral("TabSheetTechnologia")))).skupina);
+                     reference::Ciselnik::vsetky()
+                         .at(pages()->indexOf(find(QStringLiteral("TabSheetTechnologia"))))
+                         .skupina);
         }
     }
 };

@@ -2,7 +2,6 @@
 // company, then price; an existing pair refused; the price bounds; the pick
 // list searches; the printed lists.
 #include "db/tdmbovidat.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkabykodberatel.h"
 #include "reports/engine/reportproject.h"
 #include "support/formular.h"
@@ -11,6 +10,7 @@
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ using Button = ui::DBNavigator::Button;
 namespace {
 const QString DbName = QStringLiteral("tst_zalozkabykodberatel");
 const QString Caption = QStringLiteral("Menovka");
-}
+} // namespace
 
 class TestZalozkaBykOdberatel : public QObject {
     Q_OBJECT
@@ -52,8 +52,7 @@ class TestZalozkaBykOdberatel : public QObject {
         const int r = ui::currentRow(g);
         if (r < 0)
             return {};
-        return g->model()->index(r, 0).data().toString() + QLatin1Char('|')
-            + g->model()->index(r, 1).data().toString();
+        return g->model()->index(r, 0).data().toString() + QLatin1Char('|') + g->model()->index(r, 1).data().toString();
     }
     QString listColumn(int visual)
     {
@@ -65,8 +64,8 @@ class TestZalozkaBykOdberatel : public QObject {
     void action(int item) { z->RadioGroupABykOdber->button(item)->click(); }
     bool keysDisabled() const
     {
-        return !z->DBEditBlin->isEnabled() && !z->DBEditBreg->isEnabled() && !z->DBEditOkrok->isEnabled()
-            && !z->DBEditOpod->isEnabled();
+        return !z->DBEditBlin->isEnabled() && !z->DBEditBreg->isEnabled() && !z->DBEditOkrok->isEnabled() &&
+               !z->DBEditOpod->isEnabled();
     }
     // "pridaj", then the bull and the company found by the searches and taken.
     void pickPair(const QString &line, const QString &reg, const QString &krok, const QString &podn)
@@ -357,10 +356,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("reg");
         QTest::addColumn<QString>("found"); // empty: not found
-        QTest::newRow("line, case ignored") << "hf" << "" << " HF|001";
-        QTest::newRow("line and register") << "hf" << "3" << " HF|003";
-        QTest::newRow("register") << "" << "002" << "  A|002";
-        QTest::newRow("unknown line") << "x" << "" << "";
+        QTest::newRow("line, case ignored") << "hf"
+                                            << ""
+                                            << " HF|001";
+        QTest::newRow("line and register") << "hf"
+                                           << "3"
+                                           << " HF|003";
+        QTest::newRow("register") << ""
+                                  << "002"
+                                  << "  A|002";
+        QTest::newRow("unknown line") << "x"
+                                      << ""
+                                      << "";
     }
     void bullSearch()
     {
@@ -388,11 +395,26 @@ private slots:
         QTest::addColumn<QString>("podn");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found"); // empty: not found
-        QTest::newRow("district") << "102" << "" << "" << "102|001";
-        QTest::newRow("district and company") << "101" << "002" << "" << "101|002";
-        QTest::newRow("name, case ignored") << "" << "" << "coop" << "102|001";
-        QTest::newRow("company and name") << "" << "001" << "co" << "102|001";
-        QTest::newRow("unknown name") << "" << "" << "nikto" << "";
+        QTest::newRow("district") << "102"
+                                  << ""
+                                  << ""
+                                  << "102|001";
+        QTest::newRow("district and company") << "101"
+                                              << "002"
+                                              << ""
+                                              << "101|002";
+        QTest::newRow("name, case ignored") << ""
+                                            << ""
+                                            << "coop"
+                                            << "102|001";
+        QTest::newRow("company and name") << ""
+                                          << "001"
+                                          << "co"
+                                          << "102|001";
+        QTest::newRow("unknown name") << ""
+                                      << ""
+                                      << "nikto"
+                                      << "";
     }
     void companySearch()
     {
@@ -409,7 +431,8 @@ private slots:
         z->ButtonVyhladajOdberatela->click();
         QCOMPARE(z->RadioGroupOdber->itemIndex(), -1);
         if (found.isEmpty()) {
-            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
+            QCOMPARE(dialogs.texts(),
+                     QStringList{QStringLiteral("Uvedený podnik nie je v menovke Odberatelia - podniky !")});
             QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         } else {
             QVERIFY(dialogs.entries.isEmpty());

@@ -2,13 +2,13 @@
 // the checks of the boxes with their messages, the customer prices kept in step,
 // and the bull search.
 #include "db/tdmbovidat.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkabyky.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,7 +28,7 @@ using Button = ui::DBNavigator::Button;
 namespace {
 const QString DbName = QStringLiteral("tst_zalozkabyky");
 const QString Caption = QStringLiteral("Býky");
-}
+} // namespace
 
 class TestZalozkaByky : public QObject {
     Q_OBJECT
@@ -46,8 +46,8 @@ class TestZalozkaByky : public QObject {
     }
     QString currentBull()
     {
-        return z->zoznam->hodnota(QStringLiteral("byk_lin")) + QLatin1Char('|')
-            + z->zoznam->hodnota(QStringLiteral("byk_reg"));
+        return z->zoznam->hodnota(QStringLiteral("byk_lin")) + QLatin1Char('|') +
+               z->zoznam->hodnota(QStringLiteral("byk_reg"));
     }
     void toBull(const QString &lin, const QString &reg)
     {
@@ -89,7 +89,10 @@ class TestZalozkaByky : public QObject {
         z->DBEditCenaDav->setFocus(Qt::MouseFocusReason);
         test::typeAndLeave(z->DBEditCenaDav, QStringLiteral("10"));
     }
-    QString bulls() { return rows(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, cena_davka FROM tbyci ORDER BY 1, 2")); }
+    QString bulls()
+    {
+        return rows(QStringLiteral("SELECT byk_lin, byk_reg, byk_meno, cena_davka FROM tbyci ORDER BY 1, 2"));
+    }
     bool groupsShown() const { return z->RadioGroupBykS->isVisible() && z->GroupBoxByk->isVisible(); }
 
 private slots:
@@ -124,8 +127,7 @@ private slots:
     {
         const QHeaderView *h = z->DBGridByk->horizontalHeader();
         QCOMPARE(h->model()->headerData(h->logicalIndex(0), Qt::Horizontal), QVariant(QStringLiteral("línia")));
-        QCOMPARE(h->model()->headerData(h->logicalIndex(16), Qt::Horizontal),
-                 QVariant(QStringLiteral("cena dávky")));
+        QCOMPARE(h->model()->headerData(h->logicalIndex(16), Qt::Horizontal), QVariant(QStringLiteral("cena dávky")));
         QCOMPARE(z->DBGridByk->model()->rowCount(), 3);
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QVERIFY(!z->DBEditLinia->isEnabled() && !z->DBEditCenaDav->isEnabled());
@@ -180,19 +182,49 @@ private slots:
         QTest::addColumn<QString>("kept");
         const QString unknownLine = QStringLiteral("Uvedená línia nie je v súbore línií !");
         const QString badPrice = QStringLiteral("Nesprávne uvedená cena dávky !");
-        QTest::newRow("line empty") << "DBEditLinia" << "" << "Nesprávne uvedený kód línie !" << Caption << "";
-        QTest::newRow("line unknown") << "DBEditLinia" << "x" << unknownLine << Caption << "  X";
-        QTest::newRow("line known") << "DBEditLinia" << "a" << "" << "" << "  A";
-        QTest::newRow("register 0") << "DBEditReg" << "0" << "Nesprávne uvedený register býka !" << Caption << "0";
-        QTest::newRow("register taken") << "DBEditReg" << "1" << "Uvedený býk je už v súbore býkov !" << Caption
-                                        << "001";
-        QTest::newRow("sire's line unknown") << "DBEditLiniaO" << "zz" << unknownLine << "Býky " << "";
-        QTest::newRow("sire's line empty") << "DBEditLiniaO" << "" << "" << "" << "";
-        QTest::newRow("sire's line known") << "DBEditLiniaO" << "hf" << "" << "" << " HF";
-        QTest::newRow("owner number") << "DBEditDod" << "5" << "" << "" << "05";
-        QTest::newRow("price 100000") << "DBEditCenaDav" << "100000" << badPrice << Caption << "100000";
-        QTest::newRow("price below 0") << "DBEditCenaDav" << "-1" << badPrice << Caption << "-1";
-        QTest::newRow("price with comma") << "DBEditCenaDav" << "99999,99" << "" << "" << "99999,99";
+        QTest::newRow("line empty") << "DBEditLinia"
+                                    << ""
+                                    << "Nesprávne uvedený kód línie !" << Caption << "";
+        QTest::newRow("line unknown") << "DBEditLinia"
+                                      << "x" << unknownLine << Caption << "  X";
+        QTest::newRow("line known") << "DBEditLinia"
+                                    << "a"
+                                    << ""
+                                    << ""
+                                    << "  A";
+        QTest::newRow("register 0") << "DBEditReg"
+                                    << "0"
+                                    << "Nesprávne uvedený register býka !" << Caption << "0";
+        QTest::newRow("register taken") << "DBEditReg"
+                                        << "1"
+                                        << "Uvedený býk je už v súbore býkov !" << Caption << "001";
+        QTest::newRow("sire's line unknown") << "DBEditLiniaO"
+                                             << "zz" << unknownLine << "Býky "
+                                             << "";
+        QTest::newRow("sire's line empty") << "DBEditLiniaO"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("sire's line known") << "DBEditLiniaO"
+                                           << "hf"
+                                           << ""
+                                           << ""
+                                           << " HF";
+        QTest::newRow("owner number") << "DBEditDod"
+                                      << "5"
+                                      << ""
+                                      << ""
+                                      << "05";
+        QTest::newRow("price 100000") << "DBEditCenaDav"
+                                      << "100000" << badPrice << Caption << "100000";
+        QTest::newRow("price below 0") << "DBEditCenaDav"
+                                       << "-1" << badPrice << Caption << "-1";
+        QTest::newRow("price with comma") << "DBEditCenaDav"
+                                          << "99999,99"
+                                          << ""
+                                          << ""
+                                          << "99999,99";
     }
     void boxChecks()
     {
@@ -232,18 +264,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString unknownLine = QStringLiteral("Uvedená línia nie je v súbore línií !");
         const QString badPrice = QStringLiteral("Nesprávne uvedená cena dávky !");
-        QTest::newRow("line emptied") << 0 << "DBEditLinia" << "" << false << "Nesprávne uvedený kód línie !" << Caption;
-        QTest::newRow("line unknown, focus in it") << 0 << "DBEditLinia" << "x" << true << unknownLine << Caption;
-        QTest::newRow("register emptied, focus in it")
-            << 0 << "DBEditReg" << "" << true << "Nesprávne uvedený register býka !" << Caption;
-        QTest::newRow("register taken") << 0 << "DBEditReg" << "1" << false << "Uvedený býk je už v súbore býkov !"
-                                        << Caption;
-        QTest::newRow("sire's line unknown") << 0 << "DBEditLiniaO" << "zz" << false << unknownLine << "Býky ";
-        QTest::newRow("price 100000, focus in it") << 0 << "DBEditCenaDav" << "100000" << true << badPrice << Caption;
-        QTest::newRow("correcting: price below 0, focus in it")
-            << 1 << "DBEditCenaDav" << "-1" << true << badPrice << Caption;
-        QTest::newRow("correcting: sire's line unknown") << 1 << "DBEditLiniaO" << "zz" << false << unknownLine
-                                                         << "Býky ";
+        QTest::newRow("line emptied") << 0 << "DBEditLinia"
+                                      << "" << false << "Nesprávne uvedený kód línie !" << Caption;
+        QTest::newRow("line unknown, focus in it") << 0 << "DBEditLinia"
+                                                   << "x" << true << unknownLine << Caption;
+        QTest::newRow("register emptied, focus in it") << 0 << "DBEditReg"
+                                                       << "" << true << "Nesprávne uvedený register býka !" << Caption;
+        QTest::newRow("register taken") << 0 << "DBEditReg"
+                                        << "1" << false << "Uvedený býk je už v súbore býkov !" << Caption;
+        QTest::newRow("sire's line unknown") << 0 << "DBEditLiniaO"
+                                             << "zz" << false << unknownLine << "Býky ";
+        QTest::newRow("price 100000, focus in it") << 0 << "DBEditCenaDav"
+                                                   << "100000" << true << badPrice << Caption;
+        QTest::newRow("correcting: price below 0, focus in it") << 1 << "DBEditCenaDav"
+                                                                << "-1" << true << badPrice << Caption;
+        QTest::newRow("correcting: sire's line unknown") << 1 << "DBEditLiniaO"
+                                                         << "zz" << false << unknownLine << "Býky ";
     }
     void postChecksEveryBox()
     {
@@ -295,7 +331,7 @@ private slots:
 
     void boxesTakeWhatTheirColumnHolds()
     {
-        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditLinia, 3}, {z->DBEditReg, 3},   {z->DBEditMeno, 40},
+        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditLinia, 3},  {z->DBEditReg, 3},  {z->DBEditMeno, 40},
                                                      {z->DBEditMatka, 14}, {z->DBEditppl1, 2}, {z->DBEditppl5, 2},
                                                      {z->DBEditDod, 2},    {z->DBEditRegO, 3}};
         for (const auto &[box, length] : lengths)
@@ -306,8 +342,7 @@ private slots:
     {
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("prices");
-        QTest::newRow("Yes: the customers follow") << true
-                                                   << "  A|002|101|30; HF|001|101|60.5; HF|001|102|60.5";
+        QTest::newRow("Yes: the customers follow") << true << "  A|002|101|30; HF|001|101|60.5; HF|001|102|60.5";
         QTest::newRow("No: the customers stay") << false << "  A|002|101|30; HF|001|101|50; HF|001|102|45";
     }
     void correctingThePrice()
@@ -334,8 +369,8 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT cena_davka FROM tbyci WHERE byk_lin = ' HF' AND byk_reg = '001'")),
                  QStringLiteral("60.5"));
         QCOMPARE(customerPrices(), prices);
-        QCOMPARE(dialogs.texts(), answer ? QStringList{QStringLiteral("Súbor cien dávok Býk-Odberateľ bol upravený !")}
-                                         : QStringList());
+        QCOMPARE(dialogs.texts(),
+                 answer ? QStringList{QStringLiteral("Súbor cien dávok Býk-Odberateľ bol upravený !")} : QStringList());
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QVERIFY(groupsShown());
     }
@@ -349,16 +384,31 @@ private slots:
         QTest::addColumn<QString>("typedColumn");
         QTest::addColumn<QString>("emptiedBox");
         QTest::addColumn<QString>("emptiedColumn");
-        QTest::newRow("mother NULL, name typed, sire register emptied")
-            << "matka" << "DBEditMeno" << "byk_meno" << "DBEditRegO" << "otec_reg";
-        QTest::newRow("first breed NULL, mother typed, name emptied")
-            << "ppl1" << "DBEditMatka" << "matka" << "DBEditMeno" << "byk_meno";
-        QTest::newRow("name NULL, second breed typed, mother emptied")
-            << "byk_meno" << "DBEditppl2" << "ppl2" << "DBEditMatka" << "matka";
-        QTest::newRow("sire line NULL, fifth breed typed, first breed emptied")
-            << "otec_lin" << "DBEditppl5" << "ppl5" << "DBEditppl1" << "ppl1";
-        QTest::newRow("sire register NULL, mother typed, sire line emptied")
-            << "otec_reg" << "DBEditMatka" << "matka" << "DBEditLiniaO" << "otec_lin";
+        QTest::newRow("mother NULL, name typed, sire register emptied") << "matka"
+                                                                        << "DBEditMeno"
+                                                                        << "byk_meno"
+                                                                        << "DBEditRegO"
+                                                                        << "otec_reg";
+        QTest::newRow("first breed NULL, mother typed, name emptied") << "ppl1"
+                                                                      << "DBEditMatka"
+                                                                      << "matka"
+                                                                      << "DBEditMeno"
+                                                                      << "byk_meno";
+        QTest::newRow("name NULL, second breed typed, mother emptied") << "byk_meno"
+                                                                       << "DBEditppl2"
+                                                                       << "ppl2"
+                                                                       << "DBEditMatka"
+                                                                       << "matka";
+        QTest::newRow("sire line NULL, fifth breed typed, first breed emptied") << "otec_lin"
+                                                                                << "DBEditppl5"
+                                                                                << "ppl5"
+                                                                                << "DBEditppl1"
+                                                                                << "ppl1";
+        QTest::newRow("sire register NULL, mother typed, sire line emptied") << "otec_reg"
+                                                                             << "DBEditMatka"
+                                                                             << "matka"
+                                                                             << "DBEditLiniaO"
+                                                                             << "otec_lin";
     }
     void correctionKeepsNull()
     {
@@ -416,7 +466,8 @@ private slots:
     {
         toBull(QStringLiteral(" HF"), QStringLiteral("001"));
         action(2);
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Býk bude vymazaný zo súboru cien dávok Býk-Odberateľ !")});
+        QCOMPARE(dialogs.texts(),
+                 QStringList{QStringLiteral("Býk bude vymazaný zo súboru cien dávok Býk-Odberateľ !")});
         QCOMPARE(dialogs.last().caption, Caption);
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Warning);
         QCOMPARE(buttons(), QList<Button>{Button::Delete});
@@ -443,13 +494,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found"); // empty: not found
         // Sorted by name: ADAM (  A 002), ALFA ( HF 003), BOB ( HF 001).
-        QTest::newRow("line, in the order shown") << "hf" << "" << "" << " HF|003";
-        QTest::newRow("line and register") << "HF" << "1" << "" << " HF|001";
-        QTest::newRow("name, case ignored") << "" << "" << "al" << " HF|003";
-        QTest::newRow("register") << "" << "002" << "" << "  A|002";
-        QTest::newRow("line and name") << "a" << "" << "ad" << "  A|002";
-        QTest::newRow("unknown name") << "" << "" << "zzz" << "";
-        QTest::newRow("register on another line") << "a" << "001" << "" << "";
+        QTest::newRow("line, in the order shown") << "hf"
+                                                  << ""
+                                                  << ""
+                                                  << " HF|003";
+        QTest::newRow("line and register") << "HF"
+                                           << "1"
+                                           << ""
+                                           << " HF|001";
+        QTest::newRow("name, case ignored") << ""
+                                            << ""
+                                            << "al"
+                                            << " HF|003";
+        QTest::newRow("register") << ""
+                                  << "002"
+                                  << ""
+                                  << "  A|002";
+        QTest::newRow("line and name") << "a"
+                                       << ""
+                                       << "ad"
+                                       << "  A|002";
+        QTest::newRow("unknown name") << ""
+                                      << ""
+                                      << "zzz"
+                                      << "";
+        QTest::newRow("register on another line") << "a"
+                                                  << "001"
+                                                  << ""
+                                                  << "";
     }
     void search()
     {

@@ -3,7 +3,6 @@
 // postcodes filled only in a new record, a refused store keeping what was typed,
 // and the two printed lists.
 #include "db/tdmbovidat.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkadodavatelia.h"
 #include "reports/engine/reportproject.h"
 #include "support/formular.h"
@@ -11,6 +10,7 @@
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,7 +27,7 @@ using Button = ui::DBNavigator::Button;
 namespace {
 const QString DbName = QStringLiteral("tst_zalozkadodavatelia");
 const QString Caption = QStringLiteral("Pridaj stredisko");
-}
+} // namespace
 
 class TestZalozkaDodavatelia : public QObject {
     Q_OBJECT
@@ -168,11 +168,16 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("message");
-        QTest::newRow("company name") << "DBEditSpolN" << "Nesprávne uvedený názov spoločnosti !";
-        QTest::newRow("plant") << "DBEditSpolZN" << "Nesprávne uvedený názov závodu !";
-        QTest::newRow("company seat") << "DBEditSpolS" << "Nesprávne uvedené sídlo spoločnosti !";
-        QTest::newRow("centre name") << "DBEditStrN" << "Nesprávne uvedený názov strediska !";
-        QTest::newRow("centre seat") << "DBEditStrS" << "Nesprávne uvedené sídlo strediska !";
+        QTest::newRow("company name") << "DBEditSpolN"
+                                      << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("plant") << "DBEditSpolZN"
+                               << "Nesprávne uvedený názov závodu !";
+        QTest::newRow("company seat") << "DBEditSpolS"
+                                      << "Nesprávne uvedené sídlo spoločnosti !";
+        QTest::newRow("centre name") << "DBEditStrN"
+                                     << "Nesprávne uvedený názov strediska !";
+        QTest::newRow("centre seat") << "DBEditStrS"
+                                     << "Nesprávne uvedené sídlo strediska !";
     }
     void requiredTextsRefusedEmpty()
     {
@@ -196,10 +201,10 @@ private slots:
         test::typeAndLeave(z->DBEditSpol, QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), z->DBEditStr);
         const QList<QPair<QLineEdit *, QString>> copied{
-            {z->DBEditSpolN, QStringLiteral("PLEMKO")},     {z->DBEditSpolZN, QStringLiteral("ZÁVOD SEVER")},
-            {z->DBEditSpolUl, QStringLiteral("HLAVNÁ 1")},  {z->DBEditSpolPSC, QStringLiteral("91701")},
-            {z->DBEditSpolS, QStringLiteral("TRNAVA")},     {z->DBEditICO, QStringLiteral("0000012345")},
-            {z->DBEditDIC, QStringLiteral("0000067890")},   {z->DBEditICDPH, QStringLiteral("SK2020")}};
+            {z->DBEditSpolN, QStringLiteral("PLEMKO")},    {z->DBEditSpolZN, QStringLiteral("ZÁVOD SEVER")},
+            {z->DBEditSpolUl, QStringLiteral("HLAVNÁ 1")}, {z->DBEditSpolPSC, QStringLiteral("91701")},
+            {z->DBEditSpolS, QStringLiteral("TRNAVA")},    {z->DBEditICO, QStringLiteral("0000012345")},
+            {z->DBEditDIC, QStringLiteral("0000067890")},  {z->DBEditICDPH, QStringLiteral("SK2020")}};
         for (const auto &[box, text] : copied)
             QCOMPARE(box->text(), text);
         QVERIFY(z->DBEditStrN->text().isEmpty());
@@ -257,14 +262,26 @@ private slots:
         QTest::addColumn<QString>("typedColumn");
         QTest::addColumn<QString>("emptiedBox");
         QTest::addColumn<QString>("emptiedColumn");
-        QTest::newRow("street NULL, centre name typed, VAT number emptied")
-            << "spol_UlicaCis" << "DBEditStrN" << "stred_nazov" << "DBEditICDPH" << "ICDPH";
-        QTest::newRow("registration number NULL, street typed, centre street emptied")
-            << "ICO" << "DBEditSpolUl" << "spol_UlicaCis" << "DBEditStrUl" << "stred_UlicaCis";
-        QTest::newRow("centre postcode NULL, VAT number typed, company postcode emptied")
-            << "stred_PSC" << "DBEditICDPH" << "ICDPH" << "DBEditSpolPSC" << "spol_PSC";
-        QTest::newRow("tax number NULL, centre seat typed, registration number emptied")
-            << "DICO" << "DBEditStrS" << "stred_sidlo" << "DBEditICO" << "ICO";
+        QTest::newRow("street NULL, centre name typed, VAT number emptied") << "spol_UlicaCis"
+                                                                            << "DBEditStrN"
+                                                                            << "stred_nazov"
+                                                                            << "DBEditICDPH"
+                                                                            << "ICDPH";
+        QTest::newRow("registration number NULL, street typed, centre street emptied") << "ICO"
+                                                                                       << "DBEditSpolUl"
+                                                                                       << "spol_UlicaCis"
+                                                                                       << "DBEditStrUl"
+                                                                                       << "stred_UlicaCis";
+        QTest::newRow("centre postcode NULL, VAT number typed, company postcode emptied") << "stred_PSC"
+                                                                                          << "DBEditICDPH"
+                                                                                          << "ICDPH"
+                                                                                          << "DBEditSpolPSC"
+                                                                                          << "spol_PSC";
+        QTest::newRow("tax number NULL, centre seat typed, registration number emptied") << "DICO"
+                                                                                         << "DBEditStrS"
+                                                                                         << "stred_sidlo"
+                                                                                         << "DBEditICO"
+                                                                                         << "ICO";
     }
     void correctionKeepsNull()
     {
@@ -300,7 +317,8 @@ private slots:
     void refusedStoreKeepsTheEditState()
     {
         // A rule of the server's own refuses one name.
-        exec(QStringLiteral("ALTER TABLE tdodav ADD CONSTRAINT spol_nazov_skusobny CHECK (spol_nazov <> 'ODMIETNUTÁ')"));
+        exec(
+            QStringLiteral("ALTER TABLE tdodav ADD CONSTRAINT spol_nazov_skusobny CHECK (spol_nazov <> 'ODMIETNUTÁ')"));
         const auto uvolni = qScopeGuard(
             [this] { exec(QStringLiteral("ALTER TABLE tdodav DROP CONSTRAINT IF EXISTS spol_nazov_skusobny")); });
         z->RadioGroupDodA->button(1)->click();
@@ -351,24 +369,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("focusInBox");
         QTest::addColumn<QString>("message");
-        QTest::newRow("company number emptied")
-            << 0 << "DBEditSpol" << "" << false << "Nesprávne uvedené číslo spoločnosti !";
-        QTest::newRow("company number 0, focus in it")
-            << 0 << "DBEditSpol" << "0" << true << "Nesprávne uvedené číslo spoločnosti !";
-        QTest::newRow("company name emptied, focus in it")
-            << 0 << "DBEditSpolN" << "" << true << "Nesprávne uvedený názov spoločnosti !";
-        QTest::newRow("plant emptied") << 0 << "DBEditSpolZN" << "" << false << "Nesprávne uvedený názov závodu !";
-        QTest::newRow("company seat blanks")
-            << 0 << "DBEditSpolS" << "  " << false << "Nesprávne uvedené sídlo spoločnosti !";
-        QTest::newRow("centre number emptied, focus in it")
-            << 0 << "DBEditStr" << "" << true << "Nesprávne uvedené číslo strediska !";
-        QTest::newRow("centre name emptied") << 0 << "DBEditStrN" << "" << false << "Nesprávne uvedený názov strediska !";
-        QTest::newRow("centre seat emptied, focus in it")
-            << 0 << "DBEditStrS" << "" << true << "Nesprávne uvedené sídlo strediska !";
+        QTest::newRow("company number emptied") << 0 << "DBEditSpol"
+                                                << "" << false << "Nesprávne uvedené číslo spoločnosti !";
+        QTest::newRow("company number 0, focus in it") << 0 << "DBEditSpol"
+                                                       << "0" << true << "Nesprávne uvedené číslo spoločnosti !";
+        QTest::newRow("company name emptied, focus in it") << 0 << "DBEditSpolN"
+                                                           << "" << true << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("plant emptied") << 0 << "DBEditSpolZN"
+                                       << "" << false << "Nesprávne uvedený názov závodu !";
+        QTest::newRow("company seat blanks") << 0 << "DBEditSpolS"
+                                             << "  " << false << "Nesprávne uvedené sídlo spoločnosti !";
+        QTest::newRow("centre number emptied, focus in it") << 0 << "DBEditStr"
+                                                            << "" << true << "Nesprávne uvedené číslo strediska !";
+        QTest::newRow("centre name emptied") << 0 << "DBEditStrN"
+                                             << "" << false << "Nesprávne uvedený názov strediska !";
+        QTest::newRow("centre seat emptied, focus in it") << 0 << "DBEditStrS"
+                                                          << "" << true << "Nesprávne uvedené sídlo strediska !";
         QTest::newRow("correcting: company name emptied, focus in it")
-            << 1 << "DBEditSpolN" << "" << true << "Nesprávne uvedený názov spoločnosti !";
-        QTest::newRow("correcting: centre seat emptied")
-            << 1 << "DBEditStrS" << "" << false << "Nesprávne uvedené sídlo strediska !";
+            << 1 << "DBEditSpolN"
+            << "" << true << "Nesprávne uvedený názov spoločnosti !";
+        QTest::newRow("correcting: centre seat emptied") << 1 << "DBEditStrS"
+                                                         << "" << false << "Nesprávne uvedené sídlo strediska !";
     }
     void postChecksEveryBox()
     {

@@ -4,7 +4,6 @@
 // refuses keeping the record in its edit state.
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkalinie.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
@@ -12,6 +11,7 @@
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QString() << QStringLiteral("Nesprávne uvedený kód línie !");
         QTest::newRow("blanks") << QStringLiteral("   ") << QStringLiteral("Nesprávne uvedený kód línie !");
-        QTest::newRow("known, typed in small letters") << QStringLiteral("hf")
-                                                       << QStringLiteral("Uvedená línia je už v menovke !");
+        QTest::newRow("known, typed in small letters")
+            << QStringLiteral("hf") << QStringLiteral("Uvedená línia je už v menovke !");
     }
     void codeChecks()
     {

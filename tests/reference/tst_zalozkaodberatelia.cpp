@@ -3,7 +3,6 @@
 // messages, the service price bounds, a company deleted with its herds, a herd
 // the server refuses keeping what was typed, and the two printed lists.
 #include "db/tdmbovidat.h"
-#include "ui/upravazoznamu.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reports/engine/reportproject.h"
 #include "support/formular.h"
@@ -12,6 +11,7 @@
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
 #include "ui/radiogroup.h"
+#include "ui/upravazoznamu.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,7 +28,7 @@ using Button = ui::DBNavigator::Button;
 namespace {
 const QString DbName = QStringLiteral("tst_zalozkaodberatelia");
 const QString Caption = QStringLiteral("Pridaj odberateľa");
-}
+} // namespace
 
 class TestZalozkaOdberatelia : public QObject {
     Q_OBJECT
@@ -60,8 +60,8 @@ class TestZalozkaOdberatelia : public QObject {
         z->RadioGroupOdbA->button(0)->click();
         typeSteps({"DBEditKrOk=" + krok, "DBEditPodn=" + podn, QStringLiteral("DBEditPodON=FARMA NOVÁ"),
                    QStringLiteral("DBEditPodOUl=HLAVNÁ 5"), "DBEditPodOPSC=" + psc,
-                   QStringLiteral("DBEditPodOS=ŽILINA"), QStringLiteral("DBEditICOO=77"),
-                   QStringLiteral("DBEditDICO="), QStringLiteral("DBEditICDPHO=SK77")});
+                   QStringLiteral("DBEditPodOS=ŽILINA"), QStringLiteral("DBEditICOO=77"), QStringLiteral("DBEditDICO="),
+                   QStringLiteral("DBEditICDPHO=SK77")});
     }
     void typeNewHerd(const QString &chma, const QString &nazov)
     {
@@ -272,14 +272,26 @@ private slots:
         QTest::addColumn<QString>("typedColumn");
         QTest::addColumn<QString>("emptiedBox");
         QTest::addColumn<QString>("emptiedColumn");
-        QTest::newRow("street NULL, name typed, postcode emptied")
-            << "podn_ulicaCis" << "DBEditPodON" << "podn_nazov" << "DBEditPodOPSC" << "podn_PSC";
-        QTest::newRow("VAT number NULL, street typed, registration number emptied")
-            << "ICDPH" << "DBEditPodOUl" << "podn_ulicaCis" << "DBEditICOO" << "ICO";
-        QTest::newRow("postcode NULL, tax number typed, street emptied")
-            << "podn_PSC" << "DBEditDICO" << "DICO" << "DBEditPodOUl" << "podn_ulicaCis";
-        QTest::newRow("registration number NULL, VAT number typed, tax number emptied")
-            << "ICO" << "DBEditICDPHO" << "ICDPH" << "DBEditDICO" << "DICO";
+        QTest::newRow("street NULL, name typed, postcode emptied") << "podn_ulicaCis"
+                                                                   << "DBEditPodON"
+                                                                   << "podn_nazov"
+                                                                   << "DBEditPodOPSC"
+                                                                   << "podn_PSC";
+        QTest::newRow("VAT number NULL, street typed, registration number emptied") << "ICDPH"
+                                                                                    << "DBEditPodOUl"
+                                                                                    << "podn_ulicaCis"
+                                                                                    << "DBEditICOO"
+                                                                                    << "ICO";
+        QTest::newRow("postcode NULL, tax number typed, street emptied") << "podn_PSC"
+                                                                         << "DBEditDICO"
+                                                                         << "DICO"
+                                                                         << "DBEditPodOUl"
+                                                                         << "podn_ulicaCis";
+        QTest::newRow("registration number NULL, VAT number typed, tax number emptied") << "ICO"
+                                                                                        << "DBEditICDPHO"
+                                                                                        << "ICDPH"
+                                                                                        << "DBEditDICO"
+                                                                                        << "DICO";
     }
     void correctionKeepsNull()
     {
@@ -316,7 +328,8 @@ private slots:
     void refusedHerdStoreKeepsTheEditState()
     {
         // A rule of the server's own refuses one name.
-        exec(QStringLiteral("ALTER TABLE todb_chv ADD CONSTRAINT chov_nazov_skusobny CHECK (chov_nazov <> 'ODMIETNUTÝ')"));
+        exec(QStringLiteral(
+            "ALTER TABLE todb_chv ADD CONSTRAINT chov_nazov_skusobny CHECK (chov_nazov <> 'ODMIETNUTÝ')"));
         const auto uvolni = qScopeGuard(
             [this] { exec(QStringLiteral("ALTER TABLE todb_chv DROP CONSTRAINT IF EXISTS chov_nazov_skusobny")); });
         z->RadioGroupOdbACH->button(1)->click();
@@ -335,9 +348,9 @@ private slots:
 
     void boxesTakeWhatTheirColumnHolds()
     {
-        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditKrOk, 3},   {z->DBEditPodn, 3},  {z->DBEditPodON, 50},
+        const QList<QPair<QLineEdit *, int>> lengths{{z->DBEditKrOk, 3},    {z->DBEditPodn, 3},  {z->DBEditPodON, 50},
                                                      {z->DBEditPodOUl, 30}, {z->DBEditICOO, 10}, {z->DBEditICDPHO, 12},
-                                                     {z->DBEditCHMa, 3},   {z->DBEditCHMaN, 35}};
+                                                     {z->DBEditCHMa, 3},    {z->DBEditCHMaN, 35}};
         for (const auto &[box, length] : lengths)
             QCOMPARE(box->maxLength(), length);
         z->RadioGroupOdbACH->button(1)->click();
@@ -356,29 +369,31 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("focusInBox");
         QTest::addColumn<QString>("message");
-        QTest::newRow("district emptied")
-            << false << 0 << "DBEditKrOk" << "" << false << "Nesprávne uvedená identifikácia kraj-okres !";
+        QTest::newRow("district emptied") << false << 0 << "DBEditKrOk"
+                                          << "" << false << "Nesprávne uvedená identifikácia kraj-okres !";
         QTest::newRow("company number emptied, focus in it")
-            << false << 0 << "DBEditPodn" << "" << true << "Nesprávne uvedená identifikácia -podnik !";
-        QTest::newRow("company name emptied, focus in it")
-            << false << 0 << "DBEditPodON" << "" << true << "Nesprávne uvedený názov odberateľa !";
-        QTest::newRow("company seat emptied")
-            << false << 0 << "DBEditPodOS" << "" << false << "Nesprávne uvedené sídlo odberateľa !";
-        QTest::newRow("price 100000, focus in it")
-            << false << 0 << "DBEditCena" << "100000" << true << "Nesprávne uvedená cena úkonu !";
-        QTest::newRow("correcting: company name emptied")
-            << false << 1 << "DBEditPodON" << "" << false << "Nesprávne uvedený názov odberateľa !";
-        QTest::newRow("herd number emptied")
-            << true << 0 << "DBEditCHMa" << "" << false << "Nesprávne uvedená identifikácia -chov !";
-        QTest::newRow("herd number taken, focus in it")
-            << true << 0 << "DBEditCHMa" << "1" << true << "Uvedený chov je už uvedený u odberateľa !";
-        QTest::newRow("herd name emptied, focus in it")
-            << true << 0 << "DBEditCHMaN" << "" << true << "Nesprávne uvedený názov chovu !";
-        QTest::newRow("cows below 0") << true << 0 << "DBEditStK" << "-1" << false << "Nesprávne uvedený stav kráv v KÚ !";
-        QTest::newRow("heifers 100000, focus in it")
-            << true << 0 << "DBEditStJ" << "100000" << true << "Nesprávne uvedený stav jalovíc v KÚ !";
-        QTest::newRow("correcting: herd name emptied, focus in it")
-            << true << 1 << "DBEditCHMaN" << "" << true << "Nesprávne uvedený názov chovu !";
+            << false << 0 << "DBEditPodn"
+            << "" << true << "Nesprávne uvedená identifikácia -podnik !";
+        QTest::newRow("company name emptied, focus in it") << false << 0 << "DBEditPodON"
+                                                           << "" << true << "Nesprávne uvedený názov odberateľa !";
+        QTest::newRow("company seat emptied") << false << 0 << "DBEditPodOS"
+                                              << "" << false << "Nesprávne uvedené sídlo odberateľa !";
+        QTest::newRow("price 100000, focus in it") << false << 0 << "DBEditCena"
+                                                   << "100000" << true << "Nesprávne uvedená cena úkonu !";
+        QTest::newRow("correcting: company name emptied") << false << 1 << "DBEditPodON"
+                                                          << "" << false << "Nesprávne uvedený názov odberateľa !";
+        QTest::newRow("herd number emptied") << true << 0 << "DBEditCHMa"
+                                             << "" << false << "Nesprávne uvedená identifikácia -chov !";
+        QTest::newRow("herd number taken, focus in it") << true << 0 << "DBEditCHMa"
+                                                        << "1" << true << "Uvedený chov je už uvedený u odberateľa !";
+        QTest::newRow("herd name emptied, focus in it") << true << 0 << "DBEditCHMaN"
+                                                        << "" << true << "Nesprávne uvedený názov chovu !";
+        QTest::newRow("cows below 0") << true << 0 << "DBEditStK"
+                                      << "-1" << false << "Nesprávne uvedený stav kráv v KÚ !";
+        QTest::newRow("heifers 100000, focus in it") << true << 0 << "DBEditStJ"
+                                                     << "100000" << true << "Nesprávne uvedený stav jalovíc v KÚ !";
+        QTest::newRow("correcting: herd name emptied, focus in it") << true << 1 << "DBEditCHMaN"
+                                                                    << "" << true << "Nesprávne uvedený názov chovu !";
     }
     void postChecksEveryBox()
     {
@@ -411,8 +426,9 @@ private slots:
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE((herd ? z->RadioGroupOdbACH : z->RadioGroupOdbA)->itemIndex(), action);
-        QCOMPARE(rows(QStringLiteral("SELECT krok, podn, podn_nazov, podn_sidlo, Cena_ukon FROM todb_pod ORDER BY krok")),
-                 QStringLiteral("101 001 DRUŽSTVO A NITRA 12.5|102 002 FARMA B LEVICE 0"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT krok, podn, podn_nazov, podn_sidlo, Cena_ukon FROM todb_pod ORDER BY krok")),
+            QStringLiteral("101 001 DRUŽSTVO A NITRA 12.5|102 002 FARMA B LEVICE 0"));
         QCOMPARE(herds(QStringLiteral("101"), QStringLiteral("001")),
                  QStringLiteral("001 CHOV JEDEN 100 20|002 CHOV DVA 50 10"));
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM todb_chv")).toInt(), 3);

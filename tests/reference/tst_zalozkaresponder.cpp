@@ -1,12 +1,12 @@
 // The responder list: its order, the two searches, the cow number form, the
 // integer responder number kept beside the typed one, and a refused store.
 #include "db/tdmbovidat.h"
-#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkaresponder.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
+#include "ui/editovatelnyzoznam.h"
 #include "ui/radiogroup.h"
 
 #include <QLineEdit>
@@ -40,7 +40,11 @@ class TestZalozkaResponder : public QObject {
     }
     QString current(const char *name)
     {
-        return grid()->model()->index(grid()->currentIndex().row(), z->zoznam->stlpec(QString::fromLatin1(name))).data().toString();
+        return grid()
+            ->model()
+            ->index(grid()->currentIndex().row(), z->zoznam->stlpec(QString::fromLatin1(name)))
+            .data()
+            .toString();
     }
     void typeCell(const QString &text) { test::typeCell(grid(), text); }
     void press(Button b) { test::press(z->DBNavigatorResp, b); }
@@ -117,7 +121,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), z->ButtonHladajPlemennicu);
         z->ButtonHladajPlemennicu->click();
         if (cow.isEmpty()) {
-            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedené číslo respondera nemožno nájsť v zozname !")});
+            QCOMPARE(dialogs.texts(),
+                     QStringList{QStringLiteral("Uvedené číslo respondera nemožno nájsť v zozname !")});
             QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);
         } else {
             QVERIFY(dialogs.entries.isEmpty());

@@ -2,13 +2,13 @@
 // all its buttons, the checks of the technician number and the affiliation when
 // a cell is left, a refused store keeping the row, sorting and the printed list.
 #include "db/tdmbovidat.h"
-#include "ui/editovatelnyzoznam.h"
 #include "reference/zalozkatechnici.h"
 #include "reports/engine/reportproject.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
+#include "ui/editovatelnyzoznam.h"
 #include "ui/radiogroup.h"
 
 #include <QLineEdit>
@@ -64,8 +64,9 @@ private slots:
     void init()
     {
         exec(QStringLiteral("DELETE FROM ttechnik"));
-        exec(QStringLiteral("INSERT INTO ttechnik VALUES ('101', '001', '000007', 'Zeman Ján', '1'), "
-                            "('101', '001', '000003', 'Adamec Peter', '0'), ('205', '002', '000001', 'Čierny Ivan', '2')"));
+        exec(QStringLiteral(
+            "INSERT INTO ttechnik VALUES ('101', '001', '000007', 'Zeman Ján', '1'), "
+            "('101', '001', '000003', 'Adamec Peter', '0'), ('205', '002', '000001', 'Čierny Ivan', '2')"));
         z = std::make_unique<ZalozkaTechnici>(dm);
         QVERIFY(test::showActive(*z));
         z->otvor();
@@ -104,12 +105,19 @@ private slots:
         QTest::addColumn<QString>("pris");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("empty technician") << QString() << "0" << "Nesprávne uvedený technik !" << "Menovky ";
-        QTest::newRow("affiliation 5") << "9" << "5" << "Nesprávne uvedená príslušnosť technika -0,1,2 !"
+        QTest::newRow("empty technician") << QString() << "0"
+                                          << "Nesprávne uvedený technik !"
+                                          << "Menovky ";
+        QTest::newRow("affiliation 5") << "9"
+                                       << "5"
+                                       << "Nesprávne uvedená príslušnosť technika -0,1,2 !"
                                        << "Menovky";
-        QTest::newRow("affiliation 3") << "9" << "3" << "Nesprávne uvedená príslušnosť technika -0,1,2 !"
+        QTest::newRow("affiliation 3") << "9"
+                                       << "3"
+                                       << "Nesprávne uvedená príslušnosť technika -0,1,2 !"
                                        << "Menovky";
-        QTest::newRow("affiliation 2") << "9" << "2" << QString() << QString();
+        QTest::newRow("affiliation 2") << "9"
+                                       << "2" << QString() << QString();
     }
     void cellChecks()
     {
@@ -153,7 +161,8 @@ private slots:
         QCOMPARE(stored().count(QStringLiteral("Zeman Jozef")), 0);
         QVERIFY(z->zoznam->jeZmeneny());
         grid()->setCurrentIndex(grid()->model()->index(2, column("meno")));
-        QTRY_VERIFY2(stored().count(QStringLiteral("Zeman Jozef")) == 1, qPrintable(dialogs.texts().join('/') + stored()));
+        QTRY_VERIFY2(stored().count(QStringLiteral("Zeman Jozef")) == 1,
+                     qPrintable(dialogs.texts().join('/') + stored()));
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join('/')));
         QVERIFY(!z->zoznam->jeZmeneny());
     }

@@ -80,7 +80,10 @@ QStringList PrintCapture::reportsRun() const
     return out;
 }
 
-bool PrintCapture::pdfWritten() const { return QFileInfo(m_pdf).size() > 0; }
+bool PrintCapture::pdfWritten() const
+{
+    return QFileInfo(m_pdf).size() > 0;
+}
 
 QStringList PrintCapture::texts() const
 {

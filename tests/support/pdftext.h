@@ -23,10 +23,9 @@ inline QString popplerOutput(const QString &tool, const QStringList &arguments)
 // physical layout kept (one printed line per text line).
 inline QStringList pdfPages(const QString &file)
 {
-    QStringList pages =
-        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                    file, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
+    QStringList pages = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                                    QStringLiteral("UTF-8"), file, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

@@ -5,8 +5,8 @@
 #include "db/splice.h"
 
 #include <QSqlQuery>
-#include <unistd.h>
 #include <pwd.h>
+#include <unistd.h>
 
 namespace bovitrak::test {
 
@@ -37,8 +37,9 @@ void openFreshDatabase(db::TDMBovidat &dm, const QString &database)
     s.database = QStringLiteral("mysql");
     dm.open(s);
     db::execStatement(dm.connection(), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
-    db::execStatement(dm.connection(),
-                      QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci").arg(database));
+    db::execStatement(
+        dm.connection(),
+        QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci").arg(database));
     db::execStatement(dm.connection(), QStringLiteral("USE `%1`").arg(database));
     db::Migrations::apply(dm.connection());
 }
@@ -53,13 +54,15 @@ void addCow(db::TDMBovidat &dm, const QString &cow, const QString &krok, const Q
 {
     auto &q = dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("INSERT INTO tplem_zu (krok,podn,chom,cis_plem,znak_ET,otec_reg,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu)"));
+    q.add(QStringLiteral("INSERT INTO tplem_zu "
+                         "(krok,podn,chom,cis_plem,znak_ET,otec_reg,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu)"));
     q.add(QStringLiteral("VALUES(%1,%2,%3,%4,'0','000','00',%5,0,0,0,CURDATE())")
               .arg(sql::text(krok), sql::text(podn), sql::text(chom), sql::text(cow), sql::text(category)));
     q.exec();
     q.clear();
     q.add(QStringLiteral("INSERT INTO tanimal (cislo_farmy,cis_plem,znak_KTG,chom,strom_chom)"));
-    q.add(QStringLiteral("VALUES(%1,%2,%3,%4,'1')").arg(sql::text(krok + podn), sql::text(cow), sql::text(category), sql::text(chom)));
+    q.add(QStringLiteral("VALUES(%1,%2,%3,%4,'1')")
+              .arg(sql::text(krok + podn), sql::text(cow), sql::text(category), sql::text(chom)));
     q.exec();
 }
 
@@ -68,9 +71,11 @@ void addInsemination(db::TDMBovidat &dm, const QString &cow, const QDate &date, 
 {
     auto &q = dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("INSERT INTO tplem_in (krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,"
+    q.add(QStringLiteral("INSERT INTO tplem_in "
+                         "(krok,podn,chom,cis_plem,dat_insem,por_insem,por_REinsem,znak_KTG,byk_lin,byk_reg,technik,"
                          "znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu)"));
-    q.add(QStringLiteral("VALUES(%1,%2,%3,%4,%5,%6,%7,'1',' HF','101','000001','00','0','88','01','001',12.5,20,CURDATE())")
+    q.add(QStringLiteral(
+              "VALUES(%1,%2,%3,%4,%5,%6,%7,'1',' HF','101','000001','00','0','88','01','001',12.5,20,CURDATE())")
               .arg(sql::text(krok), sql::text(podn), sql::text(chom), sql::text(cow), sql::date(date),
                    sql::integer(order), sql::integer(reOrder)));
     q.exec();
@@ -88,7 +93,8 @@ void addCalving(db::TDMBovidat &dm, const QString &cow, const QDate &date, int l
     q.exec();
 }
 
-void addTransfer(db::TDMBovidat &dm, const QString &cow, const QDate &date, const QString &donor, const QString &technology)
+void addTransfer(db::TDMBovidat &dm, const QString &cow, const QDate &date, const QString &donor,
+                 const QString &technology)
 {
     auto &q = dm.ADOQueryMy();
     q.clear();

@@ -38,7 +38,8 @@ private slots:
                                              : new QPushButton(QStringLiteral("Vyhľadaj"), &screen);
         button->setObjectName(QStringLiteral("ButtonVyhladaj"));
         button->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(second), static_cast<QWidget *>(button)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(first), static_cast<QWidget *>(second), static_cast<QWidget *>(button)})
             layout->addWidget(w);
         ui::onEnter(first, [second] { second->setFocus(Qt::TabFocusReason); });
         ui::onEnter(second, [button] { button->setFocus(Qt::TabFocusReason); });

@@ -48,7 +48,8 @@ public:
             if (stlpec != QLatin1String("druh"))
                 return true;
             const QString druh = zoznam->hodnota(riadok, stlpec);
-            if (druh.isEmpty() || (druh.size() == 1 && druh.at(0) >= QLatin1Char('0') && druh.at(0) <= QLatin1Char('2')))
+            if (druh.isEmpty() ||
+                (druh.size() == 1 && druh.at(0) >= QLatin1Char('0') && druh.at(0) <= QLatin1Char('2')))
                 return true;
             ui::dialogs().error(WrongKind, QStringLiteral("Zoznam"));
             return false;
@@ -102,7 +103,8 @@ private slots:
     void init()
     {
         exec(QStringLiteral("DELETE FROM tclen"));
-        exec(QStringLiteral("INSERT INTO tclen VALUES ('002', 'Zora', '1'), ('001', 'Adam', NULL), ('003', 'Čaba', '0')"));
+        exec(QStringLiteral(
+            "INSERT INTO tclen VALUES ('002', 'Zora', '1'), ('001', 'Adam', NULL), ('003', 'Čaba', '0')"));
         z = std::make_unique<Zoznam>(dm);
         QVERIFY(test::showActive(*z));
         z->zoznam->otvor();

@@ -1,9 +1,9 @@
 // Real numbers in the lists' grids and boxes: a column's display format, the
 // shortest form elsewhere, and text left alone.
 #include "db/tdmbovidat.h"
+#include "support/testdb.h"
 #include "ui/formatcisel.h"
 #include "ui/usporiadanie.h"
-#include "support/testdb.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -25,13 +25,27 @@ private slots:
         QTest::addColumn<QString>("value"); // a DOUBLE column's value as the server gets it
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
-        QTest::newRow("price") << "12.5" << "###.##" << "12,5";
-        QTest::newRow("price rounded") << "16.525" << "###.##" << "16,53";
-        QTest::newRow("price 0 shows nothing") << "0" << "###.##" << "";
-        QTest::newRow("dose price") << "99999.99" << "#####.##" << "99999,99";
-        QTest::newRow("count without a format") << "60" << "" << "60";
-        QTest::newRow("share without a format") << "87.5" << "" << "87,5";
-        QTest::newRow("NULL") << "NULL" << "###.##" << "";
+        QTest::newRow("price") << "12.5"
+                               << "###.##"
+                               << "12,5";
+        QTest::newRow("price rounded") << "16.525"
+                                       << "###.##"
+                                       << "16,53";
+        QTest::newRow("price 0 shows nothing") << "0"
+                                               << "###.##"
+                                               << "";
+        QTest::newRow("dose price") << "99999.99"
+                                    << "#####.##"
+                                    << "99999,99";
+        QTest::newRow("count without a format") << "60"
+                                                << ""
+                                                << "60";
+        QTest::newRow("share without a format") << "87.5"
+                                                << ""
+                                                << "87,5";
+        QTest::newRow("NULL") << "NULL"
+                              << "###.##"
+                              << "";
     }
     void cells()
     {

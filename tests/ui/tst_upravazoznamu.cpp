@@ -72,8 +72,8 @@ public:
         // As the tab sheets do: the price read from its box, the note through the binding.
         zoznam->ulozenie = [this] { uloz(); };
         zoznam->zmazanie = [this] {
-            test::exec(m_dm, QStringLiteral("DELETE FROM tpolozka WHERE kod = ")
-                                 + sql::text(zoznam->hodnota(QStringLiteral("kod"))));
+            test::exec(m_dm, QStringLiteral("DELETE FROM tpolozka WHERE kod = ") +
+                                 sql::text(zoznam->hodnota(QStringLiteral("kod"))));
         };
         ui::onExit(cena, [this] {
             if (zoznam->stav().prehliada())
@@ -127,16 +127,14 @@ class TestUpravaZoznamu : public QObject {
     void exec(const QString &statement) { test::exec(dm, statement); }
     QString stored(const QString &kod)
     {
-        return test::rowsText(dm,
-                              QStringLiteral("SELECT nazov, IFNULL(cena, 'NULL'), IFNULL(poznamka, 'NULL') FROM tpolozka "
-                                             "WHERE kod = ")
-                                  + sql::text(kod),
-                              QLatin1Char('|'), QLatin1Char('\n'));
+        return test::rowsText(
+            dm,
+            QStringLiteral("SELECT nazov, IFNULL(cena, 'NULL'), IFNULL(poznamka, 'NULL') FROM tpolozka "
+                           "WHERE kod = ") +
+                sql::text(kod),
+            QLatin1Char('|'), QLatin1Char('\n'));
     }
-    QStringList boxes() const
-    {
-        return {z->kod->text(), z->nazov->text(), z->cena->text(), z->poznamka->text()};
-    }
+    QStringList boxes() const { return {z->kod->text(), z->nazov->text(), z->cena->text(), z->poznamka->text()}; }
     void choose(int item)
     {
         z->akcie->button(item)->click();
@@ -153,7 +151,10 @@ class TestUpravaZoznamu : public QObject {
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    void goTo(const QString &kod) { QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("kod")}, {kod}, Qt::CaseSensitive)); }
+    void goTo(const QString &kod)
+    {
+        QVERIFY(z->zoznam->nastavNaRiadok({QStringLiteral("kod")}, {kod}, Qt::CaseSensitive));
+    }
 
 private slots:
     void initTestCase()
@@ -234,10 +235,12 @@ private slots:
         QTest::addColumn<QString>("typedNote");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no change") << "001" << QString() << QString() << QString() << "alfa|13.456|NULL";
-        QTest::newRow("name changed only") << "001" << "alef" << QString() << QString() << "alef|13.456|NULL";
+        QTest::newRow("name changed only") << "001"
+                                           << "alef" << QString() << QString() << "alef|13.456|NULL";
         QTest::newRow("price typed as shown") << "001" << QString() << "13,46" << QString() << "alfa|13.460|NULL";
         QTest::newRow("price typed") << "001" << QString() << "13,4567" << QString() << "alfa|13.457|NULL";
-        QTest::newRow("note typed") << "001" << QString() << QString() << "x" << "alfa|13.456|x";
+        QTest::newRow("note typed") << "001" << QString() << QString() << "x"
+                                    << "alfa|13.456|x";
         QTest::newRow("zero shown empty stays 0") << "002" << QString() << QString() << QString() << "beta|0.000|pozn";
         QTest::newRow("empty text stays empty") << "003" << QString() << QString() << QString() << "gama|7.500|";
     }
@@ -292,8 +295,8 @@ private slots:
                                        << "Záznam s rovnakým kľúčom už existuje.";
         QTest::newRow("name too long") << 1 << QStringList{"", "dlhé meno", "", ""}
                                        << "Text v stĺpci „nazov“ je príliš dlhý.";
-        QTest::newRow("price out of range") << 1 << QStringList{"", "", "123456", ""}
-                                            << "Hodnota v stĺpci „cena“ je mimo povoleného rozsahu.";
+        QTest::newRow("price out of range")
+            << 1 << QStringList{"", "", "123456", ""} << "Hodnota v stĺpci „cena“ je mimo povoleného rozsahu.";
     }
     void refusedStoreKeepsTheEditState()
     {

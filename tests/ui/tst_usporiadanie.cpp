@@ -44,8 +44,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("identification") << textyByky::PoradieBykovPodlaIdentifikacie
                                         << QStringList{"Adam", "Čestmír", "dano", "Cyril"};
-        QTest::newRow("name, Slovak order, case ignored") << textyByky::PoradieBykovPodlaMena
-                                                          << QStringList{"Adam", "Cyril", "Čestmír", "dano"};
+        QTest::newRow("name, Slovak order, case ignored")
+            << textyByky::PoradieBykovPodlaMena << QStringList{"Adam", "Cyril", "Čestmír", "dano"};
         QTest::newRow("price as a number") << "cena_davka ASC" << QStringList{"dano", "Cyril", "Adam", "Čestmír"};
         QTest::newRow("descending") << "cena_davka DESC" << QStringList{"Čestmír", "Adam", "Cyril", "dano"};
         QTest::newRow("cleared: data set order") << "" << QStringList{"dano", "Adam", "Čestmír", "Cyril"};

@@ -79,8 +79,8 @@ std::vector<bool> numberFields(const QAbstractItemModel &model)
 QVariant recordValue(const QAbstractItemModel &model, int row, int column, const std::vector<bool> &numberFields)
 {
     const QVariant v = model.data(model.index(row, column), Qt::DisplayRole);
-    if (v.typeId() == QMetaType::QString && column >= 0 && column < static_cast<int>(numberFields.size())
-        && numberFields[static_cast<std::size_t>(column)]) {
+    if (v.typeId() == QMetaType::QString && column >= 0 && column < static_cast<int>(numberFields.size()) &&
+        numberFields[static_cast<std::size_t>(column)]) {
         bool ok = false;
         const double d = v.toString().toDouble(&ok);
         if (ok)
@@ -172,8 +172,8 @@ QVariant SheetCells::normalised(const QVariant &value)
         const QDateTime when = value.toDateTime();
         return when.isValid() ? QVariant(when) : QVariant();
     }
-    const QString text = withoutControlCharacters(
-        type == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString());
+    const QString text = withoutControlCharacters(type == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray())
+                                                                                : value.toString());
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 

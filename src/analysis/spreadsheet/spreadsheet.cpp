@@ -5,9 +5,9 @@
 #include "analysis/spreadsheet/workbookopener.h"
 #include "analysis/spreadsheet/xlsxnew.h"
 #include "analysis/spreadsheet/xlsxtemplate.h"
-#include "ui/dialogs.h"
 #include "db/dberror.h"
 #include "db/paths.h"
+#include "ui/dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

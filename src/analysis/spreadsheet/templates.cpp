@@ -28,16 +28,16 @@ WorkbookTemplate WorkbookTemplate::ekonom()
             QStringLiteral("faktury"),
             QStringLiteral("A:U"),
             QStringLiteral("ponuka"),
-            {QStringLiteral("krok"),           QStringLiteral("podn"),          QStringLiteral("chom"),
-             QStringLiteral("cis_plem"),       QStringLiteral("dat_insem"),     QStringLiteral("por_insem"),
-             QStringLiteral("por_REinsem"),    QStringLiteral("znak_KTG"),      QStringLiteral("byk_lin"),
-             QStringLiteral("byk_reg"),        QStringLiteral("byk_meno"),      QStringLiteral("ppl1"),
-             QStringLiteral("pkr4"),           QStringLiteral("ppl4"),          QStringLiteral("pkr3"),
-             QStringLiteral("ppl3"),           QStringLiteral("pkr2"),          QStringLiteral("ppl2"),
-             QStringLiteral("pkr1"),           QStringLiteral("technik"),       QStringLiteral("cena_ukon"),
-             QStringLiteral("cena_davka"),     QStringLiteral("dat_vstupu"),    QStringLiteral("znak_TCHL"),
-             QStringLiteral("znak_SEXS"),      QStringLiteral("znak_TEL"),      QStringLiteral("dodavatel_spol"),
-             QStringLiteral("dodavatel_str"),  QStringLiteral("podn_nazov"),    QStringLiteral("chov_nazov")}};
+            {QStringLiteral("krok"),          QStringLiteral("podn"),       QStringLiteral("chom"),
+             QStringLiteral("cis_plem"),      QStringLiteral("dat_insem"),  QStringLiteral("por_insem"),
+             QStringLiteral("por_REinsem"),   QStringLiteral("znak_KTG"),   QStringLiteral("byk_lin"),
+             QStringLiteral("byk_reg"),       QStringLiteral("byk_meno"),   QStringLiteral("ppl1"),
+             QStringLiteral("pkr4"),          QStringLiteral("ppl4"),       QStringLiteral("pkr3"),
+             QStringLiteral("ppl3"),          QStringLiteral("pkr2"),       QStringLiteral("ppl2"),
+             QStringLiteral("pkr1"),          QStringLiteral("technik"),    QStringLiteral("cena_ukon"),
+             QStringLiteral("cena_davka"),    QStringLiteral("dat_vstupu"), QStringLiteral("znak_TCHL"),
+             QStringLiteral("znak_SEXS"),     QStringLiteral("znak_TEL"),   QStringLiteral("dodavatel_spol"),
+             QStringLiteral("dodavatel_str"), QStringLiteral("podn_nazov"), QStringLiteral("chov_nazov")}};
 }
 
 WorkbookTemplate WorkbookTemplate::telneplem()
@@ -76,7 +76,8 @@ QStringList installTemplates()
             qWarning("Šablónu %s nemožno skopírovať do %s.", qPrintable(t.shippedPath()), qPrintable(t.path()));
             continue;
         }
-        QFile::setPermissions(t.path(), QFile::permissions(t.path()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(t.path(),
+                              QFile::permissions(t.path()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         copied << t.fileName;
     }
     return copied;
@@ -123,22 +124,32 @@ public:
         const QString column = cellrefs::columnName(index + 1);
         if (whole)
             return QStringLiteral("%1!$%2:$%2").arg(m_template.dataSheet, column);
-        return QStringLiteral("%1!$%2$%3:$%2$%4").arg(m_template.dataSheet, column).arg(FirstDataRow).arg(cellrefs::MaxRow);
+        return QStringLiteral("%1!$%2$%3:$%2$%4")
+            .arg(m_template.dataSheet, column)
+            .arg(FirstDataRow)
+            .arg(cellrefs::MaxRow);
     }
     // The records of the company in `row`: district and company both match.
     QString company(int row) const
     {
-        return QStringLiteral("%1,$A%3,%2,$B%3").arg(data(QStringLiteral("krok")), data(QStringLiteral("podn"))).arg(row);
+        return QStringLiteral("%1,$A%3,%2,$B%3")
+            .arg(data(QStringLiteral("krok")), data(QStringLiteral("podn")))
+            .arg(row);
     }
     Measure count(const QString &caption) const
     {
-        return {caption, [this](int r) { return QStringLiteral("IF($A%1=\"\",0,COUNTIFS(%2))").arg(r).arg(company(r)); },
-                {}, false};
+        return {caption,
+                [this](int r) { return QStringLiteral("IF($A%1=\"\",0,COUNTIFS(%2))").arg(r).arg(company(r)); },
+                {},
+                false};
     }
     Measure countWhere(const QString &caption, const QString &field, const QString &criterion) const
     {
-        return {caption, [this, field, criterion](int r) {
-                    return QStringLiteral("IF($A%1=\"\",0,COUNTIFS(%2,%3,%4))").arg(r).arg(company(r), data(field), criterion);
+        return {caption,
+                [this, field, criterion](int r) {
+                    return QStringLiteral("IF($A%1=\"\",0,COUNTIFS(%2,%3,%4))")
+                        .arg(r)
+                        .arg(company(r), data(field), criterion);
                 },
                 {},
                 false};
@@ -237,9 +248,9 @@ void text(lxw_worksheet *sheet, int row, int column, const QString &value, lxw_f
 
 void formula(lxw_worksheet *sheet, int row, int column, const QString &value, lxw_format *format = nullptr)
 {
-    const lxw_error error = worksheet_write_formula(sheet, static_cast<lxw_row_t>(row - 1),
-                                                    static_cast<lxw_col_t>(column - 1),
-                                                    (QLatin1Char('=') + value).toUtf8().constData(), format);
+    const lxw_error error =
+        worksheet_write_formula(sheet, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                (QLatin1Char('=') + value).toUtf8().constData(), format);
     if (error != LXW_NO_ERROR)
         throw SpreadsheetError(QStringLiteral("vzorec %1: %2").arg(value, QString::fromUtf8(lxw_strerror(error))));
 }
@@ -328,9 +339,10 @@ void buildTemplate(const WorkbookTemplate &t, const QString &path)
     for (int m = 0; m < measures.size(); ++m) {
         const Measure &measure = measures.at(m);
         const QString column = cellrefs::columnName(4 + m);
-        const QString total = measure.total.isEmpty()
-                                  ? QStringLiteral("SUM(%1%2:%1%3)").arg(column).arg(FirstCompanyRow).arg(LastCompanyRow)
-                                  : measure.total;
+        const QString total =
+            measure.total.isEmpty()
+                ? QStringLiteral("SUM(%1%2:%1%3)").arg(column).arg(FirstCompanyRow).arg(LastCompanyRow)
+                : measure.total;
         formula(summary, TotalRow, 4 + m, total, measure.money ? totalMoney : totalCount);
     }
 
@@ -346,8 +358,11 @@ void buildTemplate(const WorkbookTemplate &t, const QString &path)
                     .arg(start, records)
                     .arg(FirstDataRow - 1)
                     .arg(b.data(QStringLiteral("krok"), true)));
-        formula(summary, r, 2, QStringLiteral("IF($A%1=\"\",\"\",INDEX(%2,%3))").arg(r).arg(b.data(QStringLiteral("podn"), true), start));
-        formula(summary, r, 3, QStringLiteral("IF($A%1=\"\",\"\",INDEX(%2,%3))").arg(r).arg(b.data(nameField, true), start));
+        formula(
+            summary, r, 2,
+            QStringLiteral("IF($A%1=\"\",\"\",INDEX(%2,%3))").arg(r).arg(b.data(QStringLiteral("podn"), true), start));
+        formula(summary, r, 3,
+                QStringLiteral("IF($A%1=\"\",\"\",INDEX(%2,%3))").arg(r).arg(b.data(nameField, true), start));
         for (int m = 0; m < measures.size(); ++m)
             formula(summary, r, 4 + m, measures.at(m).formula(r), measures.at(m).money ? money : count);
     }

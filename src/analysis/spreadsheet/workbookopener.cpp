@@ -41,8 +41,8 @@ bool DesktopOpener::available()
         query.waitForFinished();
         return false;
     }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-           && !QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty();
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty();
 }
 
 bool DesktopOpener::open(const QString &path)

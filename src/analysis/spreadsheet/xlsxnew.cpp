@@ -208,8 +208,8 @@ void writeNewWorkbook(const QString &path, const QString &sheetName, const Sheet
     }
     for (std::size_t i = 0; i < widths.size(); ++i) {
         if (widths[i] > 0)
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i),
-                                 columnWidth(widths[i]), nullptr);
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i), columnWidth(widths[i]),
+                                 nullptr);
     }
 
     const QByteArray title = sheetName.toUtf8();

@@ -31,7 +31,8 @@ namespace bovitrak::analysis {
 
 namespace {
 
-const QString RelationshipsNamespace = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString RelationshipsNamespace =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
 // ---------------------------------------------------------------- the package
 
@@ -227,7 +228,8 @@ Tokens readElement(QXmlStreamReader &in)
     while (!in.hasError()) {
         switch (in.tokenType()) {
         case QXmlStreamReader::StartElement:
-            tokens.push_back({QXmlStreamReader::StartElement, in.qualifiedName().toString(), in.attributes(), {}, false});
+            tokens.push_back(
+                {QXmlStreamReader::StartElement, in.qualifiedName().toString(), in.attributes(), {}, false});
             ++depth;
             break;
         case QXmlStreamReader::EndElement:
@@ -335,7 +337,8 @@ QList<Relationship> readRelationships(const Package &package, const QString &par
         in.readNext();
         if (in.isStartElement() && in.name() == u"Relationship") {
             const QXmlStreamAttributes a = in.attributes();
-            relationships.append({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(), a.value(QLatin1String("Target")).toString()});
+            relationships.append({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
+                                  a.value(QLatin1String("Target")).toString()});
         }
     }
     checkRead(in, part);
@@ -682,7 +685,8 @@ struct SheetEdit {
 
     bool isCleared(int row, int column) const
     {
-        return std::any_of(cleared.begin(), cleared.end(), [&](const cellrefs::Area &a) { return a.contains(row, column); });
+        return std::any_of(cleared.begin(), cleared.end(),
+                           [&](const cellrefs::Area &a) { return a.contains(row, column); });
     }
 };
 
@@ -848,8 +852,9 @@ QByteArray rewriteSheet(const QByteArray &xml, const QString &part, const SheetE
         } else if (name == u"sheetView" && !viewDone) {
             viewDone = true;
             writeStart(out, qualified,
-                       edit.selected ? withAttribute(in.attributes(), QStringLiteral("tabSelected"), QStringLiteral("1"))
-                                     : withoutAttributes(in.attributes(), {QStringLiteral("tabSelected")}));
+                       edit.selected
+                           ? withAttribute(in.attributes(), QStringLiteral("tabSelected"), QStringLiteral("1"))
+                           : withoutAttributes(in.attributes(), {QStringLiteral("tabSelected")}));
         } else if (name == u"sheetData") {
             copyToken(in, out);
             writeRows(out, prefixOf(qualified), rows, edit);
@@ -868,11 +873,10 @@ QByteArray rewriteSheet(const QByteArray &xml, const QString &part, const SheetE
 // Children of <workbook> that follow <calcPr>; a missing calcPr goes before them.
 bool followsCalcPr(QStringView name)
 {
-    static const QStringList after = {QStringLiteral("oleSize"),        QStringLiteral("customWorkbookViews"),
-                                      QStringLiteral("pivotCaches"),    QStringLiteral("smartTagPr"),
-                                      QStringLiteral("smartTagTypes"),  QStringLiteral("webPublishing"),
-                                      QStringLiteral("fileRecoveryPr"), QStringLiteral("webPublishObjects"),
-                                      QStringLiteral("extLst")};
+    static const QStringList after = {
+        QStringLiteral("oleSize"),        QStringLiteral("customWorkbookViews"), QStringLiteral("pivotCaches"),
+        QStringLiteral("smartTagPr"),     QStringLiteral("smartTagTypes"),       QStringLiteral("webPublishing"),
+        QStringLiteral("fileRecoveryPr"), QStringLiteral("webPublishObjects"),   QStringLiteral("extLst")};
     return after.contains(name.toString());
 }
 
@@ -941,7 +945,7 @@ QByteArray rewriteWorkbook(const QByteArray &xml, const QString &part, int selec
 }
 
 // Drops the elements named `element` for which `drop` answers true.
-template<typename Predicate>
+template <typename Predicate>
 QByteArray withoutElements(const QByteArray &xml, const QString &part, QStringView element, Predicate drop)
 {
     QByteArray result;

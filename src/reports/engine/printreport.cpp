@@ -16,8 +16,7 @@ namespace {
 class DataSetRegistration {
 public:
     template <typename Source>
-    DataSetRegistration(ReportProject &project, const QString &name, Source &&source)
-        : m_project(project), m_name(name)
+    DataSetRegistration(ReportProject &project, const QString &name, Source &&source) : m_project(project), m_name(name)
     {
         m_project.setDataSet(m_name, source);
     }

@@ -123,9 +123,15 @@ bool StatusWindow::printing(int page, int index, int count)
     return !wasCanceled();
 }
 
-int StatusWindow::showAfter() { return g_showAfter; }
+int StatusWindow::showAfter()
+{
+    return g_showAfter;
+}
 
-void StatusWindow::setShowAfter(int milliseconds) { g_showAfter = std::max(0, milliseconds); }
+void StatusWindow::setShowAfter(int milliseconds)
+{
+    g_showAfter = std::max(0, milliseconds);
+}
 
 void useSlovakQtTexts()
 {
@@ -173,8 +179,8 @@ bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Nastavenia"));
     dialog.setWindowTitle(QStringLiteral("Nastavenia"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
-                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, std::max(1, pageCount));
     slovakTexts(&dialog);
     return dialog.exec() == QDialog::Accepted;
@@ -209,8 +215,8 @@ bool printPages(const RenderedReport &report, QPrinter &printer, QWidget *parent
     StatusWindow status(parent);
     int index = 0;
     const int total = int(order.size());
-    const bool printed = paintReport(report, &printer, [&](int page) { return status.printing(page, index++, total); },
-                                     order);
+    const bool printed = paintReport(
+        report, &printer, [&](int page) { return status.printing(page, index++, total); }, order);
     status.setValue(total);
     return printed;
 }

@@ -221,8 +221,9 @@ public:
                 readReports(reports);
         }
         if (!m_error.isEmpty() || m_xml.hasError()) {
-            *error = m_error.isEmpty() ? QStringLiteral("riadok %1: %2").arg(m_xml.lineNumber()).arg(m_xml.errorString())
-                                       : m_error;
+            *error = m_error.isEmpty()
+                         ? QStringLiteral("riadok %1: %2").arg(m_xml.lineNumber()).arg(m_xml.errorString())
+                         : m_error;
             return {};
         }
         if (reports.isEmpty()) {
@@ -372,7 +373,8 @@ private:
 
     // Reads the content of the current element: either text or child elements,
     // handing each child to `child`.
-    template <typename ChildFn> bool readContent(QString *text, ChildFn child)
+    template <typename ChildFn>
+    bool readContent(QString *text, ChildFn child)
     {
         QString characters;
         bool children = false;
@@ -385,8 +387,8 @@ private:
                 children = true;
                 if (!child())
                     return false;
-            } else if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument
-                       || token == QXmlStreamReader::Invalid) {
+            } else if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument ||
+                       token == QXmlStreamReader::Invalid) {
                 break;
             }
         }
@@ -406,8 +408,8 @@ private:
 
     bool readCell(Cell *cell)
     {
-        if (!allowOnly({"column", "span", "width", "format", "size", "bold", "italic", "align", "color"})
-            || !readStyle(&cell->style))
+        if (!allowOnly({"column", "span", "width", "format", "size", "bold", "italic", "align", "color"}) ||
+            !readStyle(&cell->style))
             return false;
         cell->column = attr("column");
         cell->format = attr("format");
@@ -423,8 +425,8 @@ private:
 
     bool readLine(Line *line)
     {
-        if (!allowOnly({"height", "when", "size", "bold", "italic", "align", "color", "background", "border"})
-            || !readStyle(&line->style) || !readNumber("height", &line->height))
+        if (!allowOnly({"height", "when", "size", "bold", "italic", "align", "color", "background", "border"}) ||
+            !readStyle(&line->style) || !readNumber("height", &line->height))
             return false;
         line->when = attr("when");
         QString text;
@@ -455,8 +457,8 @@ private:
         const bool detail = kind == BandKind::Detail;
         const bool groupHeader = kind == BandKind::GroupHeader;
         if (!allowOnly({"size", "bold", "italic", "align", "color", "background", "border", "after", "when",
-                        detail ? "stripe" : "-", detail ? "visible" : "-", groupHeader ? "repeat" : "-"})
-            || !readStyle(&band->style) || !readBool("visible", &band->visible) || !readBool("repeat", &band->repeat))
+                        detail ? "stripe" : "-", detail ? "visible" : "-", groupHeader ? "repeat" : "-"}) ||
+            !readStyle(&band->style) || !readBool("visible", &band->visible) || !readBool("repeat", &band->repeat))
             return false;
         if (has("after")) {
             double after = 0;
@@ -498,8 +500,8 @@ private:
         if (report->columnHeader.defined)
             return fail(QStringLiteral("prvok <columns> je uvedený dvakrát"));
         report->columnHeader.defined = true;
-        if (!allowOnly({"size", "bold", "italic", "color", "background", "border", "after", "visible"})
-            || !readStyle(&report->columnHeader.style) || !readBool("visible", &report->columnHeader.visible))
+        if (!allowOnly({"size", "bold", "italic", "color", "background", "border", "after", "visible"}) ||
+            !readStyle(&report->columnHeader.style) || !readBool("visible", &report->columnHeader.visible))
             return false;
         if (has("after")) {
             double after = 0;
@@ -595,10 +597,11 @@ private:
         if (!readText(attr("title"), &report->title))
             return false;
         if (has("page")) {
-            static const QHash<QString, QPageSize::PageSizeId> sizes = {
-                {QStringLiteral("A3"), QPageSize::A3}, {QStringLiteral("A4"), QPageSize::A4},
-                {QStringLiteral("A5"), QPageSize::A5}, {QStringLiteral("Letter"), QPageSize::Letter},
-                {QStringLiteral("Legal"), QPageSize::Legal}};
+            static const QHash<QString, QPageSize::PageSizeId> sizes = {{QStringLiteral("A3"), QPageSize::A3},
+                                                                        {QStringLiteral("A4"), QPageSize::A4},
+                                                                        {QStringLiteral("A5"), QPageSize::A5},
+                                                                        {QStringLiteral("Letter"), QPageSize::Letter},
+                                                                        {QStringLiteral("Legal"), QPageSize::Legal}};
             if (!sizes.contains(attr("page")))
                 return fail(QStringLiteral("page=\"%1\": známe sú A3, A4, A5, Letter, Legal").arg(attr("page")));
             report->pageSize = sizes.value(attr("page"));

@@ -64,10 +64,10 @@ struct Style {
 
 struct Cell {
     Text text;
-    QString column;  // placed under this column (its name) ...
-    int span = 1;    // ... and the next span-1 columns
+    QString column;   // placed under this column (its name) ...
+    int span = 1;     // ... and the next span-1 columns
     double width = 0; // otherwise flowing from the left, in mm; 0 shares what is left
-    QString format;  // display format for the parts without their own
+    QString format;   // display format for the parts without their own
     Style style;
 };
 
@@ -117,8 +117,8 @@ struct ReportLayout {
 
     Band pageHeader;
     Band titleBand;
-    Band columnHeader; // lines come from the columns
-    Band detail;       // without lines: one cell per column
+    Band columnHeader;   // lines come from the columns
+    Band detail;         // without lines: one cell per column
     QList<Group> groups; // outermost first
     Band summary;
     Band pageFooter;

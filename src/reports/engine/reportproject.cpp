@@ -3,8 +3,8 @@
 #include "reports/engine/rtfwriter.h"
 #include "ui/waitcursor.h"
 
-#include "ui/dialogs.h"
 #include "db/paths.h"
+#include "ui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,10 @@ const char *const ProjectFileName = "bovitrak-reports.xml";
 const char *const PdfFilter = "Adobe Acrobat (PDF) (*.pdf)";
 const char *const RtfFilter = "Rich Text Format (RTF) (*.rtf)";
 
-QString native(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 // One way of saving the report into a file, offered on the preview's tool bar.
 struct SaveFormat {
@@ -43,8 +46,10 @@ struct SaveFormat {
 };
 
 const SaveFormat SaveFormats[] = {
-    {"ActionUlozPdf", "Uložiť do PDF", "Uložiť zostavu do súboru PDF", "Uložiť zostavu do PDF", PdfFilter, ".pdf", writePdf},
-    {"ActionUlozRtf", "Uložiť do RTF", "Uložiť zostavu do súboru RTF", "Uložiť zostavu do RTF", RtfFilter, ".rtf", writeRtf},
+    {"ActionUlozPdf", "Uložiť do PDF", "Uložiť zostavu do súboru PDF", "Uložiť zostavu do PDF", PdfFilter, ".pdf",
+     writePdf},
+    {"ActionUlozRtf", "Uložiť do RTF", "Uložiť zostavu do súboru RTF", "Uložiť zostavu do RTF", RtfFilter, ".rtf",
+     writeRtf},
 };
 
 // Offers "Uložiť do PDF" and "Uložiť do RTF" on the preview's tool bar; each
@@ -61,8 +66,8 @@ void addSaveActions(QPrintPreviewDialog &dialog, QToolBar *toolBar, const Render
         QObject::connect(save, &QAction::triggered, &dialog, [&report, &format] {
             const QString suffix = QLatin1String(format.suffix);
             const QString suggested = QDir(Paths::output()).filePath(report.name + suffix);
-            QString file = ui::dialogs().saveFileName(QString::fromUtf8(format.caption), suggested,
-                                                      QLatin1String(format.filter));
+            QString file =
+                ui::dialogs().saveFileName(QString::fromUtf8(format.caption), suggested, QLatin1String(format.filter));
             if (file.isEmpty())
                 return;
             if (!file.endsWith(suffix, Qt::CaseInsensitive))
@@ -108,7 +113,10 @@ QString ReportProject::defaultFileName()
     return QDir(Paths::dataDir()).filePath(QLatin1String(ProjectFileName));
 }
 
-QString ReportProject::caption() { return QStringLiteral("Tlač zostavy"); }
+QString ReportProject::caption()
+{
+    return QStringLiteral("Tlač zostavy");
+}
 
 void ReportProject::setFileName(const QString &fileName)
 {
@@ -126,8 +134,9 @@ bool ReportProject::open()
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        ui::dialogs().error(QStringLiteral("Súbor zostáv %1 nemožno čítať: %2 !").arg(native(m_fileName), file.errorString()),
-                        caption());
+        ui::dialogs().error(
+            QStringLiteral("Súbor zostáv %1 nemožno čítať: %2 !").arg(native(m_fileName), file.errorString()),
+            caption());
         return false;
     }
     QString error;
@@ -147,9 +156,15 @@ void ReportProject::close()
     m_open = false;
 }
 
-void ReportProject::setParam(const QString &name, const QString &value) { m_parameters.insert(name, value); }
+void ReportProject::setParam(const QString &name, const QString &value)
+{
+    m_parameters.insert(name, value);
+}
 
-void ReportProject::setDataSet(const QString &name, QSqlQuery *query) { m_dataSets.insert(name.toLower(), query); }
+void ReportProject::setDataSet(const QString &name, QSqlQuery *query)
+{
+    m_dataSets.insert(name.toLower(), query);
+}
 
 void ReportProject::setDataSet(const QString &name, QSqlQueryModel *model)
 {
@@ -161,9 +176,15 @@ void ReportProject::setDataSet(const QString &name, db::ScratchQuery *query)
     m_dataSets.insert(name.toLower(), query);
 }
 
-void ReportProject::setDataSet(const QString &name, const DataTable &table) { m_dataSets.insert(name.toLower(), table); }
+void ReportProject::setDataSet(const QString &name, const DataTable &table)
+{
+    m_dataSets.insert(name.toLower(), table);
+}
 
-void ReportProject::removeDataSet(const QString &name) { m_dataSets.remove(name.toLower()); }
+void ReportProject::removeDataSet(const QString &name)
+{
+    m_dataSets.remove(name.toLower());
+}
 
 QStringList ReportProject::reportNames() const
 {
@@ -204,8 +225,7 @@ bool ReportProject::snapshot(const ReportLayout &layout, DataTable *table)
                         *table = DataTable::fromModel(*source);
                     else
                         present = false; // the model is gone
-                }
-                else if constexpr (std::is_same_v<T, db::ScratchQuery *>)
+                } else if constexpr (std::is_same_v<T, db::ScratchQuery *>)
                     *table = DataTable::fromScratch(*source);
                 else
                     *table = source;
@@ -213,14 +233,15 @@ bool ReportProject::snapshot(const ReportLayout &layout, DataTable *table)
             m_dataSets[layout.dataSet.toLower()]);
     }
     if (!present) {
-        ui::dialogs().error(QStringLiteral("Zostava %1 nemá pripojené údaje %2 !").arg(layout.name, layout.dataSet), caption());
+        ui::dialogs().error(QStringLiteral("Zostava %1 nemá pripojené údaje %2 !").arg(layout.name, layout.dataSet),
+                            caption());
         return false;
     }
     const QStringList missing = missingFields(layout, *table);
     if (!missing.isEmpty()) {
         ui::dialogs().error(QStringLiteral("V údajoch %1 zostavy %2 chýbajú polia %3 !")
-                            .arg(layout.dataSet, layout.name, missing.join(QStringLiteral(", "))),
-                        caption());
+                                .arg(layout.dataSet, layout.name, missing.join(QStringLiteral(", "))),
+                            caption());
         return false;
     }
     return true;
@@ -246,7 +267,8 @@ bool ReportProject::executeReport(const QString &name)
     {
         ui::WaitCursor wait;
         StatusWindow status(m_parentWidget);
-        const bool rendered = render(name, &report, [&status](int page, double done) { status.generating(page, done); });
+        const bool rendered =
+            render(name, &report, [&status](int page, double done) { status.generating(page, done); });
         if (!rendered || status.wasCanceled())
             return false;
     }

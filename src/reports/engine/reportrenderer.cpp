@@ -20,9 +20,9 @@ namespace {
 enum class BandKind { PageHeader, Title, Columns, Detail, GroupHeader, GroupFooter, Summary, PageFooter };
 
 constexpr double PointInMm = 25.4 / 72.0;
-constexpr double LineSpacing = 1.45;  // line height as a multiple of the font size
-constexpr double CellPadding = 1.2;   // mm on each side of a cell's text
-constexpr double FooterGap = 2.0;     // mm between the body and the page footer
+constexpr double LineSpacing = 1.45; // line height as a multiple of the font size
+constexpr double CellPadding = 1.2;  // mm on each side of a cell's text
+constexpr double FooterGap = 2.0;    // mm between the body and the page footer
 // Stands for the page count until it is known.
 const QChar PagesMark(0xE000);
 
@@ -79,14 +79,17 @@ double kindSpaceAfter(BandKind kind)
     }
 }
 
-double kindRuleWidth(BandKind kind) { return kind == BandKind::Summary ? 0.5 : 0.25; }
+double kindRuleWidth(BandKind kind)
+{
+    return kind == BandKind::Summary ? 0.5 : 0.25;
+}
 
 // One band to place, with the rows it speaks of.
 struct Block {
     const Band *band = nullptr;
     BandKind kind = BandKind::Detail;
-    int row = -1;   // the row whose fields it prints
-    int first = 0;  // the rows its aggregates cover
+    int row = -1;  // the row whose fields it prints
+    int first = 0; // the rows its aggregates cover
     int last = -1;
     int level = -1; // group level of a group header or footer
     int stripe = 0; // detail: its place within the innermost group
@@ -293,7 +296,8 @@ private:
                 ++stripe;
             for (int l = groups - 1; l >= 0; --l) {
                 if (groupEnd[l] == r)
-                    blocks << Block{&L.groups.at(l).footer, BandKind::GroupFooter, groupStart[l], groupStart[l], r, l, 0};
+                    blocks << Block{
+                        &L.groups.at(l).footer, BandKind::GroupFooter, groupStart[l], groupStart[l], r, l, 0};
             }
         }
         blocks << Block{&L.summary, BandKind::Summary, firstRow(), 0, rows - 1, -1, 0};
@@ -439,8 +443,8 @@ private:
             for (const QVariant &v : values) {
                 if (v.isNull() || (v.typeId() != QMetaType::QDate && v.typeId() != QMetaType::QDateTime))
                     continue;
-                if (!best.isValid() || (part.kind == K::Min ? v.toDateTime() < best.toDateTime()
-                                                            : v.toDateTime() > best.toDateTime()))
+                if (!best.isValid() ||
+                    (part.kind == K::Min ? v.toDateTime() < best.toDateTime() : v.toDateTime() > best.toDateTime()))
                     best = v;
             }
             if (best.isValid())
@@ -508,7 +512,8 @@ private:
                 out += PagesMark;
                 break;
             case K::Date:
-                out += common::format::date(m_printDate, part.format.isEmpty() ? QStringLiteral("dd.mm.yyyy") : part.format);
+                out += common::format::date(m_printDate,
+                                            part.format.isEmpty() ? QStringLiteral("dd.mm.yyyy") : part.format);
                 break;
             case K::Title:
                 out += textOf(L.title, Scope{firstRow(), 0, D.rowCount() - 1}, QString(), page);
@@ -610,7 +615,8 @@ private:
             emitBand(m_title, BandKind::Title, all, 0, page);
         if (m_columns.visible)
             emitBand(m_columns, BandKind::Columns, all, 0, page);
-        m_bodyBottom = m_pageHeight - L.margins.bottom() - bandHeight(L.pageFooter, BandKind::PageFooter, firstRow(), false);
+        m_bodyBottom =
+            m_pageHeight - L.margins.bottom() - bandHeight(L.pageFooter, BandKind::PageFooter, firstRow(), false);
         if (L.pageFooter.defined)
             m_bodyBottom -= FooterGap;
         m_bodyOnPage = false;

@@ -29,7 +29,7 @@ using Parameters = QMap<QString, QString>;
 struct PageItem {
     enum class Kind { Text, Fill, Rule };
     Kind kind = Kind::Text;
-    QRectF rect;          // a rule runs along the rect's top edge
+    QRectF rect; // a rule runs along the rect's top edge
     QString text;
     QStringList families; // font families, the first one that is installed wins
     double size = 9;      // points

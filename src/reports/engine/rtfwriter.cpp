@@ -15,12 +15,15 @@ namespace bovitrak::reports {
 
 namespace {
 
-constexpr double Near = 0.01;             // mm: items closer than this stand at one place
-constexpr int PageMargin = 567;           // twips (1 cm) around the body, where the page anchors sit
+constexpr double Near = 0.01;              // mm: items closer than this stand at one place
+constexpr int PageMargin = 567;            // twips (1 cm) around the body, where the page anchors sit
 constexpr int MeasureDotsPerMeter = 11811; // 300 dpi, as the PDF is written
-constexpr int MaxBorderWidth = 75;        // twips, the widest single border RTF knows
+constexpr int MaxBorderWidth = 75;         // twips, the widest single border RTF knows
 
-int twips(double mm) { return int(std::lround(mm * 1440.0 / 25.4)); }
+int twips(double mm)
+{
+    return int(std::lround(mm * 1440.0 / 25.4));
+}
 
 // One printed line: the texts at one height of a page with the line's
 // background and the rules along its top and bottom edge; or a lone rule.
@@ -78,8 +81,8 @@ QList<Line> linesOf(const RenderedPage &page)
             const double y = item.rect.top();
             if (current && current->height > 0 && !current->topRule && std::abs(y - current->top) < Near)
                 current->topRule = &item;
-            else if (current && current->height > 0 && !current->bottomRule
-                     && std::abs(y - (current->top + current->height)) < Near)
+            else if (current && current->height > 0 && !current->bottomRule &&
+                     std::abs(y - (current->top + current->height)) < Near)
                 current->bottomRule = &item;
             else {
                 current = startLine(QRectF(item.rect.left(), y, item.rect.width(), 0));
@@ -122,8 +125,8 @@ public:
         const QByteArray w = QByteArray::number(twips(paper.width()));
         const QByteArray h = QByteArray::number(twips(paper.height()));
         const QByteArray m = QByteArray::number(PageMargin);
-        const QByteArray section = "\\sectd\\sbkpage\\pgwsxn" + w + "\\pghsxn" + h + "\\marglsxn" + m + "\\margrsxn" + m
-                                   + "\\margtsxn" + m + "\\margbsxn" + m + (landscape ? "\\lndscpsxn" : "") + "\n";
+        const QByteArray section = "\\sectd\\sbkpage\\pgwsxn" + w + "\\pghsxn" + h + "\\marglsxn" + m + "\\margrsxn" +
+                                   m + "\\margtsxn" + m + "\\margbsxn" + m + (landscape ? "\\lndscpsxn" : "") + "\n";
 
         // Each page is a section of its own, so its frames and the paragraph
         // they hang on stand on that page whichever way a reader anchors them.
@@ -147,12 +150,12 @@ public:
         }
         out += "}\n{\\colortbl;";
         for (const QColor &c : std::as_const(m_colors))
-            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-                   + QByteArray::number(c.blue()) + ';';
-        out += "}\n{\\*\\generator Bovitrak;}\n{\\info{\\title "
-               + escaped(m_report.title.isEmpty() ? m_report.name : m_report.title) + "}}\n";
-        out += "\\paperw" + w + "\\paperh" + h + "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m
-               + (landscape ? "\\landscape" : "") + "\n";
+            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+                   QByteArray::number(c.blue()) + ';';
+        out += "}\n{\\*\\generator Bovitrak;}\n{\\info{\\title " +
+               escaped(m_report.title.isEmpty() ? m_report.name : m_report.title) + "}}\n";
+        out += "\\paperw" + w + "\\paperh" + h + "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m +
+               (landscape ? "\\landscape" : "") + "\n";
         out += body;
         out += "}\n";
         return out;
@@ -190,8 +193,8 @@ private:
     QByteArray border(const char *side, const PageItem &rule)
     {
         const int width = std::clamp(twips(rule.lineWidth), 1, MaxBorderWidth);
-        return QByteArray("\\brdr") + side + "\\brdrs\\brdrw" + QByteArray::number(width) + "\\brdrcf"
-               + QByteArray::number(colorIndex(rule.color)) + "\\brsp0";
+        return QByteArray("\\brdr") + side + "\\brdrs\\brdrw" + QByteArray::number(width) + "\\brdrcf" +
+               QByteArray::number(colorIndex(rule.color)) + "\\brsp0";
     }
 
     static QByteArray escaped(const QString &text)
@@ -222,8 +225,8 @@ private:
         const QFontMetricsF metrics(font, &m_measure);
         const double dotsPerMm = MeasureDotsPerMeter / 1000.0;
         const QString text = fittedText(item, metrics, item.rect.width() * dotsPerMm);
-        QByteArray out = "{\\f" + QByteArray::number(fontIndex(item.families)) + "\\fs"
-                         + QByteArray::number(std::max(2, int(std::lround(item.size * 2))));
+        QByteArray out = "{\\f" + QByteArray::number(fontIndex(item.families)) + "\\fs" +
+                         QByteArray::number(std::max(2, int(std::lround(item.size * 2))));
         if (item.bold)
             out += "\\b";
         if (item.italic)
@@ -236,10 +239,10 @@ private:
     {
         const bool ruleOnly = line.texts.isEmpty() && !line.fill && line.height <= 0;
         const int height = std::max(20, twips(line.height));
-        QByteArray out = "\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(line.left)) + "\\posy"
-                         + QByteArray::number(twips(line.top)) + "\\absw"
-                         + QByteArray::number(std::max(20, twips(line.right - line.left))) + "\\absh-"
-                         + QByteArray::number(height) + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0\\nowrap";
+        QByteArray out = "\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(line.left)) + "\\posy" +
+                         QByteArray::number(twips(line.top)) + "\\absw" +
+                         QByteArray::number(std::max(20, twips(line.right - line.left))) + "\\absh-" +
+                         QByteArray::number(height) + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0\\nowrap";
         out += ruleOnly ? QByteArray("\\fs2\\sl-20\\slmult0") : "\\sl-" + QByteArray::number(height) + "\\slmult0";
         if (line.topRule)
             out += border("t", *line.topRule);
@@ -288,7 +291,10 @@ private:
 
 } // namespace
 
-QByteArray reportRtf(const RenderedReport &report) { return RtfDocument(report).write(); }
+QByteArray reportRtf(const RenderedReport &report)
+{
+    return RtfDocument(report).write();
+}
 
 bool writeRtf(const RenderedReport &report, const QString &fileName, QString *error)
 {

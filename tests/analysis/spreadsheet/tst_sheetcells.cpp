@@ -112,8 +112,11 @@ private slots:
         QTest::newRow("empty text is nothing") << QVariant(QString()) << QVariant();
         QTest::newRow("null date is nothing") << QVariant(QDate()) << QVariant();
         QTest::newRow("not a number is nothing") << QVariant(std::numeric_limits<double>::quiet_NaN()) << QVariant();
-        QTest::newRow("control characters dropped") << QVariant(QStringLiteral("a\x01" "b\tc")) << QVariant(QStringLiteral("ab\tc"));
-        QTest::newRow("long text cut") << QVariant(QString(40000, QLatin1Char('x'))) << QVariant(QString(32767, QLatin1Char('x')));
+        QTest::newRow("control characters dropped") << QVariant(QStringLiteral("a\x01"
+                                                                               "b\tc"))
+                                                    << QVariant(QStringLiteral("ab\tc"));
+        QTest::newRow("long text cut") << QVariant(QString(40000, QLatin1Char('x')))
+                                       << QVariant(QString(32767, QLatin1Char('x')));
     }
     void keepsValuesInTheirKind()
     {
@@ -163,10 +166,9 @@ private slots:
         model.setData(model.index(0, 2), QDate(2009, 3, 1));
         analysis::SheetCells cells;
 
-        cells.writeRecords(model,
-                           {{2, QStringLiteral("dátum"), analysis::ValueKind::Text},
-                            {1, {}, analysis::ValueKind::TenthHalfEven},
-                            {0, {}, analysis::ValueKind::TenthHalfEven}});
+        cells.writeRecords(model, {{2, QStringLiteral("dátum"), analysis::ValueKind::Text},
+                                   {1, {}, analysis::ValueKind::TenthHalfEven},
+                                   {0, {}, analysis::ValueKind::TenthHalfEven}});
 
         QCOMPARE(cells.value(1, 1), QVariant(QStringLiteral("dátum")));
         QCOMPARE(cells.value(1, 2), QVariant(QStringLiteral("cena_ukon")));

@@ -32,24 +32,27 @@ void addRecords(db::TDMBovidat &dm)
     test::addInsemination(dm, Cow2, QDate(2009, 3, 17), 2);
     auto &q = dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("UPDATE tplem_in SET cena_ukon = 12.25, cena_davka = 0.35 WHERE cis_plem = ") + sql::text(Cow1));
+    q.add(QStringLiteral("UPDATE tplem_in SET cena_ukon = 12.25, cena_davka = 0.35 WHERE cis_plem = ") +
+          sql::text(Cow1));
     q.exec();
     q.clear();
-    q.add(QStringLiteral("UPDATE tplem_in SET cena_ukon = 12.35, cena_davka = 99999.95 WHERE cis_plem = ") + sql::text(Cow2));
+    q.add(QStringLiteral("UPDATE tplem_in SET cena_ukon = 12.35, cena_davka = 99999.95 WHERE cis_plem = ") +
+          sql::text(Cow2));
     q.exec();
     q.clear();
-    q.add(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', ")
-          + sql::text(QStringLiteral("PD Ťahanovce - Šťastná Ľubica")) + QStringLiteral(")"));
+    q.add(QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', ") +
+          sql::text(QStringLiteral("PD Ťahanovce - Šťastná Ľubica")) + QStringLiteral(")"));
     q.exec();
 }
 
 void selectRecords(QSqlQueryModel &model, db::TDMBovidat &dm)
 {
-    model.setQuery(QSqlQuery(QStringLiteral("SELECT i.krok, i.podn, i.cis_plem, i.dat_insem, i.por_insem, i.cena_ukon,"
-                                            " i.cena_davka, ROUND(i.cena_ukon * 2, 1) AS dvojnasobok, p.podn_nazov"
-                                            " FROM tplem_in AS i LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn)"
-                                            " ORDER BY i.cis_plem"),
-                             dm.connection()));
+    model.setQuery(
+        QSqlQuery(QStringLiteral("SELECT i.krok, i.podn, i.cis_plem, i.dat_insem, i.por_insem, i.cena_ukon,"
+                                 " i.cena_davka, ROUND(i.cena_ukon * 2, 1) AS dvojnasobok, p.podn_nazov"
+                                 " FROM tplem_in AS i LEFT JOIN todb_pod AS p ON (p.krok = i.krok AND p.podn = i.podn)"
+                                 " ORDER BY i.cis_plem"),
+                  dm.connection()));
 }
 
 } // namespace
@@ -79,7 +82,8 @@ private slots:
         vystup.title = QStringLiteral("Výsledky podľa býkov");
 
         const QString path = analysis::exportRecords(
-            vystup, records, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
+            vystup, records, {},
+            {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
 
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(opener.opened, QStringList{path});
@@ -97,9 +101,10 @@ private slots:
         QCOMPARE(book.value(sheet, QStringLiteral("C1")).toString(), QStringLiteral("Do :"));
         QCOMPARE(book.value(sheet, QStringLiteral("D1")).toString(), QStringLiteral("2009-03-31"));
         // Row 2: the field labels, bold and red, and nothing beyond them.
-        const QStringList labels = {QStringLiteral("krok"),      QStringLiteral("podn"),       QStringLiteral("cis_plem"),
-                                    QStringLiteral("dat_insem"), QStringLiteral("por_insem"),  QStringLiteral("cena_ukon"),
-                                    QStringLiteral("cena_davka"), QStringLiteral("dvojnasobok"), QStringLiteral("podn_nazov")};
+        const QStringList labels = {
+            QStringLiteral("krok"),       QStringLiteral("podn"),        QStringLiteral("cis_plem"),
+            QStringLiteral("dat_insem"),  QStringLiteral("por_insem"),   QStringLiteral("cena_ukon"),
+            QStringLiteral("cena_davka"), QStringLiteral("dvojnasobok"), QStringLiteral("podn_nazov")};
         for (int c = 0; c < labels.size(); ++c) {
             const QString ref = analysis::cellrefs::cellName(2, c + 1);
             QCOMPARE(book.value(sheet, ref).toString(), labels.at(c));
@@ -117,8 +122,7 @@ private slots:
         QCOMPARE(book.value(sheet, QStringLiteral("F3")).toDouble(), 12.25);
         QCOMPARE(book.kind(sheet, QStringLiteral("H3")), QStringLiteral("number")); // a DECIMAL of the server
         QCOMPARE(book.value(sheet, QStringLiteral("H3")).toDouble(), 24.5);
-        QCOMPARE(book.value(sheet, QStringLiteral("I4")).toString(),
-                 QStringLiteral("PD Ťahanovce - Šťastná Ľubica"));
+        QCOMPARE(book.value(sheet, QStringLiteral("I4")).toString(), QStringLiteral("PD Ťahanovce - Šťastná Ľubica"));
         QVERIFY(!book.cell(sheet, QStringLiteral("A3")).value(QStringLiteral("bold")).toBool());
         QCOMPARE(book.kind(sheet, QStringLiteral("A5")), QStringLiteral("missing"));
     }
@@ -182,8 +186,11 @@ private slots:
         vystup.title = QStringLiteral("Reprodukčná analýza");
         vystup.errorPrefix = prefix;
         if (failure == QLatin1String("template"))
-            vystup.workbookTemplate = analysis::WorkbookTemplate{QStringLiteral("neexistuje.xlsx"), QStringLiteral("data"),
-                                                               QStringLiteral("A:V"), QStringLiteral("ponuka"), {}};
+            vystup.workbookTemplate = analysis::WorkbookTemplate{QStringLiteral("neexistuje.xlsx"),
+                                                                 QStringLiteral("data"),
+                                                                 QStringLiteral("A:V"),
+                                                                 QStringLiteral("ponuka"),
+                                                                 {}};
 
         const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
             cells.writeRecords(records);
@@ -236,13 +243,15 @@ private slots:
         vystup.title = QStringLiteral("Inseminacie");
         vystup.caption = QStringLiteral("Transformácia inseminácií - Excel");
 
-        const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) { cells.writeRecords(records); });
+        const QString path =
+            analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) { cells.writeRecords(records); });
 
         qputenv("PATH", savedPath);
         QCOMPARE(home.workbooksIn(Paths::output()).size(), 1);
         QCOMPARE(QFileInfo(path).fileName(), home.workbooksIn(Paths::output()).constFirst());
         QCOMPARE(dialogs.entries.size(), 1);
-        QCOMPARE(dialogs.last().text, QStringLiteral("MS Excel nie je nainštalovaný !\n") + QDir::toNativeSeparators(path));
+        QCOMPARE(dialogs.last().text,
+                 QStringLiteral("MS Excel nie je nainštalovaný !\n") + QDir::toNativeSeparators(path));
         QCOMPARE(dialogs.last().caption, QStringLiteral("Transformácia inseminácií - Excel"));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         // The saved workbook is complete.
@@ -258,8 +267,10 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::newRow("Slovak words") << QStringLiteral("Základný súbor - Výber")
                                       << QStringLiteral("Základný_súbor_-_Výber_2026-12-13_081530.xlsx");
-        QTest::newRow("path characters") << QStringLiteral("a/b:c*?\"d\"") << QStringLiteral("a_b_c_d_2026-12-13_081530.xlsx");
-        QTest::newRow("hidden-file dot") << QStringLiteral(".Vysetrovka ") << QStringLiteral("Vysetrovka_2026-12-13_081530.xlsx");
+        QTest::newRow("path characters") << QStringLiteral("a/b:c*?\"d\"")
+                                         << QStringLiteral("a_b_c_d_2026-12-13_081530.xlsx");
+        QTest::newRow("hidden-file dot") << QStringLiteral(".Vysetrovka ")
+                                         << QStringLiteral("Vysetrovka_2026-12-13_081530.xlsx");
         QTest::newRow("nothing left") << QStringLiteral("/ ") << QStringLiteral("zosit_2026-12-13_081530.xlsx");
     }
     void fileNameIsTitleAndTime()
@@ -309,9 +320,8 @@ private slots:
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
-        script(QStringLiteral("xdg-mime"),
-               QStringLiteral("[ \"$1 $2 $3\" = \"query default %1\" ] && echo '%2'")
-                   .arg(analysis::DesktopOpener::WorkbookMimeType, program));
+        script(QStringLiteral("xdg-mime"), QStringLiteral("[ \"$1 $2 $3\" = \"query default %1\" ] && echo '%2'")
+                                               .arg(analysis::DesktopOpener::WorkbookMimeType, program));
         if (withXdgOpen)
             script(QStringLiteral("xdg-open"), QStringLiteral("exit 0"));
         const QByteArray savedPath = qgetenv("PATH");

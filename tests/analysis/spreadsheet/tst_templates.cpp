@@ -76,15 +76,19 @@ private slots:
 
         // Each company row counts the records of its district and company and sums their columns.
         const QMap<QString, QString> formulas = book.formulas(t.selectedSheet);
-        const QString both = QStringLiteral("%1,$A7,%2,$B7").arg(dataRange(t, QStringLiteral("krok")), dataRange(t, QStringLiteral("podn")));
-        QVERIFY2(formulas.value(QStringLiteral("D7")).contains(QStringLiteral("COUNTIFS(") + both), qPrintable(formulas.value(QStringLiteral("D7"))));
+        const QString both = QStringLiteral("%1,$A7,%2,$B7")
+                                 .arg(dataRange(t, QStringLiteral("krok")), dataRange(t, QStringLiteral("podn")));
+        QVERIFY2(formulas.value(QStringLiteral("D7")).contains(QStringLiteral("COUNTIFS(") + both),
+                 qPrintable(formulas.value(QStringLiteral("D7"))));
         for (const QString &field : summed) {
             const QString sum = QStringLiteral("SUMIFS(%1,%2)").arg(dataRange(t, field), both);
             QVERIFY2(std::any_of(formulas.begin(), formulas.end(), [&](const QString &f) { return f.contains(sum); }),
                      qPrintable(sum));
         }
         // The company of each row comes from the data sheet, its name too.
-        QVERIFY(formulas.value(QStringLiteral("C7")).contains(QStringLiteral("%1!$%2:$%2").arg(t.dataSheet, columnOf(t, QStringLiteral("podn_nazov")))));
+        QVERIFY(
+            formulas.value(QStringLiteral("C7"))
+                .contains(QStringLiteral("%1!$%2:$%2").arg(t.dataSheet, columnOf(t, QStringLiteral("podn_nazov")))));
         QVERIFY(formulas.value(QStringLiteral("D6")).startsWith(QStringLiteral("=SUM(D7:D")));
     }
 
@@ -102,23 +106,30 @@ private slots:
 
         test::addCow(dm, QStringLiteral("SK000000000001"));
         test::addInsemination(dm, QStringLiteral("SK000000000001"), QDate(2009, 3, 2));
-        execute(dm, QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', ")
-                        + sql::text(QStringLiteral("PD Šarišské Ľubotice")) + QStringLiteral(")"));
-        execute(dm, QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov, mstvk, mstvj) VALUES ('101', '001', '001', ")
-                        + sql::text(QStringLiteral("Farma Ďurkov")) + QStringLiteral(", 120, 40)"));
-        execute(dm, QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, byk_meno, ppl1, pkr1) VALUES (' HF', '101', ")
-                        + sql::text(QStringLiteral("Žrebec")) + QStringLiteral(", 'H', 100)"));
+        execute(dm, QStringLiteral("INSERT INTO todb_pod (krok, podn, podn_nazov) VALUES ('101', '001', ") +
+                        sql::text(QStringLiteral("PD Šarišské Ľubotice")) + QStringLiteral(")"));
+        execute(dm,
+                QStringLiteral(
+                    "INSERT INTO todb_chv (krok, podn, chma, chov_nazov, mstvk, mstvj) VALUES ('101', '001', '001', ") +
+                    sql::text(QStringLiteral("Farma Ďurkov")) + QStringLiteral(", 120, 40)"));
+        execute(dm,
+                QStringLiteral("INSERT INTO tbyci (byk_lin, byk_reg, byk_meno, ppl1, pkr1) VALUES (' HF', '101', ") +
+                    sql::text(QStringLiteral("Žrebec")) + QStringLiteral(", 'H', 100)"));
         QSqlQueryModel model;
-        model.setQuery(QSqlQuery(QStringLiteral(
-            "SELECT tin.krok, tin.podn, tin.chom, tin.cis_plem, tin.dat_insem, tin.por_insem, tin.por_REinsem, tin.znak_KTG,"
-            " tin.byk_lin, tin.byk_reg, tb.byk_meno, tb.ppl1, tb.pkr4, tb.ppl4, tb.pkr3, tb.ppl3, tb.pkr2, tb.ppl2, tb.pkr1,"
-            " tin.technik, tin.cena_ukon, tin.cena_davka, tin.dat_vstupu, tin.znak_TCHL, tin.znak_SEXS, tin.znak_TEL,"
-            " tin.dodavatel_spol, tin.dodavatel_str, tp.podn_nazov, tch.chov_nazov"
-            " FROM todb_pod AS tp, todb_chv AS tch, tplem_in AS tin"
-            " LEFT JOIN tbyci AS tb ON (tb.byk_lin = tin.byk_lin AND tb.byk_reg = tin.byk_reg)"
-            " WHERE tin.krok = tp.krok AND tin.podn = tp.podn AND tin.krok = tch.krok AND tin.podn = tch.podn"
-            " AND tin.chom = tch.chma ORDER BY krok, podn, chom, cis_plem, tin.dat_insem"),
-                                 dm.connection()));
+        model.setQuery(QSqlQuery(
+            QStringLiteral(
+                "SELECT tin.krok, tin.podn, tin.chom, tin.cis_plem, tin.dat_insem, tin.por_insem, tin.por_REinsem, "
+                "tin.znak_KTG,"
+                " tin.byk_lin, tin.byk_reg, tb.byk_meno, tb.ppl1, tb.pkr4, tb.ppl4, tb.pkr3, tb.ppl3, tb.pkr2, "
+                "tb.ppl2, tb.pkr1,"
+                " tin.technik, tin.cena_ukon, tin.cena_davka, tin.dat_vstupu, tin.znak_TCHL, tin.znak_SEXS, "
+                "tin.znak_TEL,"
+                " tin.dodavatel_spol, tin.dodavatel_str, tp.podn_nazov, tch.chov_nazov"
+                " FROM todb_pod AS tp, todb_chv AS tch, tplem_in AS tin"
+                " LEFT JOIN tbyci AS tb ON (tb.byk_lin = tin.byk_lin AND tb.byk_reg = tin.byk_reg)"
+                " WHERE tin.krok = tp.krok AND tin.podn = tp.podn AND tin.krok = tch.krok AND tin.podn = tch.podn"
+                " AND tin.chom = tch.chma ORDER BY krok, podn, chom, cis_plem, tin.dat_insem"),
+            dm.connection()));
         QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
         QCOMPARE(model.columnCount(), 30);
         analysis::ExportSpec vystup;
@@ -126,7 +137,8 @@ private slots:
         vystup.workbookTemplate = t;
 
         const QString path = analysis::exportWorkbook(vystup, [&](analysis::SheetCells &cells) {
-            cells.writeRecords(model, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
+            cells.writeRecords(model, {},
+                               {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
             cells.boldRed(QStringLiteral("A2:AD2"));
         });
 

@@ -93,7 +93,8 @@ private slots:
         QStandardItemModel model;
         fillRecords(model);
         analysis::SheetCells cells;
-        cells.writeRecords(model, {}, {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
+        cells.writeRecords(model, {},
+                           {QStringLiteral("Od :"), QDate(2009, 3, 1), QStringLiteral("Do :"), QDate(2009, 3, 31)});
         const QString path = QDir(folder.path()).filePath(QStringLiteral("vysledok.xlsx"));
 
         analysis::writeTemplateCopy(templatePath, path,
@@ -112,7 +113,8 @@ private slots:
             QCOMPARE(book.cells(sheet), before.cells(sheet));
             QVERIFY(!book.formulas(sheet).isEmpty());
         }
-        QCOMPARE(book.formulas(QStringLiteral("ponuka")).value(QStringLiteral("A2")), QStringLiteral("=SUM(data!B3:B100)"));
+        QCOMPARE(book.formulas(QStringLiteral("ponuka")).value(QStringLiteral("A2")),
+                 QStringLiteral("=SUM(data!B3:B100)"));
         QCOMPARE(before.cached(QStringLiteral("ponuka")).value(QStringLiteral("A2")).toDouble(), 99.0);
         QVERIFY(book.cached(QStringLiteral("ponuka")).value(QStringLiteral("A2")).isNull());
 
@@ -133,7 +135,8 @@ private slots:
         QCOMPARE(book.value(data, QStringLiteral("C3")).toDouble(), 12.5);
         QCOMPARE(book.value(data, QStringLiteral("A4")).toString(), QStringLiteral("Šťavnica"));
         // Old cells: gone from the cleared columns A:B, kept in C, D and E.
-        for (const QString &ref : {QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("B5"), QStringLiteral("B6")})
+        for (const QString &ref :
+             {QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("B5"), QStringLiteral("B6")})
             QVERIFY2(book.kind(data, ref) == QLatin1String("missing"), qPrintable(ref));
         QCOMPARE(book.value(data, QStringLiteral("C5")).toString(), QStringLiteral("ponechané"));
         QCOMPARE(book.value(data, QStringLiteral("C6")).toString(), QStringLiteral("ponechané"));
@@ -147,10 +150,12 @@ private slots:
         QTest::addColumn<QString>("dataSheet");
         QTest::addColumn<QString>("selectedSheet");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no data sheet") << QStringLiteral("template") << QStringLiteral("faktury") << QStringLiteral("ponuka")
+        QTest::newRow("no data sheet") << QStringLiteral("template") << QStringLiteral("faktury")
+                                       << QStringLiteral("ponuka")
                                        << QStringLiteral("v šablóne chýba hárok \"faktury\"");
-        QTest::newRow("no sheet to select") << QStringLiteral("template") << QStringLiteral("data")
-                                            << QStringLiteral("súhrn") << QStringLiteral("v šablóne chýba hárok \"súhrn\"");
+        QTest::newRow("no sheet to select")
+            << QStringLiteral("template") << QStringLiteral("data") << QStringLiteral("súhrn")
+            << QStringLiteral("v šablóne chýba hárok \"súhrn\"");
         QTest::newRow("not a workbook") << QStringLiteral("text") << QStringLiteral("data") << QStringLiteral("ponuka")
                                         << QStringLiteral("nie je zošit");
         QTest::newRow("no file") << QStringLiteral("none") << QStringLiteral("data") << QStringLiteral("ponuka")

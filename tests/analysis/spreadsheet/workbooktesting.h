@@ -63,7 +63,10 @@ public:
         return m_root.value(QStringLiteral("cells")).toObject().value(sheet).toObject();
     }
     QJsonObject cell(const QString &sheet, const QString &ref) const { return cells(sheet).value(ref).toObject(); }
-    QJsonValue value(const QString &sheet, const QString &ref) const { return cell(sheet, ref).value(QStringLiteral("value")); }
+    QJsonValue value(const QString &sheet, const QString &ref) const
+    {
+        return cell(sheet, ref).value(QStringLiteral("value"));
+    }
     QString kind(const QString &sheet, const QString &ref) const
     {
         return cell(sheet, ref).value(QStringLiteral("kind")).toString(QStringLiteral("missing"));
@@ -71,7 +74,8 @@ public:
     bool isBoldRed(const QString &sheet, const QString &ref) const
     {
         const QJsonObject c = cell(sheet, ref);
-        return c.value(QStringLiteral("bold")).toBool() && c.value(QStringLiteral("color")).toString() == QLatin1String("FFFF0000");
+        return c.value(QStringLiteral("bold")).toBool() &&
+               c.value(QStringLiteral("color")).toString() == QLatin1String("FFFF0000");
     }
     // Every formula of a sheet: cell -> formula text.
     QMap<QString, QString> formulas(const QString &sheet) const
@@ -97,9 +101,11 @@ public:
         // The distribution's Python, which python3-openpyxl extends, before any other on PATH.
         const QString distributionPython = QStringLiteral("/usr/bin/python3");
         QProcess python;
-        python.start(QFileInfo::exists(distributionPython) ? distributionPython : QStringLiteral("python3"), {script, path});
+        python.start(QFileInfo::exists(distributionPython) ? distributionPython : QStringLiteral("python3"),
+                     {script, path});
         if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-            dump.error = QStringLiteral("readworkbook.py %1: %2").arg(path, QString::fromUtf8(python.readAllStandardError()));
+            dump.error =
+                QStringLiteral("readworkbook.py %1: %2").arg(path, QString::fromUtf8(python.readAllStandardError()));
             return dump;
         }
         QJsonParseError parse;

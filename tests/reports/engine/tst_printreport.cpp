@@ -28,7 +28,8 @@ class TestPrintReport : public QObject {
         ReportRun run;
         run.report = QStringLiteral("ReportTechID");
         run.dataSet = QStringLiteral("Technici");
-        run.statement = QStringLiteral("SELECT kokr,stok,technik,meno,pris,'vlastný' AS npris FROM ttechnik ORDER BY technik");
+        run.statement =
+            QStringLiteral("SELECT kokr,stok,technik,meno,pris,'vlastný' AS npris FROM ttechnik ORDER BY technik");
         run.params = {{QStringLiteral("NazRep"), QStringLiteral("Inseminační technici -podľa podnikov")}};
         run.caption = QStringLiteral("Technici");
         return run;
@@ -50,7 +51,8 @@ private slots:
         QFile::remove(dir.filePath(QStringLiteral("out.pdf")));
         QVERIFY(printReport(dm, technicians()));
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
-        const QStringList lines = test::simplifiedLines(test::pdfPages(dir.filePath(QStringLiteral("out.pdf"))).value(0));
+        const QStringList lines =
+            test::simplifiedLines(test::pdfPages(dir.filePath(QStringLiteral("out.pdf"))).value(0));
         QVERIFY(lines.contains(QStringLiteral("Inseminační technici -podľa podnikov")));
         QVERIFY(lines.contains(QStringLiteral("205 003 205014 Jozef Baláž 0 vlastný")));
         QVERIFY(!project().hasDataSet(QStringLiteral("Technici")));

@@ -10,8 +10,8 @@ namespace {
 
 QByteArray project(const QByteArray &reportBody, const QByteArray &reportAttributes = "name=\"R\" dataset=\"D\"")
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reports version=\"1\">\n<report " + reportAttributes + ">\n"
-           + reportBody + "\n</report>\n</reports>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reports version=\"1\">\n<report " + reportAttributes + ">\n" +
+           reportBody + "\n</report>\n</reports>\n";
 }
 
 } // namespace
@@ -23,7 +23,8 @@ private slots:
     void readsEveryPart()
     {
         QString error;
-        const QList<ReportLayout> layouts = parseProject(project(R"(
+        const QList<ReportLayout> layouts =
+            parseProject(project(R"(
   <columns background="none">
     <column field="krok" title="krOk" width="12"/>
     <column field="cena" title="cena {param:Mena}" width="20" align="right" format="###.##"/>
@@ -35,9 +36,9 @@ private slots:
     <footer><line border="none"><cell column="krok" span="2" bold="false">{count} ks</cell><cell column="spolu" size="+1">{sum:cena|0.00}</cell></line></footer>
   </group>
   <summary><line height="8"><cell width="30">Celkom</cell><cell align="right">{distinct:krok,podn}</cell></line></summary>)",
-                                                             "name=\"R\" dataset=\"D\" title=\"Zoznam {param:Obd}\" "
-                                                             "orientation=\"landscape\" margins=\"10 11 12 13\" size=\"8\""),
-                                                     &error);
+                                 "name=\"R\" dataset=\"D\" title=\"Zoznam {param:Obd}\" "
+                                 "orientation=\"landscape\" margins=\"10 11 12 13\" size=\"8\""),
+                         &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(layouts.size(), 1);
         const ReportLayout &r = layouts.first();
@@ -96,14 +97,15 @@ private slots:
         QTest::newRow("unknown element") << project(columns + "\n<footer/>") << "riadok 5: neznámy prvok <footer>";
         QTest::newRow("unknown attribute") << project("<columns><column field=\"x\" widht=\"3\"/></columns>")
                                            << "riadok 4: prvok <column> nepozná atribút widht";
-        QTest::newRow("unknown placeholder") << project(columns + "\n<summary>{suma:x}</summary>")
-                                             << "riadok 5: neznáma značka {suma:x}";
-        QTest::newRow("unclosed placeholder") << project(columns + "\n<summary>{sum:x</summary>")
-                                              << "riadok 5: neuzavretá značka";
-        QTest::newRow("aggregate without field") << project(columns + "\n<summary>{sum}</summary>")
-                                                 << "riadok 5: {sum:…} potrebuje názov";
-        QTest::newRow("cell under unknown column") << project(columns + "\n<summary><line><cell column=\"y\">a</cell></line></summary>")
-                                                   << "zostava R nemá stĺpec y";
+        QTest::newRow("unknown placeholder")
+            << project(columns + "\n<summary>{suma:x}</summary>") << "riadok 5: neznáma značka {suma:x}";
+        QTest::newRow("unclosed placeholder")
+            << project(columns + "\n<summary>{sum:x</summary>") << "riadok 5: neuzavretá značka";
+        QTest::newRow("aggregate without field")
+            << project(columns + "\n<summary>{sum}</summary>") << "riadok 5: {sum:…} potrebuje názov";
+        QTest::newRow("cell under unknown column")
+            << project(columns + "\n<summary><line><cell column=\"y\">a</cell></line></summary>")
+            << "zostava R nemá stĺpec y";
         QTest::newRow("span past the last column")
             << project(columns + "\n<summary><line><cell column=\"x\" span=\"2\">a</cell></line></summary>")
             << "presahuje posledný stĺpec";
@@ -114,13 +116,14 @@ private slots:
                                      << "nie sú okraje v mm";
         QTest::newRow("bad colour") << project("<columns background=\"sivá\"><column field=\"x\"/></columns>")
                                     << "background=\"sivá\" nie je farba";
-        QTest::newRow("group without fields") << project(columns + "\n<group><header>a</header></group>")
-                                              << "skupina potrebuje atribút fields";
-        QTest::newRow("nothing to print per row") << project("<summary>a</summary>") << "nemá stĺpce ani riadky detailu";
-        QTest::newRow("report twice")
-            << QByteArray("<reports><report name=\"R\" dataset=\"D\">" + columns + "</report>\n<report name=\"R\" dataset=\"D\">"
-                          + columns + "</report></reports>")
-            << "zostava R je uvedená dvakrát";
+        QTest::newRow("group without fields")
+            << project(columns + "\n<group><header>a</header></group>") << "skupina potrebuje atribút fields";
+        QTest::newRow("nothing to print per row")
+            << project("<summary>a</summary>") << "nemá stĺpce ani riadky detailu";
+        QTest::newRow("report twice") << QByteArray("<reports><report name=\"R\" dataset=\"D\">" + columns +
+                                                    "</report>\n<report name=\"R\" dataset=\"D\">" + columns +
+                                                    "</report></reports>")
+                                      << "zostava R je uvedená dvakrát";
     }
     void errorsNameTheLine()
     {
@@ -136,13 +139,20 @@ private slots:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("dataSet");
-        QTest::newRow("ReportDSkrt") << "ReportDSkrt" << "Dodavatelia";
-        QTest::newRow("ReportDUpln") << "ReportDUpln" << "Dodavatelia";
-        QTest::newRow("ReportOSkrt") << "ReportOSkrt" << "Odberatelia";
-        QTest::newRow("ReportOUpln") << "ReportOUpln" << "Odberatelia";
-        QTest::newRow("ReportBOodb") << "ReportBOodb" << "CenyBykOdb";
-        QTest::newRow("ReportBObyk") << "ReportBObyk" << "CenyBykOdb";
-        QTest::newRow("ReportTechID") << "ReportTechID" << "Technici";
+        QTest::newRow("ReportDSkrt") << "ReportDSkrt"
+                                     << "Dodavatelia";
+        QTest::newRow("ReportDUpln") << "ReportDUpln"
+                                     << "Dodavatelia";
+        QTest::newRow("ReportOSkrt") << "ReportOSkrt"
+                                     << "Odberatelia";
+        QTest::newRow("ReportOUpln") << "ReportOUpln"
+                                     << "Odberatelia";
+        QTest::newRow("ReportBOodb") << "ReportBOodb"
+                                     << "CenyBykOdb";
+        QTest::newRow("ReportBObyk") << "ReportBObyk"
+                                     << "CenyBykOdb";
+        QTest::newRow("ReportTechID") << "ReportTechID"
+                                      << "Technici";
     }
     void shippedProjectHoldsTheReferenceLists()
     {
@@ -153,8 +163,8 @@ private slots:
         QString error;
         const QList<ReportLayout> layouts = parseProject(file.readAll(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const auto found = std::find_if(layouts.begin(), layouts.end(),
-                                        [&report](const ReportLayout &l) { return l.name == report; });
+        const auto found =
+            std::find_if(layouts.begin(), layouts.end(), [&report](const ReportLayout &l) { return l.name == report; });
         QVERIFY(found != layouts.end());
         QCOMPARE(found->dataSet, dataSet);
         QCOMPARE(found->pageSize, QPageSize::A4);

@@ -90,18 +90,22 @@ QString rtfHtml(const QString &file)
 const QSet<QString> &englishWords()
 {
     static const QSet<QString> words = {
-        QStringLiteral("print"),    QStringLiteral("close"),     QStringLiteral("cancel"),    QStringLiteral("page"),
-        QStringLiteral("pages"),    QStringLiteral("setup"),     QStringLiteral("zoom"),      QStringLiteral("fit"),
-        QStringLiteral("width"),    QStringLiteral("first"),     QStringLiteral("previous"),  QStringLiteral("next"),
-        QStringLiteral("last"),     QStringLiteral("portrait"),  QStringLiteral("landscape"), QStringLiteral("show"),
-        QStringLiteral("single"),   QStringLiteral("facing"),    QStringLiteral("overview"),  QStringLiteral("all"),
-        QStringLiteral("properties"), QStringLiteral("options"), QStringLiteral("collate"),   QStringLiteral("reverse"),
-        QStringLiteral("copies"),   QStringLiteral("range"),     QStringLiteral("from"),      QStringLiteral("current"),
-        QStringLiteral("selection"), QStringLiteral("printer"),  QStringLiteral("file"),      QStringLiteral("save"),
-        QStringLiteral("apply"),    QStringLiteral("help"),      QStringLiteral("color"),     QStringLiteral("grayscale"),
-        QStringLiteral("duplex"),   QStringLiteral("none"),      QStringLiteral("side"),      QStringLiteral("preview"),
-        QStringLiteral("browse"),   QStringLiteral("output"),    QStringLiteral("location"),  QStringLiteral("type"),
-        QStringLiteral("name"),     QStringLiteral("paper"),     QStringLiteral("source"),    QStringLiteral("advanced"),
+        QStringLiteral("print"),    QStringLiteral("close"),     QStringLiteral("cancel"),
+        QStringLiteral("page"),     QStringLiteral("pages"),     QStringLiteral("setup"),
+        QStringLiteral("zoom"),     QStringLiteral("fit"),       QStringLiteral("width"),
+        QStringLiteral("first"),    QStringLiteral("previous"),  QStringLiteral("next"),
+        QStringLiteral("last"),     QStringLiteral("portrait"),  QStringLiteral("landscape"),
+        QStringLiteral("show"),     QStringLiteral("single"),    QStringLiteral("facing"),
+        QStringLiteral("overview"), QStringLiteral("all"),       QStringLiteral("properties"),
+        QStringLiteral("options"),  QStringLiteral("collate"),   QStringLiteral("reverse"),
+        QStringLiteral("copies"),   QStringLiteral("range"),     QStringLiteral("from"),
+        QStringLiteral("current"),  QStringLiteral("selection"), QStringLiteral("printer"),
+        QStringLiteral("file"),     QStringLiteral("save"),      QStringLiteral("apply"),
+        QStringLiteral("help"),     QStringLiteral("color"),     QStringLiteral("grayscale"),
+        QStringLiteral("duplex"),   QStringLiteral("none"),      QStringLiteral("side"),
+        QStringLiteral("preview"),  QStringLiteral("browse"),    QStringLiteral("output"),
+        QStringLiteral("location"), QStringLiteral("type"),      QStringLiteral("name"),
+        QStringLiteral("paper"),    QStringLiteral("source"),    QStringLiteral("advanced"),
     };
     return words;
 }
@@ -194,7 +198,8 @@ private slots:
             rows << QStringLiteral("('205','003','%1','%2','%3')").arg(200000 + i).arg(name).arg(i % 3);
         }
         db::execStatement(dm.connection(),
-                          QStringLiteral("INSERT INTO ttechnik (kokr,stok,technik,meno,pris) VALUES ") + rows.join(QLatin1Char(',')));
+                          QStringLiteral("INSERT INTO ttechnik (kokr,stok,technik,meno,pris) VALUES ") +
+                              rows.join(QLatin1Char(',')));
         projectFile = dir.filePath(QStringLiteral("projekt.xml"));
         QVERIFY(writeFile(projectFile, listProject()));
     }
@@ -215,7 +220,8 @@ private slots:
         const QStringList lines = rtfLines(file);
         QVERIFY(!lines.isEmpty());
         const QString pages = QString::number(report.pages.size());
-        QVERIFY2(lines.contains(QStringLiteral("Technici podľa čísla ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+        QVERIFY2(lines.contains(QStringLiteral("Technici podľa čísla ") +
+                                QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
                  qPrintable(lines.mid(0, 5).join(QLatin1Char('|'))));
         QCOMPARE(lines.count(QStringLiteral("technik meno technika príslušnosť")), int(report.pages.size()));
         for (int i = 1; i <= Technicians; ++i) {
@@ -236,7 +242,8 @@ private slots:
         const QByteArray rtf = f.readAll();
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains("\\paperw11906\\paperh16838"));
-        const QStringList sections = QString::fromLatin1(rtf).split(QRegularExpression(QStringLiteral("\\\\sect(?![a-z])")));
+        const QStringList sections =
+            QString::fromLatin1(rtf).split(QRegularExpression(QStringLiteral("\\\\sect(?![a-z])")));
         QCOMPARE(sections.size(), int(report.pages.size()));
         for (int p = 1; p <= report.pages.size(); ++p) {
             for (int s = 0; s < sections.size(); ++s)
@@ -301,8 +308,9 @@ private slots:
         QVERIFY(dialogs.last().caption.endsWith(suffix.mid(1).toUpper()));
         const QString file = saved + suffix;
         QVERIFY(QFileInfo::exists(file));
-        const QStringList text = suffix == QLatin1String(".pdf") ? test::simplifiedLines(test::pdfPages(file).join(QString()))
-                                                                 : rtfLines(file);
+        const QStringList text = suffix == QLatin1String(".pdf")
+                                     ? test::simplifiedLines(test::pdfPages(file).join(QString()))
+                                     : rtfLines(file);
         QVERIFY(text.contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
     }
 
@@ -357,7 +365,8 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, report);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString file = dir.filePath(QStringLiteral("tlac-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString file = dir.filePath(
+            QStringLiteral("tlac-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         printer.setOutputFileName(file);
         if (!range.isEmpty()) {
             printer.setPrintRange(QPrinter::PageRange);
@@ -382,7 +391,8 @@ private slots:
         const QStringList pdf = test::pdfPages(file);
         QCOMPARE(pdf.size(), printed.size());
         for (int i = 0; i < printed.size(); ++i)
-            QVERIFY2(pdf.at(i).contains(QStringLiteral("strana %1 / 3").arg(printed.at(i))), qPrintable(QString::number(i)));
+            QVERIFY2(pdf.at(i).contains(QStringLiteral("strana %1 / 3").arg(printed.at(i))),
+                     qPrintable(QString::number(i)));
     }
 
     // A portrait report printed on landscape paper (the set-up's orientation)
@@ -402,11 +412,13 @@ private slots:
         QVERIFY(printPages(report, printer, nullptr));
 
         const QString info = test::popplerOutput(QStringLiteral("pdfinfo"), {file});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.0-9]* x 595"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.0-9]* x 595"))),
+                 qPrintable(info));
         const QStringList pages = test::pdfPages(file);
         QCOMPARE(pages.size(), int(report.pages.size()));
         QVERIFY(test::simplifiedLines(pages.constFirst()).contains(QStringLiteral("strana 1 / 3")));
-        QVERIFY(test::simplifiedLines(pages.constLast()).contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
+        QVERIFY(
+            test::simplifiedLines(pages.constLast()).contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
     }
 
     // The preview and its set-up window speak Slovak; its print button opens

@@ -1,7 +1,7 @@
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
-#include "support/pdftext.h"
 #include "reports/engine/reportproject.h"
+#include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 
@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().kind, QStringLiteral("message"));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
-        QCOMPARE(dialogs.last().text, QStringLiteral("Nenašiel sa súbor zostáv %1 !").arg(QDir::toNativeSeparators(missing)));
+        QCOMPARE(dialogs.last().text,
+                 QStringLiteral("Nenašiel sa súbor zostáv %1 !").arg(QDir::toNativeSeparators(missing)));
         QCOMPARE(dialogs.last().caption, QStringLiteral("Tlač zostavy"));
         QVERIFY(!rp.isOpen());
         QCOMPARE(executed.size(), 0);
@@ -188,8 +189,8 @@ private slots:
         QTest::addColumn<bool>("registered");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("message");
-        QTest::newRow("data set not shown") << false << TechnicianStatement
-                                            << "Zostava Zoznam nemá pripojené údaje Technici !";
+        QTest::newRow("data set not shown")
+            << false << TechnicianStatement << "Zostava Zoznam nemá pripojené údaje Technici !";
         QTest::newRow("field missing") << true << "SELECT technik FROM ttechnik"
                                        << "V údajoch Technici zostavy Zoznam chýbajú polia meno, datum !";
     }

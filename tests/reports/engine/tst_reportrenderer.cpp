@@ -1,5 +1,5 @@
-#include "support/pdftext.h"
 #include "reports/engine/reportrenderer.h"
+#include "support/pdftext.h"
 
 #include <QImage>
 #include <QPainter>
@@ -87,11 +87,11 @@ Fixture inseminations(const QStringList &districts, int perCompany)
     for (const QString &krok : districts) {
         for (const QString &podn : {QStringLiteral("001"), QStringLiteral("002")}) {
             for (int i = 0; i < perCompany; ++i, ++n) {
-                const qint64 ukon = 950 + 7 * (n % 13);  // cents
+                const qint64 ukon = 950 + 7 * (n % 13); // cents
                 const qint64 davka = 1800 + 33 * (n % 17);
                 const QString meno = n % 2 ? Slovak : SlovakUpper;
-                f.table.addRow({krok, podn, QStringLiteral("SK%1").arg(100000000000LL + n), QDate(2024, 1, 1).addDays(n),
-                                meno, ukon / 100.0, davka / 100.0});
+                f.table.addRow({krok, podn, QStringLiteral("SK%1").arg(100000000000LL + n),
+                                QDate(2024, 1, 1).addDays(n), meno, ukon / 100.0, davka / 100.0});
                 for (const QString &key : {krok, krok + QLatin1Char('-') + podn, QStringLiteral("*")}) {
                     f.ukon[key] += ukon;
                     f.davka[key] += davka;
@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(lines.value(0), QStringLiteral("Hlavička: ") + title + QStringLiteral(" strán 1"));
         QCOMPARE(lines.value(1), title);
         QCOMPARE(lines.value(2), QStringLiteral("Obdobie: 01.01.2024 - 31.12.2024"));
-        QCOMPARE(lines.value(3), QStringLiteral("krOk podnik číslo plemennice dátum ošetrovateľ cena úkonu cena dávky"));
+        QCOMPARE(lines.value(3),
+                 QStringLiteral("krOk podnik číslo plemennice dátum ošetrovateľ cena úkonu cena dávky"));
         QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral(" ") + Slovak + QStringLiteral(" ")));
         QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral(" ") + SlovakUpper + QStringLiteral(" ")));
         QCOMPARE(lines.last(), QStringLiteral("Stredisko Prešov ") + Slovak + QStringLiteral(" strana 1 / 1"));
@@ -235,7 +236,8 @@ private slots:
             const QString first = lines.value(columns + 1);
             QVERIFY2(first.startsWith(QLatin1String("Okres ")) || first.startsWith(QLatin1String("Podnik ")),
                      qPrintable(first));
-            QCOMPARE(lines.last(), QStringLiteral("Stredisko Prešov %1 strana %2 / %3").arg(Slovak).arg(p + 1).arg(pages.size()));
+            QCOMPARE(lines.last(),
+                     QStringLiteral("Stredisko Prešov %1 strana %2 / %3").arg(Slovak).arg(p + 1).arg(pages.size()));
             static const QRegularExpression cow(QStringLiteral("\\bSK1\\d{11}\\b"));
             for (const QString &line : lines) {
                 const QRegularExpressionMatch m = cow.match(line);
@@ -272,8 +274,8 @@ private slots:
             double lowestBody = 0;
             for (const PageItem &item : page.items) {
                 const QRectF &r = item.rect;
-                QVERIFY2(r.left() >= body.left() - 0.01 && r.right() <= body.right() + 0.01
-                             && r.top() >= body.top() - 0.01 && r.bottom() <= body.bottom() + 0.01,
+                QVERIFY2(r.left() >= body.left() - 0.01 && r.right() <= body.right() + 0.01 &&
+                             r.top() >= body.top() - 0.01 && r.bottom() <= body.bottom() + 0.01,
                          qPrintable(QStringLiteral("%1 outside the margins").arg(item.text)));
                 if (item.text.startsWith(QLatin1String("strana ")))
                     footerTop = std::min(footerTop, item.rect.top());
@@ -310,7 +312,8 @@ private slots:
         const Fixture f = inseminations({QStringLiteral("101")}, 2);
         renderToPdf(f, QStringLiteral("fonts.pdf"));
         const QStringList rows =
-            test::popplerOutput(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("fonts.pdf"))}).split(QLatin1Char('\n'));
+            test::popplerOutput(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("fonts.pdf"))})
+                .split(QLatin1Char('\n'));
         int fonts = 0;
         for (const QString &row : rows.mid(2)) {
             const QStringList cells = row.simplified().split(QLatin1Char(' '));
