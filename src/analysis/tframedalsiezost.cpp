@@ -4,7 +4,8 @@
 
 namespace bovitrak::analysis {
 
-TFrameDalsieZost::TFrameDalsieZost(QWidget *parent) : QWidget(parent)
+TFrameDalsieZost::TFrameDalsieZost(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie)
 {
     setObjectName(QStringLiteral("FrameDalsieZost"));
     auto *layout = new QVBoxLayout(this);

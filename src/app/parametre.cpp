@@ -13,35 +13,35 @@
 
 namespace bovitrak::app {
 
-std::optional<AktualneParametre> Parametre::posledne()
+QList<AktualneParametre> Parametre::ulozene(db::TDMBovidat &dm)
 {
-    auto &q = m_dm.ADOQueryMy();
+    auto &q = dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("SELECT * FROM tParam "));
     q.open();
-    std::optional<AktualneParametre> p;
-    if (q.recordCount() > 0) {
-        for (; !q.eof(); q.next()) {
-            p = AktualneParametre{
-                q.asString(QStringLiteral("param_krok")),       q.asString(QStringLiteral("param_podn")),
-                q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
-                q.asString(QStringLiteral("param_fakturacia")),
-            };
-        }
+    QList<AktualneParametre> riadky;
+    for (; !q.eof(); q.next()) {
+        riadky << AktualneParametre{
+            q.asString(QStringLiteral("param_krok")),       q.asString(QStringLiteral("param_podn")),
+            q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
+            q.asString(QStringLiteral("param_fakturacia")),
+        };
     }
     q.close();
-    return p;
+    return riadky;
+}
+
+std::optional<AktualneParametre> Parametre::posledne()
+{
+    const QList<AktualneParametre> riadky = ulozene(m_dm);
+    if (riadky.isEmpty())
+        return std::nullopt;
+    return riadky.constLast();
 }
 
 bool Parametre::jeUlozene()
 {
-    auto &q = m_dm.ADOQueryMy();
-    q.clear();
-    q.add(QStringLiteral("SELECT * FROM tParam "));
-    q.open();
-    const bool stored = q.recordCount() > 0;
-    q.close();
-    return stored;
+    return !ulozene(m_dm).isEmpty();
 }
 
 void Parametre::zrusUlozene()

@@ -47,6 +47,9 @@ public:
 
     explicit Parametre(db::TDMBovidat &dm) : m_dm(dm) {}
 
+    // Every stored row of `tParam`, in the table's order: the one place the
+    // current parameters are read from.
+    static QList<AktualneParametre> ulozene(db::TDMBovidat &dm);
     // The last row of `tParam`; nullopt when it has none.
     std::optional<AktualneParametre> posledne();
     bool jeUlozene();

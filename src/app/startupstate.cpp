@@ -1,4 +1,5 @@
 #include "startupstate.h"
+#include "parametre.h"
 
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
@@ -44,20 +45,11 @@ int StartupState::readTypAplikacie(db::TDMBovidat &dm)
 
 std::optional<AktualneParametre> StartupState::readAktualneParametre(db::TDMBovidat &dm)
 {
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(QStringLiteral("SELECT * FROM tParam"));
-    q.open();
-    std::optional<AktualneParametre> parametre;
-    if (q.recordCount() == 1) {
-        parametre = AktualneParametre{
-            q.asString(QStringLiteral("param_krok")),       q.asString(QStringLiteral("param_podn")),
-            q.asString(QStringLiteral("param_spolocnost")), q.asString(QStringLiteral("param_stredisko")),
-            q.asString(QStringLiteral("param_fakturacia")),
-        };
-    }
-    q.close();
-    return parametre;
+    // Only one stored row names a current company.
+    const QList<AktualneParametre> riadky = Parametre::ulozene(dm);
+    if (riadky.size() != 1)
+        return std::nullopt;
+    return riadky.constFirst();
 }
 
 QString StartupState::aktFarma(const std::optional<AktualneParametre> &parametre)

@@ -46,6 +46,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace bovitrak::app {
 
@@ -88,6 +90,8 @@ TFormHlavny::TFormHlavny(db::TDMBovidat &dm, QWidget *parent) : QMainWindow(pare
     resize(1024, 660);
     setWindowState(Qt::WindowMaximized);
 
+    m_prepojenie = postavPrepojenie();
+    postavTabulkuPrikazov();
     buildToolBar();
     buildMenu();
     buildPanels();
@@ -107,54 +111,22 @@ void TFormHlavny::buildToolBar()
     ToolBarHlavny->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBarHlavny);
 
-    auto button = [this](const QString &name, Pictures::Tool picture, const QString &hint,
-                         void (TFormHlavny::*command)()) {
+    for (const TlacidloPrikazu &t : std::as_const(m_tlacidla)) {
+        if (t.oddelovacPred)
+            ToolBarHlavny->addSeparator();
         auto *b = new QToolButton(ToolBarHlavny);
-        b->setObjectName(name);
-        b->setIcon(Pictures::toolIcon(picture));
+        b->setObjectName(t.meno);
+        b->setIcon(Pictures::toolIcon(t.obrazok));
         b->setIconSize(ToolBarHlavny->iconSize());
         b->setAutoRaise(true);
-        b->setToolTip(hint);
-        b->setStatusTip(hint);
+        b->setToolTip(t.tip);
+        b->setStatusTip(t.tip);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, command);
+        const QString prikaz = t.prikaz;
+        connect(b, &QToolButton::clicked, this, [this, prikaz] { spusti(prikaz); });
         ToolBarHlavny->addWidget(b);
-        return b;
-    };
-    using T = Pictures::Tool;
-    ToolBarHlavny->addSeparator();
-    ToolButtonParametre = button(QStringLiteral("ToolButtonParametre"), T::Parametre,
-                                 QStringLiteral("Výber aktuálneho strediska, podniku"), &TFormHlavny::ParametreClick);
-    ToolBarHlavny->addSeparator();
-    ToolButtonZvierata = button(QStringLiteral("ToolButtonZvierata"), T::Zvierata,
-                                QStringLiteral("Zvieratá na farme - prezeranie údajov"), &TFormHlavny::ZvierataClick);
-    ToolButtonHlasenia =
-        button(QStringLiteral("ToolButtonHlasenia"), T::Hlasenia, QStringLiteral("Hlásenie inseminácií, teľnosti"),
-               &TFormHlavny::ToolButtonHlaseniaClick);
-    ToolButtonOpravy = button(QStringLiteral("ToolButtonOpravy"), T::Opravy, QStringLiteral("Opravy údajov"),
-                              &TFormHlavny::ToolButtonOpravyClick);
-    ToolBarHlavny->addSeparator();
-    ToolButtonUdajeBykov = button(QStringLiteral("ToolButtonUdajeBykov"), T::UdajeBykov,
-                                  QStringLiteral("Informácie o býkoch /inseminácie"), &TFormHlavny::UdajeobykochClick);
-    ToolBarHlavny->addSeparator();
-    ToolButtonOdberatelia = button(QStringLiteral("ToolButtonOdberatelia"), T::Odberatelia,
-                                   QStringLiteral("Menovka odberateľov"), &TFormHlavny::OdberateliaClick);
-    ToolButtonTechnici = button(QStringLiteral("ToolButtonTechnici"), T::Technici,
-                                QStringLiteral("Menovka inseminačných technikov"), &TFormHlavny::TechniciClick);
-    ToolBarHlavny->addSeparator();
-    ToolButtonExport =
-        button(QStringLiteral("ToolButtonExport"), T::Export,
-               QStringLiteral("Export dát inseminácií do centrálnej databázy"), &TFormHlavny::StrediskoZVKZAClick);
-    ToolBarHlavny->addSeparator();
-    ToolButtonImportIns = button(QStringLiteral("ToolButtonImportIns"), T::ImportIns,
-                                 QStringLiteral("Import dát inseminácií od ins. technika (elektronicky)"),
-                                 &TFormHlavny::OdTechnikPDAClick);
-    ToolButtonResponder = button(QStringLiteral("ToolButtonResponder"), T::Responder,
-                                 QStringLiteral("Zoznam responderov"), &TFormHlavny::Zoznamresponderov1Click);
-    ToolButtonInfo = button(QStringLiteral("ToolButtonInfo"), T::Info, QStringLiteral("Info o aplikácii"),
-                            &TFormHlavny::OaplikaciiClick);
-    ToolButtonKoniec = button(QStringLiteral("ToolButtonKoniec"), T::Koniec,
-                              QStringLiteral("Ukončenie práce s aplikáciou"), &TFormHlavny::KoniecClick);
+        m_tlacidlaPodlaPrikazu.insert(prikaz, b);
+    }
 }
 
 void TFormHlavny::buildMenu()
@@ -162,134 +134,97 @@ void TFormHlavny::buildMenu()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenuHlavny"));
 
-    auto menu = [](QWidget *owner, const QString &name, const QString &title, const QString &hint = {}) {
-        QMenu *m = nullptr;
-        if (auto *parentMenu = qobject_cast<QMenu *>(owner))
-            m = parentMenu->addMenu(title);
-        else
-            m = static_cast<QMenuBar *>(owner)->addMenu(title);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name + QStringLiteral("Item"));
-        m->setToolTipsVisible(true);
-        if (!hint.isEmpty()) {
-            m->menuAction()->setToolTip(hint);
-            m->menuAction()->setStatusTip(hint);
+    // The menus of the bar in the table's order; a submenu is made where its
+    // first item comes, so it sits among its parent's items in that order.
+    QHash<QString, QMenu *> menus;
+    std::function<QMenu *(const QString &)> menuPodla = [&](const QString &meno) -> QMenu * {
+        if (QMenu *hotove = menus.value(meno))
+            return hotove;
+        const auto m =
+            std::find_if(m_menu.cbegin(), m_menu.cend(), [&](const MenuPrikazov &x) { return x.meno == meno; });
+        if (m == m_menu.cend())
+            return nullptr;
+        QMenu *menu = m->nadradene.isEmpty() ? bar->addMenu(m->text) : menuPodla(m->nadradene)->addMenu(m->text);
+        menu->setObjectName(m->meno);
+        menu->menuAction()->setObjectName(m->meno + QStringLiteral("Item"));
+        menu->setToolTipsVisible(true);
+        if (!m->tip.isEmpty()) {
+            menu->menuAction()->setToolTip(m->tip);
+            menu->menuAction()->setStatusTip(m->tip);
         }
-        return m;
-    };
-    auto item = [this](QMenu *m, const QString &name, const QString &text, void (TFormHlavny::*command)(),
-                       const QString &hint = {}) {
-        QAction *a = m->addAction(text);
-        a->setObjectName(name);
-        if (!hint.isEmpty()) {
-            a->setToolTip(hint);
-            a->setStatusTip(hint);
+        if (!m->priOtvoreni.isEmpty()) {
+            const QString prikaz = m->priOtvoreni;
+            connect(menu, &QMenu::aboutToShow, this, [this, prikaz] { spusti(prikaz); });
         }
-        connect(a, &QAction::triggered, this, command);
-        return a;
+        menus.insert(m->meno, menu);
+        return menu;
     };
+    for (const MenuPrikazov &m : std::as_const(m_menu)) {
+        if (m.nadradene.isEmpty())
+            menuPodla(m.meno);
+    }
+    for (const Prikaz &p : std::as_const(m_prikazy)) {
+        QMenu *menu = p.menu.isEmpty() ? nullptr : menuPodla(p.menu);
+        if (!menu)
+            continue; // a command without an item (opening a submenu)
+        if (p.oddelovacPred)
+            menu->addSeparator();
+        QAction *a = menu->addAction(p.text);
+        a->setObjectName(p.meno);
+        a->setCheckable(p.zaskrtavaci);
+        if (!p.tip.isEmpty()) {
+            a->setToolTip(p.tip);
+            a->setStatusTip(p.tip);
+        }
+        const QString meno = p.meno;
+        connect(a, &QAction::triggered, this, [this, meno] { spusti(meno); });
+        m_akcie.insert(p.meno, a);
+    }
+}
 
-    MenuSubory = menu(bar, QStringLiteral("MenuSubory"), QStringLiteral("Súbory"),
-                      QStringLiteral("Bezpečnostné mechanizmy údajovej databázy"));
-    Zalohadatabazy = item(MenuSubory, QStringLiteral("Zalohadatabazy"), QStringLiteral("Záloha databázy"),
-                          &TFormHlavny::ZalohadatabazyClick, QStringLiteral("Zálohovanie databázy"));
-    Obnovadatabazy = item(MenuSubory, QStringLiteral("Obnovadatabazy"), QStringLiteral("Obnova databázy"),
-                          &TFormHlavny::ObnovadatabazyClick, QStringLiteral("Obnova databázy zo zálohy"));
-    MenuSubory->addSeparator();
-    Parametre =
-        item(MenuSubory, QStringLiteral("Parametre"), QStringLiteral("Parametre"), &TFormHlavny::ParametreClick);
-    MenuSubory->addSeparator();
-    Koniec = item(MenuSubory, QStringLiteral("Koniec"), QStringLiteral("Koniec"), &TFormHlavny::KoniecClick);
+QAction *TFormHlavny::akcia(const QString &meno) const
+{
+    return m_akcie.value(meno);
+}
 
-    MenuAkcie = menu(bar, QStringLiteral("MenuAkcie"), QStringLiteral("Akcie"));
-    Zvierata = item(MenuAkcie, QStringLiteral("Zvierata"), QStringLiteral("Zvieratá"), &TFormHlavny::ZvierataClick);
-    HlasenieUdajov = item(MenuAkcie, QStringLiteral("HlasenieUdajov"), QStringLiteral("Hlásenie údajov"),
-                          &TFormHlavny::ToolButtonHlaseniaClick);
-    OpravaUdajov = item(MenuAkcie, QStringLiteral("OpravaUdajov"), QStringLiteral("Oprava údajov"),
-                        &TFormHlavny::ToolButtonOpravyClick);
-    Zvierata->setCheckable(true);
-    HlasenieUdajov->setCheckable(true);
+void TFormHlavny::spusti(const QString &meno)
+{
+    for (const Prikaz &p : std::as_const(m_prikazy)) {
+        if (p.meno == meno) {
+            spusti(p);
+            return;
+        }
+    }
+    qWarning("No command %s", qPrintable(meno));
+}
 
-    MenuZostavy = menu(bar, QStringLiteral("MenuZostavy"), QStringLiteral("Zostavy"));
-    InseminacieVyber = item(MenuZostavy, QStringLiteral("InseminacieVyber"), QStringLiteral("Inseminácie"),
-                            &TFormHlavny::InseminacieVyberClick);
-    Zostava2 = item(MenuZostavy, QStringLiteral("Zostava2"), QStringLiteral("Zostava -2"), &TFormHlavny::Zostava2Click);
-    LaktacnaKrivka = item(MenuZostavy, QStringLiteral("LaktacnaKrivka"), QStringLiteral("Laktačná krivka"),
-                          &TFormHlavny::LaktacnaKrivkaClick);
-    ReprodukcnaAnalyza = item(MenuZostavy, QStringLiteral("ReprodukcnaAnalyza"), QStringLiteral("Reprodukčná analýza"),
-                              &TFormHlavny::ReprodukcnaAnalyzaClick);
-    Fakturcia1 = item(MenuZostavy, QStringLiteral("Fakturcia1"), QStringLiteral("Zootech. ekonomika a dispečing"),
-                      &TFormHlavny::Fakturcia1Click);
-    VysetrenieNaTelnost = item(MenuZostavy, QStringLiteral("VysetrenieNaTelnost"),
-                               QStringLiteral("Vyšetrenie na teľnosť"), &TFormHlavny::VysetrenieNaTelnostClick);
-    MenuSignalZost = menu(MenuZostavy, QStringLiteral("MenuSignalZost"), QStringLiteral("Signálne zostavy"));
-    // Opening the submenu is a command of its own.
-    connect(MenuSignalZost, &QMenu::aboutToShow, this, &TFormHlavny::MenuSignalZostClick);
-    Plemennicenapripustenie1 =
-        item(MenuSignalZost, QStringLiteral("Plemennicenapripustenie1"), QStringLiteral("Plemennice na pripustenie"),
-             &TFormHlavny::Plemennicenapripustenie1Click);
-    Plemennicenaotelenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenaotelenie1"),
-                                 QStringLiteral("Plemennice na otelenie"), &TFormHlavny::Plemennicenaotelenie1Click);
-    Plemennicenazasuenie1 = item(MenuSignalZost, QStringLiteral("Plemennicenazasuenie1"),
-                                 QStringLiteral("Plemennice na zasušenie"), &TFormHlavny::Plemennicenazasuenie1Click);
-    PlemViacPrip = item(MenuSignalZost, QStringLiteral("PlemViacPrip"),
-                        QStringLiteral("Plemennice viackrát pripustené"), &TFormHlavny::PlemViacPripClick);
-    NepripNad60 = item(MenuSignalZost, QStringLiteral("NepripNad60"),
-                       QStringLiteral("Plemennice nepripustené nad 60 dní"), &TFormHlavny::NepripNad60Click);
-    Plemennicebezdtumuotelenia1 =
-        item(MenuSignalZost, QStringLiteral("Plemennicebezdtumuotelenia1"),
-             QStringLiteral("Plemennice bez dátumu otelenia"), &TFormHlavny::Plemennicebezdtumuotelenia1Click);
-    Reprodukntruktrastda1 =
-        item(MenuSignalZost, QStringLiteral("Reprodukntruktrastda1"), QStringLiteral("Reprodukčná štruktúra stáda"),
-             &TFormHlavny::Reprodukntruktrastda1Click);
-    TelnePlemennice = item(MenuZostavy, QStringLiteral("TelnePlemennice"), QStringLiteral("Teľné plemennice"),
-                           &TFormHlavny::TelnePlemenniceClick);
-    VysledkyPodlaBykov = item(MenuZostavy, QStringLiteral("VysledkyPodlaBykov"), QStringLiteral("Výsledky podľa býkov"),
-                              &TFormHlavny::VysledkyPodlaBykovClick);
-
-    MenuByky = menu(bar, QStringLiteral("MenuByky"), QStringLiteral("Býky"));
-    Udajeobykoch = item(MenuByky, QStringLiteral("Udajeobykoch"), QStringLiteral("Údaje o býkoch"),
-                        &TFormHlavny::UdajeobykochClick);
-    Liniebykov1 =
-        item(MenuByky, QStringLiteral("Liniebykov1"), QStringLiteral("Línie býkov"), &TFormHlavny::Liniebykov1Click);
-
-    MenuZoznamy = menu(bar, QStringLiteral("MenuZoznamy"), QStringLiteral("Zoznamy"));
-    Zkladnsbor1 = item(MenuZoznamy, QStringLiteral("Zkladnsbor1"), QStringLiteral("Základný súbor"),
-                       &TFormHlavny::Zkladnsbor1Click);
-    Plemenice1 =
-        item(MenuZoznamy, QStringLiteral("Plemenice1"), QStringLiteral("Plemennice"), &TFormHlavny::Plemenice1Click);
-    Zoznamresponderov1 = item(MenuZoznamy, QStringLiteral("Zoznamresponderov1"), QStringLiteral("Zoznam responderov"),
-                              &TFormHlavny::Zoznamresponderov1Click);
-
-    MenuMenovky = menu(bar, QStringLiteral("MenuMenovky"), QStringLiteral("Menovky"));
-    Dodavatelia =
-        item(MenuMenovky, QStringLiteral("Dodavatelia"), QStringLiteral("Dodávatelia"), &TFormHlavny::DodavateliaClick);
-    Odberatelia =
-        item(MenuMenovky, QStringLiteral("Odberatelia"), QStringLiteral("Odberatelia"), &TFormHlavny::OdberateliaClick);
-    BykOdberatel = item(MenuMenovky, QStringLiteral("BykOdberatel"), QStringLiteral("Cena býk - odberateľ"),
-                        &TFormHlavny::BykOdberatelClick);
-    Technici = item(MenuMenovky, QStringLiteral("Technici"), QStringLiteral("Inseminační technici"),
-                    &TFormHlavny::TechniciClick);
-    MenuMenovky->addSeparator();
-    Ciselniky1 = item(MenuMenovky, QStringLiteral("Ciselniky1"), QStringLiteral("Číselníky                    ..."),
-                      &TFormHlavny::Ciselniky1Click);
-
-    MenuData = menu(bar, QStringLiteral("MenuData"), QStringLiteral("Dáta"));
-    MenuExportDat = menu(MenuData, QStringLiteral("MenuExportDat"), QStringLiteral("Export dát "));
-    StrediskoZVKZA = item(MenuExportDat, QStringLiteral("StrediskoZVKZA"), QStringLiteral("Stredisko » ZVK-ZA"),
-                          &TFormHlavny::StrediskoZVKZAClick);
-    echnikStredisko = item(MenuExportDat, QStringLiteral("echnikStredisko"), QStringLiteral("Technik    » Stredisko"),
-                           &TFormHlavny::echnikStrediskoClick);
-    MenuImportDat = menu(MenuData, QStringLiteral("MenuImportDat"), QStringLiteral("Import dát  "));
-    OdTechnikPC = item(MenuImportDat, QStringLiteral("OdTechnikPC"), QStringLiteral("Od: Technik / PC"),
-                       &TFormHlavny::OdTechnikPCClick);
-    OdTechnikPDA = item(MenuImportDat, QStringLiteral("OdTechnikPDA"), QStringLiteral("Od: Technik / PDA"),
-                        &TFormHlavny::OdTechnikPDAClick);
-
-    MenuInfo = menu(bar, QStringLiteral("MenuInfo"), QStringLiteral("Info"));
-    Prirucka = item(MenuInfo, QStringLiteral("Prirucka"), QStringLiteral("Príručka"), &TFormHlavny::PriruckaClick);
-    Oaplikacii =
-        item(MenuInfo, QStringLiteral("Oaplikacii"), QStringLiteral("O aplikácii"), &TFormHlavny::OaplikaciiClick);
+void TFormHlavny::spusti(const Prikaz &p)
+{
+    if (p.povoleny && !p.povoleny())
+        return;
+    if (!p.zostaveny()) {
+        ui::dialogs().information(textyPrikazov::nezostavene(), p.text);
+        return;
+    }
+    switch (p.odchod) {
+    case Odchod::Uplny:
+        leave(p.nadpis.value_or(LabelNadpis->text()));
+        break;
+    case Odchod::UplnyPanel0: {
+        const QString panel1 = statusPanel(1);
+        leave(p.nadpis.value_or(LabelNadpis->text()));
+        setStatusPanel(1, panel1);
+        break;
+    }
+    case Odchod::Prepnutie:
+        hideWorkAreas();
+        if (p.nadpis)
+            LabelNadpis->setText(*p.nadpis);
+        break;
+    case Odchod::Vlastny:
+        break;
+    }
+    p.vstup();
 }
 
 void TFormHlavny::buildPanels()
@@ -379,10 +314,10 @@ void TFormHlavny::buildPanels()
     client->setContentsMargins(0, 0, 0, 0);
 
     FrameHDByky = new reference::TFrameHDByky(m_dm, PanelKlient);
-    FrameHDPlemennice = new herd::TFrameHDPlemennice(PanelKlient);
-    FrameOUHlasInsem = new events::TFrameOUHlasInsem(m_dm, prepojenieUdalosti(), PanelKlient);
-    FrameOUOpravInsem = new events::TFrameOUOpravInsem(PanelKlient);
-    FrameReporty = new reports::TFrameReporty(PanelKlient);
+    FrameHDPlemennice = new herd::TFrameHDPlemennice(m_dm, m_prepojenie, PanelKlient);
+    FrameOUHlasInsem = new events::TFrameOUHlasInsem(m_dm, m_prepojenie, PanelKlient);
+    FrameOUOpravInsem = new events::TFrameOUOpravInsem(m_dm, m_prepojenie, PanelKlient);
+    FrameReporty = new reports::TFrameReporty(m_dm, m_prepojenie, PanelKlient);
     FrameCiselniky = new reference::TFrameCiselniky(m_dm, PanelKlient);
     FrameMenovky = new reference::TFrameMenovky(m_dm, PanelKlient);
     FrameParametre = new TFrameParametre(m_dm, AktParametre, PanelKlient);
@@ -390,9 +325,9 @@ void TFormHlavny::buildPanels()
             [this](const QString &farma) { AktFarma = farma; });
     connect(FrameParametre, &TFrameParametre::aktParamChanged, LabelAktParam, &QLabel::setText);
     connect(FrameParametre, &TFrameParametre::podnikPotvrdeny, this, &TFormHlavny::NaplnStromZvierat);
-    FrameData = new exchange::TFrameData(PanelKlient);
+    FrameData = new exchange::TFrameData(m_dm, m_prepojenie, PanelKlient);
     FrameInfo = new TFrameInfo(PanelKlient);
-    FrameDalsieZost = new analysis::TFrameDalsieZost(PanelKlient);
+    FrameDalsieZost = new analysis::TFrameDalsieZost(m_dm, m_prepojenie, PanelKlient);
     // All in one cell: each takes the whole client area when it is the one shown.
     for (QWidget *area : workAreas()) {
         client->addWidget(area, 0, 0);
@@ -406,16 +341,20 @@ void TFormHlavny::buildPanels()
     SplitterLavyPravy->setSizes({225, 1024 - 225});
 }
 
-events::Prepojenie TFormHlavny::prepojenieUdalosti()
+ui::Prepojenie TFormHlavny::postavPrepojenie()
 {
-    // The parameters are read when asked: the areas see those kept at their entry.
-    events::Prepojenie p;
+    // Values are read when asked: the areas see those the main window holds now
+    // (the parameters kept at their entry, the node selected last).
+    ui::Prepojenie p;
     p.AktKrok = [this] { return AktKrok; };
     p.AktPodn = [this] { return AktPodn; };
     p.AktFakturacia = [this] { return AktFakturacia; };
     p.AktSpolocnost = [this] { return AktSpolocnost; };
     p.AktStredisko = [this] { return AktStredisko; };
     p.TypAplikacie = [] { return TypAplikacie; };
+    p.VybranyUzol = [this] { return VybranyUzol; };
+    p.TypUzla = [this] { return TypUzla; };
+    p.AktPodnikNazov = [this] { return AktPodnikNazov; };
     p.nastavStatus = [this](int panel, const QString &text) { setStatusPanel(panel, text); };
     p.NaplnStromZvierat = [this] { NaplnStromZvierat(); };
     // After a posting only the cows it wrote are refreshed; no cows named: all of them.
@@ -539,11 +478,19 @@ void TFormHlavny::FormShow()
     else
         ui::dialogs().error(StartupState::chybaKonfiguracie(), Caption);
 
+    // The edition is known now: each command offered or not by its rule.
+    for (const Prikaz &p : std::as_const(m_prikazy)) {
+        if (!p.povoleny)
+            continue;
+        const bool povoleny = p.povoleny();
+        if (QAction *a = m_akcie.value(p.meno))
+            a->setEnabled(povoleny);
+        if (QToolButton *b = m_tlacidlaPodlaPrikazu.value(p.meno))
+            b->setEnabled(povoleny);
+    }
     const EditionLook look = editionLook(TypAplikacie);
     if (!look.known)
         return;
-    ToolButtonResponder->setEnabled(look.responderEnabled);
-    Zoznamresponderov1->setEnabled(look.responderEnabled);
     QPalette palette = centralWidget()->palette();
     palette.setColor(QPalette::Window, look.colour);
     centralWidget()->setPalette(palette);
@@ -580,15 +527,6 @@ void TFormHlavny::KoniecClick()
     QCoreApplication::quit();
 }
 
-void TFormHlavny::ZalohadatabazyClick()
-{
-    leave(QStringLiteral("Súbory"));
-}
-void TFormHlavny::ObnovadatabazyClick()
-{
-    leave(QStringLiteral("Súbory"));
-}
-
 void TFormHlavny::ParametreClick()
 {
     setStatusPanel(0, QString());
@@ -611,8 +549,8 @@ bool TFormHlavny::podnikVybrany()
 
 void TFormHlavny::oznacAkcie()
 {
-    Zvierata->setChecked(m_zvierataChecked);
-    HlasenieUdajov->setChecked(false);
+    akcia(QStringLiteral("Zvierata"))->setChecked(m_zvierataChecked);
+    akcia(QStringLiteral("HlasenieUdajov"))->setChecked(false);
 }
 
 void TFormHlavny::showTree()
@@ -650,7 +588,6 @@ void TFormHlavny::ToolButtonHlaseniaClick()
     showTree();
     hideWorkAreas();
     vstupHlasenieOprava(QStringLiteral("Hlásenie údajov"));
-    FrameOUHlasInsem->obnovCenniky();
 }
 
 void TFormHlavny::ToolButtonOpravyClick()
@@ -692,173 +629,6 @@ void TFormHlavny::vstupHlasenieOprava(const QString &entry)
         FrameOUHlasInsem->vstup();
     else
         FrameOUOpravInsem->vstup();
-}
-
-void TFormHlavny::InseminacieVyberClick()
-{
-    leave(QStringLiteral("Zostavy  "));
-}
-void TFormHlavny::Zostava2Click()
-{
-    leave(QStringLiteral("Zostavy  "));
-}
-void TFormHlavny::LaktacnaKrivkaClick()
-{
-    leave(QStringLiteral("Zostavy  "));
-}
-void TFormHlavny::VysetrenieNaTelnostClick()
-{
-    leave(QStringLiteral("Zostavy  "));
-}
-void TFormHlavny::MenuSignalZostClick()
-{
-    leave(QStringLiteral("Zostavy  "));
-}
-
-void TFormHlavny::ReprodukcnaAnalyzaClick()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Zostavy "));
-}
-void TFormHlavny::Fakturcia1Click()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Zostavy "));
-}
-void TFormHlavny::TelnePlemenniceClick()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Zostavy "));
-}
-void TFormHlavny::VysledkyPodlaBykovClick()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Zostavy "));
-}
-void TFormHlavny::Plemennicenapripustenie1Click()
-{
-    hideWorkAreas();
-}
-void TFormHlavny::Plemennicenaotelenie1Click()
-{
-    hideWorkAreas();
-}
-void TFormHlavny::Plemennicenazasuenie1Click()
-{
-    hideWorkAreas();
-}
-void TFormHlavny::PlemViacPripClick()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
-}
-void TFormHlavny::NepripNad60Click()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
-}
-void TFormHlavny::Plemennicebezdtumuotelenia1Click()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
-}
-void TFormHlavny::Reprodukntruktrastda1Click()
-{
-    hideWorkAreas();
-    LabelNadpis->setText(QStringLiteral("Signálne zostavy "));
-}
-
-void TFormHlavny::UdajeobykochClick()
-{
-    leave(reference::textyByky::Titulok);
-    FrameHDByky->vstup(reference::TFrameHDByky::Vstup::Byky);
-}
-
-void TFormHlavny::Liniebykov1Click()
-{
-    leave(reference::textyByky::Titulok);
-    FrameHDByky->vstup(reference::TFrameHDByky::Vstup::Linie);
-}
-
-void TFormHlavny::Zkladnsbor1Click()
-{
-    hideWorkAreas();
-}
-void TFormHlavny::Plemenice1Click()
-{
-    hideWorkAreas();
-}
-
-void TFormHlavny::Zoznamresponderov1Click()
-{
-    leave(QString());
-    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Responder);
-}
-
-void TFormHlavny::DodavateliaClick()
-{
-    leave(reference::textyMenovky::HlavickaMenovky);
-    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Dodavatelia);
-}
-
-void TFormHlavny::OdberateliaClick()
-{
-    leave(reference::textyMenovky::HlavickaMenovky);
-    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Odberatelia);
-}
-
-void TFormHlavny::BykOdberatelClick()
-{
-    leave(reference::textyMenovky::HlavickaMenovky);
-    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::BykOdberatel);
-}
-
-void TFormHlavny::TechniciClick()
-{
-    leave(reference::textyMenovky::HlavickaMenovky);
-    FrameMenovky->vstup(reference::TFrameMenovky::Menovka::Technici);
-}
-
-void TFormHlavny::Ciselniky1Click()
-{
-    leave(QStringLiteral("Číselníky"));
-    FrameCiselniky->vstup();
-}
-
-void TFormHlavny::StrediskoZVKZAClick()
-{
-    leave(QStringLiteral("Dáta"));
-    FrameData->vstup(exchange::TFrameData::Vstup::ExportStredisko);
-}
-
-void TFormHlavny::echnikStrediskoClick()
-{
-    leave(QStringLiteral("Dáta"));
-    FrameData->vstup(exchange::TFrameData::Vstup::ExportTechnik);
-}
-
-void TFormHlavny::OdTechnikPCClick()
-{
-    leave(QStringLiteral("Dáta"));
-    FrameData->vstup(exchange::TFrameData::Vstup::ImportPC);
-}
-
-void TFormHlavny::OdTechnikPDAClick()
-{
-    leave(QStringLiteral("Dáta"));
-    FrameData->vstup(exchange::TFrameData::Vstup::ImportPDA);
-}
-
-void TFormHlavny::PriruckaClick()
-{
-    leave(QStringLiteral("Info"));
-    FrameInfo->vstup(TFrameInfo::Vstup::Prirucka);
-}
-
-void TFormHlavny::OaplikaciiClick()
-{
-    leave(QStringLiteral("Info"));
-    FrameInfo->vstup(TFrameInfo::Vstup::Oaplikacii);
 }
 
 void TFormHlavny::NaplnStromZvierat()

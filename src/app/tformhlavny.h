@@ -1,7 +1,10 @@
 #pragma once
 
 #include "aktualneparametre.h"
+#include "prikazy.h"
+#include "ui/prepojenie.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -34,7 +37,6 @@ class TFrameHDPlemennice;
 }
 namespace bovitrak::events {
 class TFrameOUHlasInsem;
-struct Prepojenie;
 class TFrameOUOpravInsem;
 } // namespace bovitrak::events
 namespace bovitrak::reports {
@@ -100,19 +102,6 @@ public:
 
     // Controls, named as on screen.
     QToolBar *ToolBarHlavny = nullptr;
-    QToolButton *ToolButtonParametre = nullptr;
-    QToolButton *ToolButtonZvierata = nullptr;
-    QToolButton *ToolButtonHlasenia = nullptr;
-    QToolButton *ToolButtonOpravy = nullptr;
-    QToolButton *ToolButtonUdajeBykov = nullptr;
-    QToolButton *ToolButtonOdberatelia = nullptr;
-    QToolButton *ToolButtonTechnici = nullptr;
-    QToolButton *ToolButtonExport = nullptr;
-    QToolButton *ToolButtonImportIns = nullptr;
-    QToolButton *ToolButtonResponder = nullptr;
-    QToolButton *ToolButtonInfo = nullptr;
-    QToolButton *ToolButtonKoniec = nullptr;
-
     QFrame *PanelHorny = nullptr;
     QLabel *LabelNadpis = nullptr;
     QLabel *LabelAktParam = nullptr;
@@ -138,99 +127,14 @@ public:
     TFrameInfo *FrameInfo = nullptr;
     analysis::TFrameDalsieZost *FrameDalsieZost = nullptr;
 
-    // Menus and their items.
-    QMenu *MenuSubory = nullptr;
-    QAction *Zalohadatabazy = nullptr;
-    QAction *Obnovadatabazy = nullptr;
-    QAction *Parametre = nullptr;
-    QAction *Koniec = nullptr;
-    QMenu *MenuAkcie = nullptr;
-    QAction *Zvierata = nullptr;
-    QAction *HlasenieUdajov = nullptr;
-    QAction *OpravaUdajov = nullptr;
-    QMenu *MenuZostavy = nullptr;
-    QAction *InseminacieVyber = nullptr;
-    QAction *Zostava2 = nullptr;
-    QAction *LaktacnaKrivka = nullptr;
-    QAction *ReprodukcnaAnalyza = nullptr;
-    QAction *Fakturcia1 = nullptr;
-    QAction *VysetrenieNaTelnost = nullptr;
-    QMenu *MenuSignalZost = nullptr;
-    QAction *Plemennicenapripustenie1 = nullptr;
-    QAction *Plemennicenaotelenie1 = nullptr;
-    QAction *Plemennicenazasuenie1 = nullptr;
-    QAction *PlemViacPrip = nullptr;
-    QAction *NepripNad60 = nullptr;
-    QAction *Plemennicebezdtumuotelenia1 = nullptr;
-    QAction *Reprodukntruktrastda1 = nullptr;
-    QAction *TelnePlemennice = nullptr;
-    QAction *VysledkyPodlaBykov = nullptr;
-    QMenu *MenuByky = nullptr;
-    QAction *Udajeobykoch = nullptr;
-    QAction *Liniebykov1 = nullptr;
-    QMenu *MenuZoznamy = nullptr;
-    QAction *Zkladnsbor1 = nullptr;
-    QAction *Plemenice1 = nullptr;
-    QAction *Zoznamresponderov1 = nullptr;
-    QMenu *MenuMenovky = nullptr;
-    QAction *Dodavatelia = nullptr;
-    QAction *Odberatelia = nullptr;
-    QAction *BykOdberatel = nullptr;
-    QAction *Technici = nullptr;
-    QAction *Ciselniky1 = nullptr;
-    QMenu *MenuData = nullptr;
-    QMenu *MenuExportDat = nullptr;
-    QAction *StrediskoZVKZA = nullptr;
-    QAction *echnikStredisko = nullptr;
-    QMenu *MenuImportDat = nullptr;
-    QAction *OdTechnikPC = nullptr;
-    QAction *OdTechnikPDA = nullptr;
-    QMenu *MenuInfo = nullptr;
-    QAction *Prirucka = nullptr;
-    QAction *Oaplikacii = nullptr;
+    // The command table the menus and the toolbar are built from.
+    const QList<Prikaz> &prikazy() const { return m_prikazy; }
+    // Runs the named command as its menu item does.
+    void spusti(const QString &meno);
+    // The menu item of the named command.
+    QAction *akcia(const QString &meno) const;
 
 public slots:
-    // Commands of the menus and the toolbar.
-    void ZalohadatabazyClick();
-    void ObnovadatabazyClick();
-    void ParametreClick();
-    void KoniecClick();
-    void ZvierataClick();
-    void ToolButtonHlaseniaClick();
-    void ToolButtonOpravyClick();
-    void InseminacieVyberClick();
-    void Zostava2Click();
-    void LaktacnaKrivkaClick();
-    void ReprodukcnaAnalyzaClick();
-    void Fakturcia1Click();
-    void VysetrenieNaTelnostClick();
-    void MenuSignalZostClick();
-    void Plemennicenapripustenie1Click();
-    void Plemennicenaotelenie1Click();
-    void Plemennicenazasuenie1Click();
-    void PlemViacPripClick();
-    void NepripNad60Click();
-    void Plemennicebezdtumuotelenia1Click();
-    void Reprodukntruktrastda1Click();
-    void TelnePlemenniceClick();
-    void VysledkyPodlaBykovClick();
-    void UdajeobykochClick();
-    void Liniebykov1Click();
-    void Zkladnsbor1Click();
-    void Plemenice1Click();
-    void Zoznamresponderov1Click();
-    void DodavateliaClick();
-    void OdberateliaClick();
-    void BykOdberatelClick();
-    void TechniciClick();
-    void Ciselniky1Click();
-    void StrediskoZVKZAClick();
-    void echnikStrediskoClick();
-    void OdTechnikPCClick();
-    void OdTechnikPDAClick();
-    void PriruckaClick();
-    void OaplikaciiClick();
-
     // The animal tree and the cow search.
     void TreeViewZvierataChange();
     void EditHladajExit();
@@ -243,12 +147,21 @@ protected:
 
 private:
     void TreeViewZvierataClick(QTreeWidgetItem *item);
+    // The rows of the command table (prikazy.cpp).
+    void postavTabulkuPrikazov();
+    void spusti(const Prikaz &prikaz);
+    // The commands with steps of their own.
+    void ParametreClick();
+    void KoniecClick();
+    void ZvierataClick();
+    void ToolButtonHlaseniaClick();
+    void ToolButtonOpravyClick();
     void buildToolBar();
     void buildMenu();
     void buildPanels();
     void buildStatusBar();
-    // The main window's hooks for the events work areas.
-    events::Prepojenie prepojenieUdalosti();
+    // The one set of hooks every work area gets.
+    ui::Prepojenie postavPrepojenie();
     void FormCreate();
     void FormShow();
 
@@ -268,6 +181,12 @@ private:
     void vstupHlasenieOprava(const QString &entry);
 
     db::TDMBovidat &m_dm;
+    ui::Prepojenie m_prepojenie;
+    QList<Prikaz> m_prikazy;
+    QList<MenuPrikazov> m_menu;
+    QList<TlacidloPrikazu> m_tlacidla;
+    QHash<QString, QAction *> m_akcie;
+    QHash<QString, QToolButton *> m_tlacidlaPodlaPrikazu;
     std::array<QLabel *, 3> m_statusPanels{};
     bool m_treeAutoExpand = false;
     bool m_zvierataChecked = false;

@@ -23,7 +23,7 @@ void vlozDoSkupiny(QGroupBox *skupina, QWidget *zalozka)
 
 } // namespace
 
-TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, QWidget *parent)
+TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojenie, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_prepojenie(std::move(prepojenie))
 {
     setObjectName(QStringLiteral("FrameOUHlasInsem"));
@@ -101,10 +101,6 @@ void TFrameOUHlasInsem::vstup()
     GroupBoxTelnost->setTitle(QStringLiteral("Hlásenie teľnosti "));
     GroupBoxOtelenia->setTitle(QStringLiteral("Hlásenie otelenia "));
     ui::showOnlyTabSheets(PageControlOUHlasInsem, {TabSheetInseminacie, TabSheetTelnost, TabSheetOtelenia});
-}
-
-void TFrameOUHlasInsem::obnovCenniky()
-{
     Inseminacie->obnovCenniky();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/kontroladavky.h"
-#include "events/prepojenie.h"
+#include "ui/prepojenie.h"
 
 #include <QWidget>
 
@@ -22,17 +22,24 @@ class ZalozkaTelnost;
 class TFrameOUHlasInsem : public QWidget {
     Q_OBJECT
 public:
-    TFrameOUHlasInsem(db::TDMBovidat &dm, Prepojenie prepojenie, QWidget *parent = nullptr);
+    TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojenie, QWidget *parent = nullptr);
     ~TFrameOUHlasInsem() override;
 
     // The entry of the command "Hlásenie údajov": the work area shown with its
-    // three tab sheets captioned for reporting, every sheet in its entry state.
+    // three tab sheets captioned for reporting, every sheet in its entry state,
+    // the company and bull-price tables read again.
     void vstup();
-    // The company and bull-price tables read again (after the entry).
-    void obnovCenniky();
 
-    const Prepojenie &prepojenie() const { return m_prepojenie; }
+    const ui::Prepojenie &prepojenie() const { return m_prepojenie; }
 
+    // Which batches are checked and posted: one record for the three sheets.
+    StavKontroly &stavKontroly() { return m_stavKontroly; }
+
+protected:
+    // Leaving the work area stores the pregnancy result typed last.
+    void hideEvent(QHideEvent *event) override;
+
+private:
     QTabWidget *PageControlOUHlasInsem = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
     QGroupBox *GroupBoxInseminacie = nullptr;
@@ -45,16 +52,8 @@ public:
     ZalozkaTelnost *Telnost = nullptr;
     ZalozkaOtelenia *Otelenia = nullptr;
 
-    // Which batches are checked and posted: one record for the three sheets.
-    StavKontroly &stavKontroly() { return m_stavKontroly; }
-
-protected:
-    // Leaving the work area stores the pregnancy result typed last.
-    void hideEvent(QHideEvent *event) override;
-
-private:
     db::TDMBovidat &m_dm;
-    Prepojenie m_prepojenie;
+    ui::Prepojenie m_prepojenie;
     StavKontroly m_stavKontroly;
     // The sheet shown before the current one.
     QWidget *m_zalozka = nullptr;

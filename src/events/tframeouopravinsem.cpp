@@ -8,7 +8,8 @@
 
 namespace bovitrak::events {
 
-TFrameOUOpravInsem::TFrameOUOpravInsem(QWidget *parent) : QWidget(parent)
+TFrameOUOpravInsem::TFrameOUOpravInsem(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie)
 {
     setObjectName(QStringLiteral("FrameOUOpravInsem"));
     auto *layout = new QVBoxLayout(this);

@@ -7,7 +7,6 @@
 #include "db/dberror.h"
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
-#include "events/prepojenie.h"
 #include "events/prihratie.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
@@ -16,6 +15,7 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/groupexit.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
 #include "ui/waitcursor.h"
@@ -137,7 +137,7 @@ QTableView *malyGrid(QWidget *parent, QBoxLayout *layout, const QString &meno, c
 
 } // namespace
 
-ZalozkaInseminacie::ZalozkaInseminacie(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent)
+ZalozkaInseminacie::ZalozkaInseminacie(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm), m_registracia(dm)
 {
     setObjectName(QStringLiteral("ZalozkaInseminacie"));
@@ -731,17 +731,7 @@ void ZalozkaInseminacie::aktualizaciaDatabazy()
 
     // After the commit: the overviews of the posted cows and the tree. The
     // records stay posted whatever fails here; a failure is told.
-    try {
-        ui::WaitCursor wait;
-        m_prepojenie.obnovPrehlad(vysledok.kravy);
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-    }
-    try {
-        obnovStrom();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-    }
+    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
     ui::dialogs().information(P::inseminaciePrihrate(), P::titulok());
 
     // The posted records, read before the batch was emptied.

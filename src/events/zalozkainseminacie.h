@@ -25,17 +25,16 @@ namespace bovitrak::ui {
 class DavkaZaznamov;
 class DBNavigator;
 class RadioGroup;
+struct Prepojenie;
 } // namespace bovitrak::ui
 
 namespace bovitrak::events {
-
-struct Prepojenie;
 
 // The insemination batch on the tab sheet "&Inseminácie": the batch grid, the boxes of a record, the cow context.
 class ZalozkaInseminacie : public QWidget {
     Q_OBJECT
 public:
-    ZalozkaInseminacie(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent = nullptr);
+    ZalozkaInseminacie(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
 
     // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio groups cleared, the entry
     // panels hidden.
@@ -170,7 +169,7 @@ private:
     int aktualneId() const;
 
     db::TDMBovidat &m_dm;
-    const Prepojenie &m_prepojenie;
+    const ui::Prepojenie &m_prepojenie;
     DavkaInseminacii m_logika;
     Registracia m_registracia;
     Pamat m_pamat;

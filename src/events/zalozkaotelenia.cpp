@@ -3,7 +3,6 @@
 #include "common/datumy.h"
 #include "common/odmietnutie.h"
 #include "db/dberror.h"
-#include "events/prepojenie.h"
 #include "events/prihratie.h"
 #include "reports/engine/printreport.h"
 #include "ui/davkazaznamov.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
 #include "ui/waitcursor.h"
@@ -57,7 +57,7 @@ QDate datumZBoxu(const QString &text)
 
 } // namespace
 
-ZalozkaOtelenia::ZalozkaOtelenia(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent)
+ZalozkaOtelenia::ZalozkaOtelenia(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm)
 {
     setObjectName(QStringLiteral("ZalozkaOtelenia"));
@@ -371,13 +371,7 @@ void ZalozkaOtelenia::aktualizaciaDatabazy()
     // second posting of it fails on the calvings' key and changes nothing.
     m_stavKontroly->nastavPrihratu(Davka::Otelenia, true);
     RadioGroupOtlA->clear();
-    try {
-        ui::WaitCursor wait;
-        m_prepojenie.obnovPrehlad(vysledok.kravy);
-        m_prepojenie.naplnStrom();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-    }
+    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
     m_prepojenie.status(1, QString());
     ui::dialogs().information(P::oteleniaPrihrate(), P::titulok());
 }

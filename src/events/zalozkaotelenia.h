@@ -17,10 +17,9 @@ namespace bovitrak::ui {
 class DavkaZaznamov;
 class DBNavigator;
 class RadioGroup;
+struct Prepojenie;
 } // namespace bovitrak::ui
 namespace bovitrak::events {
-
-struct Prepojenie;
 
 // The calving batch on the tab sheet "&Otelenia": the batch grid, the five
 // boxes of a record typed along the Enter chain (herd, country code, number
@@ -29,7 +28,7 @@ struct Prepojenie;
 class ZalozkaOtelenia : public QWidget {
     Q_OBJECT
 public:
-    ZalozkaOtelenia(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent = nullptr);
+    ZalozkaOtelenia(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
 
     // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its
     // radio groups cleared, the entry panels hidden.
@@ -90,7 +89,7 @@ private:
     // The work area's record; the sheet's own while it stands alone.
     StavKontroly m_vlastnyStav;
     StavKontroly *m_stavKontroly = &m_vlastnyStav;
-    const Prepojenie &m_prepojenie;
+    const ui::Prepojenie &m_prepojenie;
     DavkaOteleni m_logika;
     // The herd of the last record whose herd was confirmed.
     QString m_poslednyChov = QStringLiteral("000");

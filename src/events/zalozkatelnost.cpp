@@ -5,13 +5,13 @@
 #include "common/odmietnutie.h"
 #include "common/vyskrav.h"
 #include "db/dberror.h"
-#include "events/prepojenie.h"
 #include "events/prihratie.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/grid.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/usporiadanie.h"
 #include "ui/waitcursor.h"
@@ -116,7 +116,7 @@ private:
     QHash<int, QString> m_ulozene;
 };
 
-ZalozkaTelnost::ZalozkaTelnost(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent)
+ZalozkaTelnost::ZalozkaTelnost(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm)
 {
     setObjectName(QStringLiteral("ZalozkaTelnost"));
@@ -622,13 +622,7 @@ void ZalozkaTelnost::prihraj()
     }
     for (const QString &upozornenie : std::as_const(vysledok.upozornenia))
         ui::dialogs().error(upozornenie, P::titulokTelnosti());
-    try {
-        ui::WaitCursor wait;
-        m_prepojenie.obnovPrehlad(vysledok.kravy);
-        m_prepojenie.naplnStrom();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-    }
+    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
     ui::dialogs().information(P::telnostZaznamenana(), P::titulok());
     if (!vysledok.neprihrate.isEmpty())
         ui::dialogs().warning(P::telnostNezapisana(vysledok.neprihrate), P::titulok());

@@ -20,10 +20,10 @@ namespace bovitrak::ui {
 class DavkaZaznamov;
 class DBNavigator;
 class RadioGroup;
+struct Prepojenie;
 } // namespace bovitrak::ui
 namespace bovitrak::events {
 
-struct Prepojenie;
 class StavKontroly;
 class VysledkyTelnosti;
 
@@ -33,7 +33,7 @@ class VysledkyTelnosti;
 class ZalozkaTelnost : public QWidget {
     Q_OBJECT
 public:
-    ZalozkaTelnost(db::TDMBovidat &dm, const Prepojenie &prepojenie, QWidget *parent = nullptr);
+    ZalozkaTelnost(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
 
     // The sheet as the command "Hlásenie údajov" leaves it: the batch closed, its radio group cleared, the entry panels
     // hidden.
@@ -109,7 +109,7 @@ private:
 
     db::TDMBovidat &m_dm;
     StavKontroly *m_stavKontroly = nullptr;
-    const Prepojenie &m_prepojenie;
+    const ui::Prepojenie &m_prepojenie;
     DavkaTelnosti m_logika;
     VysledkyTelnosti *m_vysledky = nullptr;
     QString m_krok, m_podn;

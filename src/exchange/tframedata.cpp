@@ -8,7 +8,8 @@
 
 namespace bovitrak::exchange {
 
-TFrameData::TFrameData(QWidget *parent) : QWidget(parent)
+TFrameData::TFrameData(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie)
 {
     setObjectName(QStringLiteral("FrameData"));
     auto *layout = new QVBoxLayout(this);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "ui/prepojenie.h"
+
 #include <QWidget>
 
 class QGroupBox;
 class QTabWidget;
+
+namespace bovitrak::db {
+class TDMBovidat;
+}
 
 namespace bovitrak::exchange {
 
@@ -15,11 +21,14 @@ public:
     // The commands of the menu "Dáta".
     enum class Vstup { ExportStredisko, ExportTechnik, ImportPC, ImportPDA };
 
-    explicit TFrameData(QWidget *parent = nullptr);
+    TFrameData(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
 
     // Shows the work area with only the command's tab sheet, captioned for it.
     void vstup(Vstup vstup);
 
+private:
+    db::TDMBovidat &m_dm;
+    ui::Prepojenie m_prepojenie;
     QTabWidget *PageControlData = nullptr;
     QWidget *TabSheetDatovySklad = nullptr;
     QGroupBox *GroupBoxDatovySklad = nullptr;

@@ -8,7 +8,8 @@
 
 namespace bovitrak::herd {
 
-TFrameHDPlemennice::TFrameHDPlemennice(QWidget *parent) : QWidget(parent)
+TFrameHDPlemennice::TFrameHDPlemennice(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie)
 {
     setObjectName(QStringLiteral("FrameHDPlemennice"));
     auto *layout = new QVBoxLayout(this);

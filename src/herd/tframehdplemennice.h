@@ -1,9 +1,15 @@
 #pragma once
 
+#include "ui/prepojenie.h"
+
 #include <QWidget>
 
 class QGroupBox;
 class QTabWidget;
+
+namespace bovitrak::db {
+class TDMBovidat;
+}
 
 namespace bovitrak::herd {
 
@@ -16,11 +22,12 @@ public:
     // search.
     enum class Vstup { Podnik, Chov, Plemennica, HladanaPlemennica };
 
-    explicit TFrameHDPlemennice(QWidget *parent = nullptr);
+    TFrameHDPlemennice(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
 
     // Shows the work area in the entry state of `vstup`.
     void vstup(Vstup vstup);
 
+private:
     QTabWidget *PageControlPlemennice = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
     QGroupBox *GroupBoxInseminacie = nullptr;
@@ -39,7 +46,6 @@ public:
     QWidget *TabSheetZakSubor = nullptr;
     QGroupBox *GroupBoxZakSubor = nullptr;
 
-private:
     // A company or a herd of the animal tree: every tab sheet but the cow card,
     // with the captions of that level, on the first one.
     void zobrazPrehlady(bool chov);
@@ -48,6 +54,9 @@ private:
     // The cow number searched for: the cow card; the overviews of the company
     // or herd are hidden.
     void zobrazHladanuPlemennicu();
+
+    db::TDMBovidat &m_dm;
+    ui::Prepojenie m_prepojenie;
 };
 
 } // namespace bovitrak::herd

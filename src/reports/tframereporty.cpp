@@ -4,7 +4,8 @@
 
 namespace bovitrak::reports {
 
-TFrameReporty::TFrameReporty(QWidget *parent) : QWidget(parent)
+TFrameReporty::TFrameReporty(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie)
 {
     setObjectName(QStringLiteral("FrameReporty"));
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "ui/prepojenie.h"
+
 #include <QWidget>
+
+namespace bovitrak::db {
+class TDMBovidat;
+}
 
 namespace bovitrak::reports {
 
@@ -8,7 +14,11 @@ namespace bovitrak::reports {
 class TFrameReporty : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameReporty(QWidget *parent = nullptr);
+    TFrameReporty(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent = nullptr);
+
+private:
+    db::TDMBovidat &m_dm;
+    ui::Prepojenie m_prepojenie;
 };
 
 } // namespace bovitrak::reports

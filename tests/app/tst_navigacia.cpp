@@ -81,7 +81,7 @@ class TestNavigacia : public QObject {
     // A work area shown and the status bar written, as before any command.
     void somewhereElse()
     {
-        w->OaplikaciiClick();
+        w->spusti(QStringLiteral("Oaplikacii"));
         w->setStatusPanel(0, QStringLiteral("x"));
         w->setStatusPanel(1, QStringLiteral("y"));
     }
@@ -275,8 +275,8 @@ private slots:
         TypAplikacie = 1;
         open();
         somewhereElse();
-        QVERIFY(w->Zoznamresponderov1->isEnabled());
-        w->Zoznamresponderov1->trigger();
+        QVERIFY(w->akcia(QStringLiteral("Zoznamresponderov1"))->isEnabled());
+        w->akcia(QStringLiteral("Zoznamresponderov1"))->trigger();
         verifyFullLeave(QString());
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameMenovky")});
         QCOMPARE(names(ui::visibleTabSheets(pages(QStringLiteral("FrameMenovky")))),
@@ -362,7 +362,7 @@ private slots:
     {
         open();
         somewhereElse();
-        w->Ciselniky1->trigger();
+        w->akcia(QStringLiteral("Ciselniky1"))->trigger();
         verifyFullLeave(QStringLiteral("Číselníky"));
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameCiselniky")});
         QCOMPARE(ui::visibleTabSheets(pages(QStringLiteral("FrameCiselniky"))).size(), 8);
@@ -378,7 +378,7 @@ private slots:
         open();
         somewhereElse();
         w->LabelAktParam->setText(QStringLiteral("07 - 015   >>   501  508"));
-        w->Parametre->trigger();
+        w->akcia(QStringLiteral("Parametre"))->trigger();
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Parametre"));
         QCOMPARE(w->statusPanel(0), QString());
         QCOMPARE(w->statusPanel(1), QString());
@@ -423,9 +423,9 @@ private slots:
         QCOMPARE(w->statusPanel(0), QStringLiteral("x"));
         QCOMPARE(w->statusPanel(1), QStringLiteral("y"));
         QVERIFY(w->TreeViewZvierata->isHidden());
-        QVERIFY(!w->Zvierata->isChecked());
-        QVERIFY(!w->HlasenieUdajov->isChecked());
-        QVERIFY(!w->OpravaUdajov->isChecked());
+        QVERIFY(!w->akcia(QStringLiteral("Zvierata"))->isChecked());
+        QVERIFY(!w->akcia(QStringLiteral("HlasenieUdajov"))->isChecked());
+        QVERIFY(!w->akcia(QStringLiteral("OpravaUdajov"))->isChecked());
         QCOMPARE(w->VybranyUzol, QString());
         QCOMPARE(w->AktKrok, QString());
     }
@@ -435,7 +435,7 @@ private slots:
         storeParameters(QStringLiteral("000"), QStringLiteral("000"));
         open();
         QCOMPARE(w->AktFarma, QStringLiteral("000000"));
-        w->Zvierata->trigger();
+        w->akcia(QStringLiteral("Zvierata"))->trigger();
         QVERIFY(dialogs.entries.isEmpty());
         QVERIFY(!w->TreeViewZvierata->isHidden());
         QCOMPARE(w->TreeViewZvierata->topLevelItemCount(), 0);
@@ -449,7 +449,7 @@ private slots:
         open();
         somewhereElse();
         for (int pass = 0; pass < 2; ++pass) {
-            w->Zvierata->trigger();
+            w->akcia(QStringLiteral("Zvierata"))->trigger();
             QVERIFY(dialogs.entries.isEmpty());
             QVERIFY(visibleWorkAreas(*w).isEmpty());
             QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Prehľady zvierat"));
@@ -459,18 +459,18 @@ private slots:
             QVERIFY(w->TreeViewZvierata->isEnabled());
             QVERIFY(w->treeAutoExpand());
             QVERIFY(!w->PanelHladaj->isHidden());
-            QVERIFY(w->Zvierata->isChecked());
-            QVERIFY(!w->HlasenieUdajov->isChecked());
+            QVERIFY(w->akcia(QStringLiteral("Zvierata"))->isChecked());
+            QVERIFY(!w->akcia(QStringLiteral("HlasenieUdajov"))->isChecked());
         }
         // The tree came filled from the start.
         QCOMPARE(w->TreeViewZvierata->topLevelItemCount(), 1);
 
         // A full leave collapses and disables the tree; the check mark stays.
         w->TreeViewZvierata->expandAll();
-        w->Dodavatelia->trigger();
+        w->akcia(QStringLiteral("Dodavatelia"))->trigger();
         QVERIFY(!w->TreeViewZvierata->isEnabled());
         QVERIFY(!w->TreeViewZvierata->topLevelItem(0)->isExpanded());
-        QVERIFY(w->Zvierata->isChecked());
+        QVERIFY(w->akcia(QStringLiteral("Zvierata"))->isChecked());
     }
 
     void reporting()
@@ -479,7 +479,7 @@ private slots:
         addCompany(QStringLiteral("501"), QStringLiteral("508"), QStringLiteral("Zlatý klas"));
         open();
         somewhereElse();
-        w->HlasenieUdajov->trigger();
+        w->akcia(QStringLiteral("HlasenieUdajov"))->trigger();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Hlásenie údajov  podnik: Zlatý klas"));
         QCOMPARE(w->statusPanel(0), QString());
@@ -487,8 +487,8 @@ private slots:
         QCOMPARE(w->VybranyUzol, QStringLiteral("Hlásenie údajov"));
         QCOMPARE((QStringList{w->AktKrok, w->AktPodn, w->AktSpolocnost, w->AktStredisko, w->AktFakturacia}),
                  (QStringList{"501", "508", "07", "015", "1"}));
-        QVERIFY(w->Zvierata->isChecked());
-        QVERIFY(!w->HlasenieUdajov->isChecked());
+        QVERIFY(w->akcia(QStringLiteral("Zvierata"))->isChecked());
+        QVERIFY(!w->akcia(QStringLiteral("HlasenieUdajov"))->isChecked());
         QVERIFY(!w->TreeViewZvierata->isHidden());
         QVERIFY(w->TreeViewZvierata->isEnabled());
         QVERIFY(!w->PanelHladaj->isHidden());
@@ -517,14 +517,14 @@ private slots:
         storeParameters(QStringLiteral("501"), QStringLiteral("508"));
         open();
         somewhereElse();
-        w->OpravaUdajov->trigger();
+        w->akcia(QStringLiteral("OpravaUdajov"))->trigger();
         QVERIFY(dialogs.entries.isEmpty());
         // The company is missing from the customers.
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Oprava údajov  podnik: "));
         QCOMPARE(w->VybranyUzol, QStringLiteral("Oprava údajov"));
         QCOMPARE(w->AktKrok, QStringLiteral("501"));
-        QVERIFY(w->Zvierata->isChecked());
-        QVERIFY(!w->OpravaUdajov->isChecked());
+        QVERIFY(w->akcia(QStringLiteral("Zvierata"))->isChecked());
+        QVERIFY(!w->akcia(QStringLiteral("OpravaUdajov"))->isChecked());
         QCOMPARE(w->statusPanel(0), QString());
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameOUOpravInsem")});
         QCOMPARE(names(ui::visibleTabSheets(pages(QStringLiteral("FrameOUOpravInsem")))),

@@ -3,6 +3,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "herd/tframehdplemennice.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/pagecontrol.h"
@@ -81,7 +82,7 @@ class TestStromZvierat : public QObject {
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->Zvierata->trigger();
+        w->akcia(QStringLiteral("Zvierata"))->trigger();
         dialogs.clear();
     }
     QTreeWidgetItem *node(const QList<int> &path) const
@@ -91,7 +92,10 @@ class TestStromZvierat : public QObject {
             item = item->child(path.at(i));
         return item;
     }
-    QTabWidget *herdPages() const { return w->FrameHDPlemennice->PageControlPlemennice; }
+    QTabWidget *herdPages() const
+    {
+        return test::najdi<QTabWidget>(w->FrameHDPlemennice, QStringLiteral("PageControlPlemennice"));
+    }
     QString herdTitle(const char *group) const
     {
         return w->FrameHDPlemennice->findChild<QGroupBox *>(QLatin1String(group))->title();
@@ -213,7 +217,7 @@ private slots:
         QFETCH(QString, level);
         openFarm();
         // From another work area: the selection leaves it.
-        w->HlasenieUdajov->trigger();
+        w->akcia(QStringLiteral("HlasenieUdajov"))->trigger();
         w->TreeViewZvierata->expandAll();
         w->TreeViewZvierata->setCurrentItem(node(path));
         QVERIFY(dialogs.entries.isEmpty());
@@ -232,7 +236,8 @@ private slots:
             QCOMPARE(herdTitle("GroupBoxSexSemeno"), QStringLiteral("Sexované semeno plemenníc ") + level);
             QCOMPARE(herdTitle("GroupBoxEmbryoT"), QStringLiteral("Embryo transfer plemenníc ") + level);
             QCOMPARE(herdTitle("GroupBoxPrehlady"), QStringLiteral("Prehľady plemenníc ") + level);
-            QCOMPARE(herdPages()->tabText(herdPages()->indexOf(w->FrameHDPlemennice->TabSheetPrehlady)),
+            QCOMPARE(herdPages()->tabText(
+                         herdPages()->indexOf(test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPrehlady")))),
                      QStringLiteral("Prehľady "));
         }
     }
@@ -307,7 +312,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, searched);
         openFarm();
-        w->HlasenieUdajov->trigger();
+        w->akcia(QStringLiteral("HlasenieUdajov"))->trigger();
         const int kindBefore = w->TypUzla;
         w->EditHladaj->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(w->EditHladaj, typed);
@@ -320,11 +325,13 @@ private slots:
         QCOMPARE(w->EditHladaj->text(), QString());
         QCOMPARE(w->TypUzla, kindBefore);
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameHDPlemennice")});
-        QCOMPARE(herdPages()->currentWidget(), w->FrameHDPlemennice->TabSheetPlemennica);
+        QCOMPARE(herdPages()->currentWidget(), test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPlemennica")));
         QCOMPARE(herdTitle("GroupBoxPlemennica"), QStringLiteral("Údaje o plemennici "));
-        for (QWidget *hidden : {w->FrameHDPlemennice->TabSheetJalKr, w->FrameHDPlemennice->TabSheetInseminacie,
-                                w->FrameHDPlemennice->TabSheetSexSemeno, w->FrameHDPlemennice->TabSheetEmbryoT,
-                                w->FrameHDPlemennice->TabSheetPrehlady})
+        for (QWidget *hidden : {test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetJalKr")),
+                                test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetInseminacie")),
+                                test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetSexSemeno")),
+                                test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetEmbryoT")),
+                                test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPrehlady"))})
             QVERIFY(!herdPages()->isTabVisible(herdPages()->indexOf(hidden)));
     }
 

@@ -585,43 +585,78 @@ private slots:
         QVERIFY(dialogs.entries.isEmpty());
     }
 
-    void commandsLeaveTheCurrentWorkArea_data()
+    // Every row of the command table reaches its work area's entry; a row whose
+    // work area is not built yet refuses with its message and changes nothing.
+    void everyCommandOfTheTable()
     {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<bool>("panelsEmptied");
-        // The commands that open a work area of their own are tested in tst_navigacia.
-        QTest::newRow("Záloha databázy") << "Zalohadatabazy"
-                                         << "Súbory" << true;
-        QTest::newRow("Inseminácie") << "InseminacieVyber"
-                                     << "Zostavy  " << true;
-        QTest::newRow("Teľné plemennice") << "TelnePlemennice"
-                                          << "Zostavy " << false;
-        QTest::newRow("Plemennice viackrát pripustené") << "PlemViacPrip"
-                                                        << "Signálne zostavy " << false;
-        QTest::newRow("Plemennice na otelenie") << "Plemennicenaotelenie1"
-                                                << "Info" << false;
-        QTest::newRow("Základný súbor") << "Zkladnsbor1"
-                                        << "Info" << false;
-    }
-    void commandsLeaveTheCurrentWorkArea()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, heading);
-        QFETCH(bool, panelsEmptied);
         TypAplikacie = 1;
         auto w = window();
-        w->OaplikaciiClick();
-        QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
-        w->setStatusPanel(0, QStringLiteral("x"));
-        w->setStatusPanel(1, QStringLiteral("y"));
-        child<QAction>(*w, command)->trigger();
-        QVERIFY(visibleWorkAreas(*w).isEmpty());
-        QCOMPARE(w->LabelNadpis->text(), heading);
-        QCOMPARE(w->statusPanel(0).isEmpty(), panelsEmptied);
-        QCOMPARE(w->statusPanel(1).isEmpty(), panelsEmptied);
-        QVERIFY(!w->statusPanel(2).isEmpty());
-        QVERIFY(dialogs.entries.isEmpty());
+        w->AktFarma = QStringLiteral("101001"); // the Akcie commands need a company
+        QStringList unbuilt;
+        for (const app::Prikaz &p : w->prikazy()) {
+            if (p.meno == QStringLiteral("Koniec"))
+                continue; // ends the program: tested on its own below
+            w->spusti(QStringLiteral("Oaplikacii"));
+            w->setStatusPanel(0, QStringLiteral("x"));
+            w->setStatusPanel(1, QStringLiteral("y"));
+            dialogs.clear();
+            QAction *item = w->akcia(p.meno);
+            QCOMPARE(bool(item), !p.menu.isEmpty());
+            if (item)
+                item->trigger();
+            else
+                w->spusti(p.meno);
+            const QString what = p.meno;
+            if (!p.zostaveny()) {
+                unbuilt << p.meno;
+                QCOMPARE(dialogs.entries.size(), 1);
+                QCOMPARE(dialogs.last().text, app::textyPrikazov::nezostavene());
+                QCOMPARE(dialogs.last().caption, p.text);
+                QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameInfo")});
+                QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Info"));
+                QCOMPARE(w->statusPanel(1), QStringLiteral("y"));
+                continue;
+            }
+            for (const auto &e : std::as_const(dialogs.entries))
+                QVERIFY2(e.text != app::textyPrikazov::nezostavene(), qPrintable(what));
+            if (!p.ramec.isEmpty())
+                QVERIFY2(visibleWorkAreas(*w) == QStringList{p.ramec}, qPrintable(what));
+            if (p.nadpis && p.odchod != app::Odchod::Vlastny)
+                QVERIFY2(w->LabelNadpis->text() == *p.nadpis, qPrintable(what));
+        }
+        // The work areas later versions add; each says so until then.
+        QCOMPARE(unbuilt, (QStringList{"Zalohadatabazy",
+                                       "Obnovadatabazy",
+                                       "InseminacieVyber",
+                                       "Zostava2",
+                                       "LaktacnaKrivka",
+                                       "ReprodukcnaAnalyza",
+                                       "Fakturcia1",
+                                       "VysetrenieNaTelnost",
+                                       "MenuSignalZost",
+                                       "Plemennicenapripustenie1",
+                                       "Plemennicenaotelenie1",
+                                       "Plemennicenazasuenie1",
+                                       "PlemViacPrip",
+                                       "NepripNad60",
+                                       "Plemennicebezdtumuotelenia1",
+                                       "Reprodukntruktrastda1",
+                                       "TelnePlemennice",
+                                       "VysledkyPodlaBykov",
+                                       "Zkladnsbor1",
+                                       "Plemenice1"}));
+        // Every toolbar button runs a command of the table.
+        for (QToolButton *b : w->ToolBarHlavny->findChildren<QToolButton *>()) {
+            if (b->objectName().startsWith(QStringLiteral("ToolButton")) &&
+                b->objectName() != QStringLiteral("ToolButtonKoniec")) {
+                dialogs.clear();
+                w->spusti(QStringLiteral("Oaplikacii"));
+                QTest::mouseClick(b, Qt::LeftButton);
+                QVERIFY2(!visibleWorkAreas(*w).contains(QStringLiteral("FrameInfo")) ||
+                             b->objectName() == QStringLiteral("ToolButtonInfo"),
+                         qPrintable(b->objectName()));
+            }
+        }
     }
 
     void closingTheWindowKeepsTheReportViews()
@@ -654,7 +689,7 @@ private slots:
         auto w = window();
         w->show();
         if (fromToolbar)
-            child<QToolButton>(*w, QStringLiteral("ToolButtonKoniec"))->click();
+            QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("ToolButtonKoniec")), Qt::LeftButton);
         else
             child<QAction>(*w, QStringLiteral("Koniec"))->trigger();
         QVERIFY(!dm.isOpen());
@@ -678,7 +713,7 @@ private slots:
     {
         auto w = window();
         w->show();
-        w->KoniecClick();
+        w->spusti(QStringLiteral("Koniec"));
         QVERIFY(!dm.isOpen());
         QVERIFY(dialogs.entries.isEmpty());
         dm.open(test::testServerSettings(DbName));
@@ -695,7 +730,7 @@ private slots:
             other.open(test::testServerSettings(DbName));
             test::exec(other, QStringLiteral("KILL CONNECTION %1").arg(id));
         }
-        w->KoniecClick();
+        w->spusti(QStringLiteral("Koniec"));
         QVERIFY(!dm.isOpen());
         QVERIFY(!w->isVisible());
         QVERIFY(dialogs.entries.isEmpty());

@@ -95,7 +95,7 @@ class TestTFrameParametre : public QObject {
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         dialogs.clear();
-        w->Parametre->trigger();
+        w->akcia(QStringLiteral("Parametre"))->trigger();
     }
     void choose(const QString &group, int item) { radio(group)->button(item)->click(); }
     void pickCentre(int index)
@@ -358,7 +358,7 @@ private slots:
                  QStringLiteral("1"));
         open();
         w->AktParametre.param_krok = QStringLiteral("999");
-        w->Parametre->trigger();
+        w->akcia(QStringLiteral("Parametre"))->trigger();
         QCOMPARE(w->AktParametre.param_krok, QStringLiteral("501"));
         QCOMPARE(w->LabelAktParam->text(), QStringLiteral("07 - 015   >>   501  508"));
     }

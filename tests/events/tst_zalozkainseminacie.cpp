@@ -3,13 +3,13 @@
 // re-insemination proposal, a corrected price and a deleted record.
 #include "common/datumy.h"
 #include "db/tdmbovidat.h"
-#include "events/prepojenie.h"
 #include "events/zalozkainseminacie.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ class TestZalozkaInseminacie : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
     test::ScriptedDialogs dialogs;
-    events::Prepojenie prepojenie;
+    ui::Prepojenie prepojenie;
     QString fakturacia = QStringLiteral("1");
     int typAplikacie = 0;
     int stromy = 0;

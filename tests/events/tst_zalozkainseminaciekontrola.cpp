@@ -7,13 +7,13 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "events/kontroladavky.h"
-#include "events/prepojenie.h"
 #include "events/zalozkainseminacie.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QGroupBox>
@@ -41,7 +41,7 @@ class TestZalozkaInseminacieKontrola : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
     test::ScriptedDialogs dialogs;
-    events::Prepojenie prepojenie;
+    ui::Prepojenie prepojenie;
     events::StavKontroly stav;
     QHash<int, QString> status;
     QList<QStringList> obnovene; // cows named to the overview refresh

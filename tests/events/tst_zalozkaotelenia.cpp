@@ -6,7 +6,6 @@
 #include "common/datumy.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "events/prepojenie.h"
 #include "events/tframeouhlasinsem.h"
 #include "events/zalozkaotelenia.h"
 #include "support/formular.h"
@@ -14,6 +13,7 @@
 #include "support/testdb.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QGroupBox>
@@ -127,17 +127,18 @@ private slots:
         test::addInsemination(dm, Mlada, Dnes.addDays(-100));
         exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = '09'"));
 
-        events::Prepojenie p;
+        ui::Prepojenie p;
         p.AktKrok = [] { return QStringLiteral("101"); };
         p.AktPodn = [] { return QStringLiteral("002"); };
         p.NaplnStromZvierat = [this] { ++stromy; };
         stromy = 0;
         frame = std::make_unique<events::TFrameOUHlasInsem>(dm, p);
-        s = frame->Otelenia;
+        s = test::najdi<events::ZalozkaOtelenia>(frame.get(), QStringLiteral("ZalozkaOtelenia"));
         QVERIFY(s);
         QVERIFY(test::showActive(*frame));
         frame->vstup();
-        frame->PageControlOUHlasInsem->setCurrentWidget(frame->TabSheetOtelenia);
+        test::najdi<QTabWidget>(frame.get(), QStringLiteral("PageControlOUHlasInsem"))
+            ->setCurrentWidget(test::najdi(frame.get(), QStringLiteral("TabSheetOtelenia")));
         dialogs.clear();
         dialogs.answers.clear();
     }
@@ -149,11 +150,12 @@ private slots:
 
     void entryState()
     {
-        QCOMPARE(frame->GroupBoxOtelenia->title(), QStringLiteral("Hlásenie otelenia "));
+        QCOMPARE(test::najdi<QGroupBox>(frame.get(), QStringLiteral("GroupBoxOtelenia"))->title(),
+                 QStringLiteral("Hlásenie otelenia "));
         QCOMPARE(child<QGroupBox>("GroupBoxInseminacie")->title(), QStringLiteral("Hlásenie inseminácií "));
         QCOMPARE(child<QGroupBox>("GroupBoxTelnost")->title(), QStringLiteral("Hlásenie teľnosti "));
         QVERIFY(s->isAncestorOf(child<QWidget>("DBGridOtlD")));
-        QVERIFY(frame->GroupBoxOtelenia->isAncestorOf(s));
+        QVERIFY(test::najdi<QGroupBox>(frame.get(), QStringLiteral("GroupBoxOtelenia"))->isAncestorOf(s));
         for (const char *group : {"RadioGroupOtlD", "RadioGroupOtlA", "RadioGroupOtlDV"})
             QCOMPARE(child<ui::RadioGroup>(group)->itemIndex(), -1);
         for (const char *hidden : {"RadioGroupOtlA", "PanelOtlDV", "PanelOtlD"})

@@ -7,7 +7,6 @@
 #include "common/prehladinseminacii.h"
 #include "db/tdmbovidat.h"
 #include "events/kontroladavky.h"
-#include "events/prepojenie.h"
 #include "events/tframeouhlasinsem.h"
 #include "events/zalozkaotelenia.h"
 #include "reports/engine/reportproject.h"
@@ -18,6 +17,7 @@
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QRadioButton>
@@ -97,7 +97,7 @@ private slots:
                                       "znak_POHL,Status_zaznamu) VALUES ('%1','SK','%2','101','002','005','%3','02',1)")
                            .arg(cow, cow.mid(2), Otelenie.toString(Qt::ISODate)));
 
-        events::Prepojenie p;
+        ui::Prepojenie p;
         p.AktKrok = [] { return QStringLiteral("101"); };
         p.AktPodn = [] { return QStringLiteral("002"); };
         p.nastavStatus = [this](int panel, const QString &text) {
@@ -110,10 +110,11 @@ private slots:
             common::PrehladInseminacii::obnovPreKravy(dm, kravy);
         };
         frame = std::make_unique<events::TFrameOUHlasInsem>(dm, p);
-        s = frame->Otelenia;
+        s = test::najdi<events::ZalozkaOtelenia>(frame.get(), QStringLiteral("ZalozkaOtelenia"));
         QVERIFY(test::showActive(*frame));
         frame->vstup();
-        frame->PageControlOUHlasInsem->setCurrentWidget(frame->TabSheetOtelenia);
+        test::najdi<QTabWidget>(frame.get(), QStringLiteral("PageControlOUHlasInsem"))
+            ->setCurrentWidget(test::najdi(frame.get(), QStringLiteral("TabSheetOtelenia")));
     }
     void cleanupTestCase()
     {

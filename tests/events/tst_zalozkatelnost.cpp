@@ -1,5 +1,4 @@
 #include "db/splice.h"
-#include "events/prepojenie.h"
 #include "events/zalozkatelnost.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
@@ -7,6 +6,7 @@
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ const QString DbName = QStringLiteral("tst_zalozkatelnost");
 class TestZalozkaTelnost : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
-    events::Prepojenie prepojenie;
+    ui::Prepojenie prepojenie;
     QString status;
 
     QString rows(const QString &statement)

@@ -6,7 +6,6 @@
 #include "common/datumy.h"
 #include "common/prehladinseminacii.h"
 #include "db/tdmbovidat.h"
-#include "events/prepojenie.h"
 #include "events/tframeouhlasinsem.h"
 #include "events/zalozkatelnost.h"
 #include "reports/engine/reportproject.h"
@@ -15,6 +14,7 @@
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/davkazaznamov.h"
+#include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QDateEdit>
@@ -88,7 +88,7 @@ private slots:
     void typedResultsArePosted()
     {
         test::ScriptedDialogs dialogs;
-        events::Prepojenie p;
+        ui::Prepojenie p;
         p.nastavStatus = [this](int panel, const QString &text) {
             if (panel == 1)
                 status = text;
@@ -101,8 +101,9 @@ private slots:
         events::TFrameOUHlasInsem frame(dm, p);
         QVERIFY(test::showActive(frame));
         frame.vstup();
-        frame.PageControlOUHlasInsem->setCurrentWidget(frame.TabSheetTelnost);
-        events::ZalozkaTelnost &s = *frame.Telnost;
+        test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"))
+            ->setCurrentWidget(test::najdi(&frame, QStringLiteral("TabSheetTelnost")));
+        events::ZalozkaTelnost &s = *test::najdi<events::ZalozkaTelnost>(&frame, QStringLiteral("ZalozkaTelnost"));
 
         choose(s, 0);
         s.ButtonHlasTelOkrPotvrd->click();
@@ -119,11 +120,13 @@ private slots:
         // The result typed into the box but not entered is stored when the sheet is left.
         s.DBEditZTEL->setText(QStringLiteral("02"));
         s.DBEditZTEL->setModified(true);
-        frame.PageControlOUHlasInsem->setCurrentWidget(frame.TabSheetOtelenia);
+        test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"))
+            ->setCurrentWidget(test::najdi(&frame, QStringLiteral("TabSheetOtelenia")));
         QCOMPARE(rows(QStringLiteral("SELECT CONCAT('[',znak_vTEL,']'),Status_zaznamu FROM davka_tel "
                                      "ORDER BY Davka_tel_ID")),
                  QStringLiteral("[09]|1;[00]|1;[02]|1"));
-        frame.PageControlOUHlasInsem->setCurrentWidget(frame.TabSheetTelnost);
+        test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"))
+            ->setCurrentWidget(test::najdi(&frame, QStringLiteral("TabSheetTelnost")));
 
         QFile::remove(pdf());
         choose(s, 2);

@@ -5,6 +5,7 @@
 
 #include "ui/dbnavigator.h"
 
+#include <QObject>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,17 @@ class QTableView;
 class QWidget;
 
 namespace bovitrak::test {
+
+// A control of a work area by its name, as the user's screen names it; a
+// missing one ends the test run with its name.
+template <class T = QWidget>
+T *najdi(const QObject *parent, const QString &name)
+{
+    T *child = parent->findChild<T *>(name);
+    if (!child)
+        qFatal("No control %s under %s", qPrintable(name), qPrintable(parent->objectName()));
+    return child;
+}
 
 // Shows the widget, makes it the active window and waits for that; false when
 // it never became active (use as QVERIFY(showActive(w))).
