@@ -35,6 +35,7 @@ public:
     void nastavEdiciu(const QString &text);
     QString manualPath() const;
 
+private:
     QTabWidget *PageControlInfo = nullptr;
     QWidget *TabSheetPrirucka = nullptr;
     QWidget *TabSheetOaplikacii = nullptr;
@@ -50,7 +51,6 @@ public:
     QLabel *Label4 = nullptr; // version
     QLabel *Label9 = nullptr; // edition
 
-private:
     void PageControlInfoChange(int index);
 
     QPdfDocument *m_prirucka = nullptr;

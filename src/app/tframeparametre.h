@@ -38,6 +38,26 @@ public:
     // sheets captioned, then the show event of the selected tab sheet.
     void vstup();
 
+signals:
+    // The main window's `AktFarma`: a single blank while no company is current.
+    void aktFarmaChanged(const QString &aktFarma);
+    // The text of the main window's `LabelAktParam`.
+    void aktParamChanged(const QString &text);
+    // A company was confirmed; the animal tree is to show it.
+    void podnikPotvrdeny();
+
+public slots:
+    void TabSheetVytvorenieShow();
+    void TabSheetPrezeranieShow();
+    void RadioGroupVytvorClick();
+    void ComboBoxVyberStrChange(int index);
+    void RadioGroupVybPodClick();
+    void EditKrokExit();
+    void EditPodnExit();
+    void BitBtnVyhladajClick();
+    void BitBtnVyberClick();
+
+private:
     QTabWidget *PageControlParametre = nullptr;
 
     QWidget *TabSheetVytvorenie = nullptr;
@@ -73,26 +93,6 @@ public:
     QLabel *LabelOPodnN = nullptr;
     QLabel *LabelOfakt = nullptr;
 
-signals:
-    // The main window's `AktFarma`: a single blank while no company is current.
-    void aktFarmaChanged(const QString &aktFarma);
-    // The text of the main window's `LabelAktParam`.
-    void aktParamChanged(const QString &text);
-    // A company was confirmed; the animal tree is to show it.
-    void podnikPotvrdeny();
-
-public slots:
-    void TabSheetVytvorenieShow();
-    void TabSheetPrezeranieShow();
-    void RadioGroupVytvorClick();
-    void ComboBoxVyberStrChange(int index);
-    void RadioGroupVybPodClick();
-    void EditKrokExit();
-    void EditPodnExit();
-    void BitBtnVyhladajClick();
-    void BitBtnVyberClick();
-
-private:
     // Runs the show event of the selected tab sheet.
     void zobraz();
     void buildVytvorenie();

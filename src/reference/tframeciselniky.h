@@ -36,6 +36,7 @@ public:
     // Closes every query; the next opening or tab change reads the tables again.
     void zatvor();
 
+private:
     QTabWidget *PageControlCiselniky = nullptr;
     // In the order of the tab sheets (Ciselnik::vsetky()).
     QList<QWidget *> TabSheets;
@@ -44,7 +45,6 @@ public:
     QList<ui::DBNavigator *> DBNavigators;
     QList<CiselnikModel *> ADOQueries;
 
-private:
     // A tab sheet being shown reopens its query when it is closed.
     void TabSheetShow(int index);
 

@@ -29,6 +29,7 @@ public:
     // opened.
     bool vstup(Vstup vstup);
 
+private:
     QTabWidget *PageControlHDByky = nullptr;
     QWidget *TabSheetAktualizacia = nullptr;
     QGroupBox *GroupBoxAktualizacia = nullptr;
@@ -37,7 +38,6 @@ public:
     ZalozkaByky *Byky = nullptr;
     ZalozkaLinie *Linie = nullptr;
 
-private:
     db::TDMBovidat &m_dm;
 };
 

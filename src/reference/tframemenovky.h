@@ -33,6 +33,7 @@ public:
     // opened as it is. Answers whether the list opened.
     bool vstup(Menovka menovka);
 
+private:
     QTabWidget *PageControlMenovky = nullptr;
     QWidget *TabSheetDodavatelia = nullptr;
     QGroupBox *GroupBoxDodavatelia = nullptr;
@@ -50,7 +51,6 @@ public:
     ZalozkaBykOdberatel *BykOdberatel = nullptr;
     ZalozkaResponder *Responder = nullptr;
 
-private:
     db::TDMBovidat &m_dm;
 };
 

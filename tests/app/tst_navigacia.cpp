@@ -238,13 +238,13 @@ private slots:
             opened =
                 area->vstup(list == -1 ? reference::TFrameHDByky::Vstup::Byky : reference::TFrameHDByky::Vstup::Linie);
             QVERIFY(!area->isHidden());
-            pages = area->PageControlHDByky;
+            pages = area->findChild<QTabWidget *>(QStringLiteral("PageControlHDByky"));
         } else {
             auto *area = new reference::TFrameMenovky(dm, &parent);
             area->hide();
             opened = area->vstup(reference::TFrameMenovky::Menovka(list));
             QVERIFY(!area->isHidden());
-            pages = area->PageControlMenovky;
+            pages = area->findChild<QTabWidget *>(QStringLiteral("PageControlMenovky"));
         }
         QCOMPARE(opened, message.isEmpty());
         QCOMPARE(names(ui::visibleTabSheets(pages)), QStringList{sheet});

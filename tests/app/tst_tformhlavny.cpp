@@ -468,7 +468,7 @@ private slots:
         TypAplikacie = typ;
         auto w = window();
         const QColor designed = w->centralWidget()->palette().color(QPalette::Window);
-        const QString designedLabel = w->FrameInfo->Label9->text();
+        const QString designedLabel = child<QLabel>(*w, QStringLiteral("Label9"))->text();
         w->show();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(child<QToolButton>(*w, QStringLiteral("ToolButtonResponder"))->isEnabled(), responder);
@@ -504,13 +504,13 @@ private slots:
     {
         writeConfig(data.path(), "[verzia programu\nverzia\n");
         auto w = window();
-        const QString designed = w->FrameInfo->Label4->text();
+        const QString designed = child<QLabel>(*w, QStringLiteral("Label4"))->text();
         w->show();
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().kind, QStringLiteral("message"));
         QCOMPARE(dialogs.last().text, QStringLiteral("Chyba pri nacitani konfiguracie."));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
-        QCOMPARE(w->FrameInfo->Label4->text(), designed);
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label4"))->text(), designed);
     }
 
     void aboutCommand_data()
@@ -537,8 +537,9 @@ private slots:
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetOaplikacii"));
         QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxOaplikacii"))->title(),
                  QStringLiteral("Info aplikácie "));
-        QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetOaplikacii)), QStringLiteral("&O aplikácii"));
-        QVERIFY(pages->isTabVisible(pages->indexOf(w->FrameInfo->TabSheetPrirucka)));
+        QCOMPARE(pages->tabText(pages->indexOf(child<QWidget>(*w, QStringLiteral("TabSheetOaplikacii")))),
+                 QStringLiteral("&O aplikácii"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(child<QWidget>(*w, QStringLiteral("TabSheetPrirucka")))));
         QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelProdukt"))->text(), QStringLiteral("Bovitrak"));
         QCOMPARE(child<QLabel>(*w, QStringLiteral("LabelPodtitul"))->text(),
                  QStringLiteral(" reprodukcia hovädzieho dobytka  "));
@@ -556,18 +557,19 @@ private slots:
         QCOMPARE(w->LabelNadpis->text(), QStringLiteral("Info"));
         auto *pages = child<QTabWidget>(*w, QStringLiteral("PageControlInfo"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPrirucka"));
-        QCOMPARE(pages->tabText(pages->indexOf(w->FrameInfo->TabSheetPrirucka)), QStringLiteral("&Príručka"));
+        QCOMPARE(pages->tabText(pages->indexOf(child<QWidget>(*w, QStringLiteral("TabSheetPrirucka")))),
+                 QStringLiteral("&Príručka"));
         QCOMPARE(child<QGroupBox>(*w, QStringLiteral("GroupBoxPrirucka"))->title(),
                  QStringLiteral("Príručka k aplikácii "));
         auto *viewer = child<QPdfView>(*w, QStringLiteral("WebBrowserPrirucka"));
-        QCOMPARE(w->FrameInfo->StackPrirucka->currentWidget(), viewer);
+        QCOMPARE(child<QStackedWidget>(*w, QStringLiteral("StackPrirucka"))->currentWidget(), viewer);
         QCOMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
         QCOMPARE(viewer->document()->pageCount(), 1);
 
         // Coming back to the tab shows the file as it is now.
         writePdf(manualPath(), 2);
-        pages->setCurrentWidget(w->FrameInfo->TabSheetOaplikacii);
-        pages->setCurrentWidget(w->FrameInfo->TabSheetPrirucka);
+        pages->setCurrentWidget(child<QWidget>(*w, QStringLiteral("TabSheetOaplikacii")));
+        pages->setCurrentWidget(child<QWidget>(*w, QStringLiteral("TabSheetPrirucka")));
         QCOMPARE(viewer->document()->pageCount(), 2);
         // So does the command when the tab is already the current one.
         writePdf(manualPath(), 3);
@@ -580,7 +582,7 @@ private slots:
         auto w = window();
         child<QAction>(*w, QStringLiteral("Prirucka"))->trigger();
         auto *hint = child<QLabel>(*w, QStringLiteral("LabelPriruckaChyba"));
-        QCOMPARE(w->FrameInfo->StackPrirucka->currentWidget(), hint);
+        QCOMPARE(child<QStackedWidget>(*w, QStringLiteral("StackPrirucka"))->currentWidget(), hint);
         QVERIFY2(hint->text().contains(QDir::toNativeSeparators(manualPath())), qPrintable(hint->text()));
         QVERIFY(dialogs.entries.isEmpty());
     }

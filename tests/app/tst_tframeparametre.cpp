@@ -148,8 +148,10 @@ private slots:
         QVERIFY(w->TreeViewZvierata->isHidden());
         QVERIFY(w->PanelHladaj->isHidden());
         auto *pages = find<QTabWidget>(QStringLiteral("PageControlParametre"));
-        QVERIFY(pages->isTabVisible(pages->indexOf(frame()->TabSheetVytvorenie)));
-        QVERIFY(pages->isTabVisible(pages->indexOf(frame()->TabSheetPrezeranie)));
+        QVERIFY(
+            pages->isTabVisible(pages->indexOf(frame()->findChild<QWidget *>(QStringLiteral("TabSheetVytvorenie")))));
+        QVERIFY(
+            pages->isTabVisible(pages->indexOf(frame()->findChild<QWidget *>(QStringLiteral("TabSheetPrezeranie")))));
         QCOMPARE(pages->tabText(0), QStringLiteral("&Vytvorenie"));
         QCOMPARE(pages->tabText(1), QStringLiteral("&Prezeranie"));
         QCOMPARE(pages->tabToolTip(0), QStringLiteral("Aktualizácia riadiacich parametrov aplikácie"));
@@ -341,12 +343,12 @@ private slots:
     {
         toCompanyPick();
         auto *pages = find<QTabWidget>(QStringLiteral("PageControlParametre"));
-        pages->setCurrentWidget(frame()->TabSheetPrezeranie);
+        pages->setCurrentWidget(frame()->findChild<QWidget *>(QStringLiteral("TabSheetPrezeranie")));
         QVERIFY(find(QStringLiteral("PanelPrezeranie"))->isHidden());
-        pages->setCurrentWidget(frame()->TabSheetVytvorenie);
+        pages->setCurrentWidget(frame()->findChild<QWidget *>(QStringLiteral("TabSheetVytvorenie")));
         // Coming back re-reads the stored row ('000' for the company).
         QCOMPARE(w->AktParametre.param_podn, QStringLiteral("000"));
-        pages->setCurrentWidget(frame()->TabSheetPrezeranie);
+        pages->setCurrentWidget(frame()->findChild<QWidget *>(QStringLiteral("TabSheetPrezeranie")));
         QVERIFY(!find(QStringLiteral("PanelPrezeranie"))->isHidden());
         QCOMPARE(label(QStringLiteral("LabelOPodnN"))->text(), QString());
         QVERIFY(dialogs.entries.isEmpty());

@@ -83,7 +83,7 @@ private slots:
     void lineBullAndItsCustomerPrice()
     {
         menu("Liniebykov1");
-        reference::ZalozkaLinie *l = w->FrameHDByky->Linie;
+        reference::ZalozkaLinie *l = w->FrameHDByky->findChild<reference::ZalozkaLinie *>();
         l->RadioGroupLinieA->button(0)->click();
         typeAll({{l->DBEditKod, "xy"}, {l->DBEditNaz, "skúšobná línia"}});
         test::press(l->DBNavigatorLinie1, Button::Post);
@@ -94,7 +94,7 @@ private slots:
 
         // A bull on the new line.
         menu("Udajeobykoch");
-        reference::ZalozkaByky *b = w->FrameHDByky->Byky;
+        reference::ZalozkaByky *b = w->FrameHDByky->findChild<reference::ZalozkaByky *>();
         b->RadioGroupBykA->button(0)->click();
         typeAll({{b->DBEditLinia, "xy"},
                  {b->DBEditReg, "5"},
@@ -114,7 +114,7 @@ private slots:
 
         // Its price for a customer, picked from the lists.
         menu("BykOdberatel");
-        reference::ZalozkaBykOdberatel *c = w->FrameMenovky->BykOdberatel;
+        reference::ZalozkaBykOdberatel *c = w->FrameMenovky->findChild<reference::ZalozkaBykOdberatel *>();
         c->RadioGroupABykOdber->button(0)->click();
         c->EditKrok->setText(QStringLiteral("xy"));
         c->EditPodn->setText(QStringLiteral("5"));
@@ -167,7 +167,7 @@ private slots:
     void supplierCentre()
     {
         menu("Dodavatelia");
-        reference::ZalozkaDodavatelia *d = w->FrameMenovky->Dodavatelia;
+        reference::ZalozkaDodavatelia *d = w->FrameMenovky->findChild<reference::ZalozkaDodavatelia *>();
         d->RadioGroupDodA->button(0)->click();
         // A known company brings its data along and the focus to the centre.
         test::typeAndLeave(d->DBEditSpol, QStringLiteral("1"));
@@ -201,7 +201,7 @@ private slots:
     void customerWithTwoHerds()
     {
         menu("Odberatelia");
-        reference::ZalozkaOdberatelia *o = w->FrameMenovky->Odberatelia;
+        reference::ZalozkaOdberatelia *o = w->FrameMenovky->findChild<reference::ZalozkaOdberatelia *>();
         o->RadioGroupOdbA->button(0)->click();
         typeAll({{o->DBEditKrOk, "999"},
                  {o->DBEditPodn, "1"},
@@ -242,7 +242,7 @@ private slots:
     void technician()
     {
         menu("Technici");
-        reference::ZalozkaTechnici *t = w->FrameMenovky->Technici;
+        reference::ZalozkaTechnici *t = w->FrameMenovky->findChild<reference::ZalozkaTechnici *>();
         test::press(t->DBNavigatorTechnik, Button::Insert);
         for (const char *cell : {"999", "001", "77", "Skúšobný Technik", "0"})
             test::typeCell(t->DBGridTechnik, QString::fromUtf8(cell));
