@@ -1,11 +1,17 @@
 #include "dbnavigator.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace bovitrak::ui {
 
@@ -123,7 +129,10 @@ DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
         b->setIcon(drawIcon(which));
         b->setIconSize(QSize(16, 16));
         b->setFixedSize(26, 22);
+        // Not in the Tab chain: the navigator is one stop, its buttons are
+        // walked with the arrows.
         b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, which] { press(which); });
         layout->addWidget(b);
         m_buttons[i] = b;
@@ -131,6 +140,60 @@ DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
     }
     layout->addStretch(1);
     updateEnabled();
+}
+
+QList<QToolButton *> DBNavigator::offeredButtons() const
+{
+    QList<QToolButton *> out;
+    for (QToolButton *b : m_buttons) {
+        if (!b->isHidden() && b->isEnabled())
+            out << b;
+    }
+    return out;
+}
+
+void DBNavigator::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    focusOfferedButton(event->reason());
+}
+
+void DBNavigator::focusOfferedButton(Qt::FocusReason reason)
+{
+    const QList<QToolButton *> offered = offeredButtons();
+    if (offered.isEmpty())
+        return;
+    QToolButton *post = m_buttons[Post];
+    (offered.contains(post) ? post : offered.constFirst())->setFocus(reason);
+}
+
+bool DBNavigator::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *b = qobject_cast<QToolButton *>(watched);
+    if (!b || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (b->isEnabled())
+            b->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const QList<QToolButton *> offered = offeredButtons();
+        const int i = offered.indexOf(b);
+        const bool forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+        const int j = i + (forward ? 1 : -1);
+        if (i >= 0 && j >= 0 && j < offered.size())
+            offered.at(j)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 void DBNavigator::setView(QAbstractItemView *view)
@@ -163,6 +226,9 @@ void DBNavigator::setVisibleButtons(const QList<Button> &buttons)
 {
     for (int i = 0; i < ButtonCount; ++i)
         m_buttons[i]->setVisible(buttons.contains(Button(i)));
+    // The user stands in the navigator: Post, once offered, is where Enter goes.
+    if (hasFocus() || isAncestorOf(QApplication::focusWidget()))
+        focusOfferedButton(Qt::OtherFocusReason);
 }
 
 QList<DBNavigator::Button> DBNavigator::visibleButtons() const
@@ -219,6 +285,26 @@ void DBNavigator::press(Button button)
 }
 
 void DBNavigator::updateEnabled()
+{
+    // A moving button that stops moving (First pressed) keeps the focus in the
+    // navigator, on the nearest button still offered.
+    const auto index = [this](QWidget *w) {
+        return int(std::find(m_buttons.begin(), m_buttons.end(), w) - m_buttons.begin());
+    };
+    const int was = index(QApplication::focusWidget());
+    setMovingEnabled();
+    if (was >= ButtonCount || m_buttons[was]->isEnabled())
+        return;
+    QToolButton *nearest = nullptr;
+    for (QToolButton *b : offeredButtons()) {
+        if (!nearest || std::abs(index(b) - was) < std::abs(index(nearest) - was))
+            nearest = b;
+    }
+    if (nearest)
+        nearest->setFocus(Qt::OtherFocusReason);
+}
+
+void DBNavigator::setMovingEnabled()
 {
     if (!m_view || !m_view->model()) {
         for (int i = First; i <= Last; ++i)

@@ -13,6 +13,11 @@ namespace bovitrak::ui {
 // rows; the other buttons only report that they were pressed, for the work area
 // to act on its data set. Which buttons show is the screen's choice; a
 // browse-only navigator shows the four moving buttons alone.
+//
+// From the keyboard: when the navigator gets the focus (the last box's Enter,
+// Tab), its Post button takes it where Post is offered, else its first button
+// offered; the focused button shows the focus, Enter or Space presses it and
+// the arrow keys move along the buttons shown.
 class DBNavigator : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +40,18 @@ public:
 signals:
     void clicked(DBNavigator::Button button);
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The buttons the user can reach now: shown and enabled, in their order.
+    QList<QToolButton *> offeredButtons() const;
+    // Post when it is offered, else the first button offered.
+    void focusOfferedButton(Qt::FocusReason reason);
     void press(Button button);
     void updateEnabled();
+    void setMovingEnabled();
 
     std::array<QToolButton *, ButtonCount> m_buttons{};
     QAbstractItemView *m_view = nullptr;

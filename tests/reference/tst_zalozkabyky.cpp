@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), z->DBEditCenaDav);
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
         test::typeAndLeave(z->DBEditCenaDav, QString());
-        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorByk);
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorByk->button(Button::Post));
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
 
         press(Button::Post);

@@ -106,10 +106,11 @@ private slots:
         QCOMPARE(buttons(), QList<Button>{Button::Cancel});
         test::typeAndLeave(z->DBEditNaz, QStringLiteral("hnedý švajčiarsky"));
         QCOMPARE(z->DBEditNaz->text(), QStringLiteral("HNEDÝ ŠVAJČIARSKY"));
-        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1);
+        // Post has the focus: Enter stores, the keyboard alone does it all.
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1->button(Button::Post));
         QCOMPARE(buttons(), (QList<Button>{Button::Post, Button::Cancel}));
 
-        press(Button::Post);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(lines(), QStringLiteral("  A=ANGUS| BS=HNEDÝ ŠVAJČIARSKY| HF=HOLSTEIN| SI=SIMENTAL"));
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
@@ -149,7 +150,8 @@ private slots:
         QCOMPARE(lines(), QStringLiteral("  A=ANGUS| HF=HOLSTEIN| SI=SIMENTAL"));
         QCOMPARE(buttons(), ui::DBNavigator::movingButtons());
         QCOMPARE(z->DBEditKod->text(), z->zoznam->hodnota(QStringLiteral("lin")));
-        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1);
+        // On the first row First and Prior cannot move: Next is the first offered.
+        QCOMPARE(QApplication::focusWidget(), z->DBNavigatorLinie1->button(Button::Next));
     }
 
     void correctsTheNameOnly()
