@@ -15,7 +15,6 @@
 
 #include <QCommandLineParser>
 #include <QCursor>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
