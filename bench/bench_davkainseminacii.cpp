@@ -87,9 +87,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tanimal %lld rows\n",
                 count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
@@ -288,7 +288,7 @@ int main(int argc, char *argv[])
             step.program();
             program << t.elapsed() / 1000.0;
             step.undo();
-            client << bench::runClient(server, step.script);
+            client << bench::runClient(*server, step.script);
             step.undo();
         }
         results.append({step.name, median(program), median(client)});
@@ -300,7 +300,6 @@ int main(int argc, char *argv[])
         std::printf("  %-46s %10.3f %10.3f %7.2f\n", qPrintable(r.name), r.program, r.client, r.program / r.client);
 
     exec(dm, QStringLiteral("DELETE FROM davka_ins"));
-    dm.close();
-    server.stop();
+    server->close();
     return 0;
 }

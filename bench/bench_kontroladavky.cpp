@@ -111,9 +111,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
     int failures = 0;
     try {
@@ -143,8 +143,8 @@ int main(int argc, char *argv[])
                 kontrola.obnovCasovuOs(davka);
                 programTimeLine << t.elapsed() / 1000.0;
                 timeLineRows = count(dm, QStringLiteral("t_plemPoh"));
-                clientTruncate << bench::runClient(server, "TRUNCATE t_plemPoh;\n");
-                clientTimeLine << bench::runClient(server, timeLine);
+                clientTruncate << bench::runClient(*server, "TRUNCATE t_plemPoh;\n");
+                clientTimeLine << bench::runClient(*server, timeLine);
                 if (count(dm, QStringLiteral("t_plemPoh")) != timeLineRows)
                     ++failures;
 
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
                 kontrola.skontroluj(davka);
                 programCheck << t.elapsed() / 1000.0;
                 programMarks = marks(dm, table);
-                clientCheck << bench::runClient(server, check);
+                clientCheck << bench::runClient(*server, check);
                 clientMarks = marks(dm, table);
                 if (clientMarks != programMarks)
                     ++failures;
@@ -174,7 +174,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
     }
-    dm.close();
-    server.stop();
+    server->close();
     return failures == 0 ? 0 : 1;
 }

@@ -73,9 +73,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
     SilentDialogs dialogs;
     ui::Dialogs::setInstance(&dialogs);
@@ -118,13 +118,13 @@ int main(int argc, char *argv[])
         lines[0].program << timed([&] { respondery.otvor(); });
         lines[0].rows = respondery.DBGridResp->model()->rowCount();
         lines[0].client << bench::runClient(
-            server, "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp ORDER BY cis_plem;\n",
+            *server, "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp ORDER BY cis_plem;\n",
             batch);
 
         lines[1].program << timed([&] { byky.otvor(); });
         lines[1].rows = byky.DBGridByk->model()->rowCount();
         lines[1].client << bench::runClient(
-            server,
+            *server,
             "SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
             "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci;\n",
             batch);
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         lines[2].program << timed([&] { odberatelia.otvor(); });
         lines[2].rows = odberatelia.DBGridOdbP->model()->rowCount();
         lines[2].client << bench::runClient(
-            server,
+            *server,
             "SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, DICO, "
             "ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn;\n"
             "SELECT * FROM todb_chv ORDER BY krok, podn, chma LIMIT 50;\n",
@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
         respondery.EditCisPlem->setText(lastCow);
         lines[3].program << timed([&] { respondery.ButtonHladajResponder->click(); });
         lines[3].rows = respondery.EditCisResp->text().isEmpty() ? 0 : 1;
-        lines[3].client << bench::runClient(server, searchSql, batch);
+        lines[3].client << bench::runClient(*server, searchSql, batch);
     }
 
     std::printf("\nOpening the name lists, %d runs, median (client: same statements, rows printed to /dev/null):\n",
@@ -160,7 +160,6 @@ int main(int argc, char *argv[])
     respondery.zatvor();
     byky.zatvor();
     odberatelia.zatvor();
-    dm.close();
-    server.stop();
+    server->close();
     return dialogs.messages == 0 ? 0 : 1;
 }

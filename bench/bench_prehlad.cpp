@@ -37,9 +37,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n",
                 count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
                      QStringLiteral("FROM tplem_ot AS o\nLEFT JOIN tplem_in AS i ON (i.cis_plem = o.cis_plem)\n"));
         duplicateSearching += text.toUtf8() + ";\n";
     }
-    auto runClient = [&](const QByteArray &sql) { return bench::runClient(server, sql); };
+    auto runClient = [&](const QByteArray &sql) { return bench::runClient(*server, sql); };
 
     QList<double> program, client, firstForm;
     qint64 programRows = 0, clientRows = 0;
@@ -92,7 +92,6 @@ int main(int argc, char *argv[])
     std::printf("  client-side peak memory growth during the rebuilds: %ld KiB (peak RSS %ld KiB)\n",
                 peakRssKiB() - rssBefore, peakRssKiB());
 
-    dm.close();
-    server.stop();
+    server->close();
     return programRows == clientRows ? 0 : 1;
 }

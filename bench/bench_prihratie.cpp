@@ -123,9 +123,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
     common::datum::nastavDnes(QDate(2024, 3, 25));
     try {
@@ -187,7 +187,7 @@ int main(int argc, char *argv[])
         };
         const auto clientRun = [&] {
             restore(dm, kind.batch);
-            client << bench::runClient(server, script);
+            client << bench::runClient(*server, script);
         };
         programRun(); // untimed: catches the statements and warms both sides
         program.clear();
@@ -208,7 +208,6 @@ int main(int argc, char *argv[])
         if (posted == 0)
             ++failures;
     }
-    dm.close();
-    server.stop();
+    server->close();
     return failures == 0 ? 0 : 1;
 }

@@ -49,9 +49,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir temporary;
     const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
-    db::ManagedServer server(home);
     db::TDMBovidat dm;
-    if (!bench::openDataSet(server, dm, cows))
+    const auto server = bench::openDataSet(home, dm, cows);
+    if (!server)
         return 1;
 
     try {
@@ -94,18 +94,18 @@ int main(int argc, char *argv[])
                              {"copy of all due cows into davka_tel", {}, {}}};
         for (int run = 0; run < runs; ++run) {
             lines[0].program << timed([&] { lines[0].rows = vysKrav.napln(vsetky); });
-            lines[0].client << bench::runClient(server, fillAll);
+            lines[0].client << bench::runClient(*server, fillAll);
 
             lines[1].program << timed([&] { lines[1].rows = vysKrav.napln(rozsah); });
-            lines[1].client << bench::runClient(server, fillRange);
+            lines[1].client << bench::runClient(*server, fillRange);
 
             // The copy reads the whole table of due cows; the batch is emptied
             // outside the measured time on both sides.
             vysKrav.napln(vsetky);
             davka.zrusDavku();
             lines[2].program << timed([&] { lines[2].rows = davka.skopirujDoDavky(obdobie.min, obdobie.max); });
-            bench::runClient(server, emptyBatch);
-            lines[2].client << bench::runClient(server, copy);
+            bench::runClient(*server, emptyBatch);
+            lines[2].client << bench::runClient(*server, copy);
             if (bench::count(dm, QStringLiteral("davka_tel")) != lines[2].rows) {
                 std::fprintf(stderr, "the client copied other rows than the program\n");
                 return 1;
@@ -124,7 +124,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
     }
-    dm.close();
-    server.stop();
+    server->close();
     return 0;
 }

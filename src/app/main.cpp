@@ -6,7 +6,7 @@
 #include "db/dberror.h"
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
-#include "db/migrations.h"
+#include "db/opendatabase.h"
 #include "db/paths.h"
 #include "db/tdmbovidat.h"
 #include "demo/demodata.h"
@@ -15,10 +15,10 @@
 
 #include <QCommandLineParser>
 #include <QCursor>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 using namespace bovitrak;
 
@@ -111,12 +111,10 @@ int main(int argc, char *argv[])
     const QString settingsFile = Paths::dbSettingsFile();
     db::DbSettings settings;
     try {
-        settings = db::DbSettings::load(settingsFile);
+        settings = db::readSettings(settingsFile);
     } catch (const db::SettingsError &e) {
         return fail(e.text());
     }
-    if (!QFileInfo::exists(settingsFile))
-        settings.save(settingsFile);
 
     if (options.setPassword) {
         bool ok = false;
@@ -152,32 +150,25 @@ int main(int argc, char *argv[])
             throw StartInterrupted{};
     };
 
-    std::unique_ptr<db::ManagedServer> server;
+    std::optional<db::OpenedDatabase> opened;
     const auto endStart = [&] {
+        if (opened)
+            opened->close();
         dm.close();
-        server.reset();
         splash.reset();
     };
     try {
-        if (settings.mode == db::DbSettings::Mode::Managed) {
-            server = std::make_unique<db::ManagedServer>(Paths::home());
-            server->setProgress(krok);
-            server->start();
-            server->setProgress({});
-            krok(app::StartupState::krokPripajam());
-            dm.open(server->connectionSettings(settings.database));
-        } else {
-            krok(app::StartupState::krokPripajam());
-            dm.open(settings.externalConnection([](QString &password) {
-                bool ok = false;
-                password = ui::dialogs().password(QStringLiteral("Heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
-                return ok;
-            }));
-        }
-        krok(app::StartupState::krokAktualizujem());
-        db::Migrations::apply(dm.connection());
+        db::OpenOptions open;
+        open.settings = settings;
+        open.progress = krok;
+        open.askPassword = [](QString &password) {
+            bool ok = false;
+            password = ui::dialogs().password(QStringLiteral("Heslo k databáze:"), QStringLiteral("Bovitrak"), &ok);
+            return ok;
+        };
+        opened.emplace(db::openDatabase(dm, open));
         // The demo set goes only into a new managed database, never over a centre's data.
-        if (options.demo && server && demo::DemoData::isEmpty(dm)) {
+        if (options.demo && opened->server() && demo::DemoData::isEmpty(dm)) {
             krok(app::StartupState::krokUkazkoveUdaje());
             ui::WaitCursor wait;
             demo::DemoData::generate(dm, demo::DemoOptions{});
@@ -186,28 +177,30 @@ int main(int argc, char *argv[])
     } catch (const StartInterrupted &) {
         endStart();
         return 0;
-    } catch (const db::ServerError &e) {
+    } catch (const db::OpenError &e) {
         endStart();
         return fail(e.text());
     } catch (const db::DbError &e) {
         endStart();
-        return fail(QStringLiteral("Spojenie s databázou zlyhalo: ") + e.message());
+        return fail(db::textyOtvorenia::spojenieZlyhalo() + e.message());
     }
 
-    if (server) {
+    // The program's own server, none on an external one or once it was stopped.
+    const auto server = [&] { return opened->server(); };
+    if (server()) {
         // A server that ends under the running program (killed, out of
         // memory) is reported once, in Slovak, and the program ends; the
         // data directory is crash-safe and the next start brings it back.
         application.setServerEndCheck(
-            [&](const db::DbError &e) { return server && isLostConnection(e) && server->endedUnexpectedly(2000); });
-        server->setOnUnexpectedEnd([&](const QString &text) {
+            [&](const db::DbError &e) { return server() && isLostConnection(e) && server()->endedUnexpectedly(2000); });
+        server()->setOnUnexpectedEnd([&](const QString &text) {
             application.setServerGone();
             qCritical("%s", qPrintable(text));
             ui::dialogs().error(text, QStringLiteral("Bovitrak"));
             QCoreApplication::exit(1);
         });
     }
-    const auto serverGone = [&](int waitMs = 0) { return server && server->endedUnexpectedly(waitMs); };
+    const auto serverGone = [&](int waitMs = 0) { return server() && server()->endedUnexpectedly(waitMs); };
 
     int rc = 1;
     try {
@@ -228,15 +221,13 @@ int main(int argc, char *argv[])
             rc = application.terminationRequested() ? 0 : application.exec();
     } catch (const db::DbError &e) {
         if (!(isLostConnection(e) && serverGone(2000))) {
-            dm.close();
-            server.reset();
+            opened->close();
             rc = fail(e.message());
         }
     }
     if (serverGone())
         rc = 1;
     application.setServerEndCheck({});
-    dm.close();
-    server.reset();
+    opened->close();
     return rc;
 }

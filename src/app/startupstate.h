@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aktualneparametre.h"
+#include "db/opendatabase.h"
 #include "db/paths.h"
 
 #include <QString>
@@ -18,10 +19,11 @@ class StartupState {
 public:
     // Shown when the configuration file exists but cannot be read.
     static QString chybaKonfiguracie() { return QStringLiteral("Chyba pri nacitani konfiguracie."); }
-    // The steps of the start that the splash window names (the managed server
-    // names its own).
-    static QString krokPripajam() { return QStringLiteral("Pripájam sa k databáze…"); }
-    static QString krokAktualizujem() { return QStringLiteral("Aktualizujem databázu…"); }
+    // The steps of the start that the splash window names (opening the database
+    // and the managed server name their own, db::textyOtvorenia and
+    // db::textyServera).
+    static QString krokPripajam() { return db::textyOtvorenia::pripajam(); }
+    static QString krokAktualizujem() { return db::textyOtvorenia::aktualizujem(); }
     static QString krokUkazkoveUdaje() { return QStringLiteral("Vytváram ukážkové údaje…"); }
     static QString krokHlavneOkno() { return QStringLiteral("Otváram hlavné okno…"); }
     // The manual's file name, shipped in the data folder and read from the user's

@@ -1,5 +1,8 @@
 #include "managedserver.h"
 
+#include "clientarguments.h"
+#include "processrunner.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -346,33 +349,26 @@ void ManagedServer::initialiseDataDir()
     QTemporaryDir fresh(m_layout.dataDir + QStringLiteral(".novy-XXXXXX"));
     if (!fresh.isValid())
         throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.dataDir));
-    QString output;
     {
-        QProcess install;
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.setStandardInputFile(QProcess::nullDevice());
         // The install tool's own temporary tables go to a private folder, not
         // loose into the shared /tmp; it hands the option on unquoted, so only
         // a path without blanks is given.
         QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("bovitrak-install-XXXXXX")));
-        QStringList args = installArguments(fresh.path());
+        ProcessRun install;
+        install.program = installProgram();
+        install.arguments = installArguments(fresh.path());
         if (scratch.isValid() && !scratch.path().contains(QRegularExpression(QStringLiteral("\\s"))))
-            args << QStringLiteral("--tmpdir=") + scratch.path();
-        install.start(installProgram(), args);
-        if (!install.waitForStarted(30000))
-            throw ServerError(QStringLiteral("Program mariadb-install-db sa nedá spustiť."));
-        QElapsedTimer waited;
-        waited.start();
-        while (!install.waitForFinished(100) && install.state() != QProcess::NotRunning) {
-            tick();
-            if (waited.elapsed() > 300000)
-                break;
-        }
-        output = QString::fromLocal8Bit(install.readAll());
-        if (install.state() != QProcess::NotRunning || install.exitStatus() != QProcess::NormalExit ||
-            install.exitCode() != 0)
+            install.arguments << QStringLiteral("--tmpdir=") + scratch.path();
+        install.outputIntoErrorTail = true; // it reports on standard output
+        install.errorTailBytes = 1500;
+        install.timeoutMs = 300000;
+        install.whileWaiting = [this] { tick(); };
+        const ProcessResult result = runProcess(install);
+        if (!result.started)
+            throw ServerError(result.startError);
+        if (!result.succeeded())
             throw ServerError(QStringLiteral("Databázu sa nepodarilo pripraviť v priečinku %1.\n\n%2")
-                                  .arg(m_layout.dataDir, output.right(1500)));
+                                  .arg(m_layout.dataDir, result.failureText()));
     }
     if (!QDir().rename(fresh.path(), m_layout.dataDir))
         throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.dataDir));
@@ -501,20 +497,21 @@ void ManagedServer::upgradeIfNeeded()
         return;
 
     step(textyServera::aktualizujemServer());
-    QProcess upgrade;
-    upgrade.setProcessChannelMode(QProcess::MergedChannels);
-    upgrade.start(findTool(QStringLiteral("mariadb-upgrade")),
-                  {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + m_layout.socket,
-                   QStringLiteral("--user=") + osUserName(), QStringLiteral("--force")});
-    QElapsedTimer waited;
-    waited.start();
-    while (!upgrade.waitForFinished(100) && upgrade.state() != QProcess::NotRunning && waited.elapsed() < 900000)
-        tick();
-    if (upgrade.state() != QProcess::NotRunning || upgrade.exitStatus() != QProcess::NormalExit ||
-        upgrade.exitCode() != 0) {
-        throw ServerError(QStringLiteral("Aktualizácia databázy po novej verzii MariaDB zlyhala.\n\n%1")
-                              .arg(QString::fromLocal8Bit(upgrade.readAll()).right(1500)));
-    }
+    ConnectionSettings self;
+    self.socket = m_layout.socket;
+    self.user = osUserName();
+    const ClientArguments client(self);
+    ProcessRun upgrade;
+    upgrade.program = findTool(QStringLiteral("mariadb-upgrade"));
+    upgrade.arguments = client.arguments({QStringLiteral("--force")});
+    upgrade.outputIntoErrorTail = true;
+    upgrade.errorTailBytes = 1500;
+    upgrade.timeoutMs = 900000;
+    upgrade.whileWaiting = [this] { tick(); };
+    const ProcessResult result = runProcess(upgrade);
+    if (!result.succeeded())
+        throw ServerError(
+            QStringLiteral("Aktualizácia databázy po novej verzii MariaDB zlyhala.\n\n%1").arg(result.failureText()));
 }
 
 void ManagedServer::serverEnded()

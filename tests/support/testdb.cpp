@@ -4,6 +4,8 @@
 #include "db/scratchquery.h"
 #include "db/splice.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <pwd.h>
 #include <unistd.h>
@@ -28,6 +30,28 @@ db::ConnectionSettings testServerSettings(const QString &database)
     s.database = database;
     s.createDatabase = true;
     return s;
+}
+
+db::DbSettings testServerDbSettings(const QString &database)
+{
+    db::DbSettings s;
+    s.mode = db::DbSettings::Mode::MySql;
+    s.socket = qEnvironmentVariable("BOVITRAK_TEST_SOCKET");
+    s.user = osUser();
+    s.database = database;
+    return s;
+}
+
+QList<qint64> serversOnDataDir(const QString &dataDir)
+{
+    QList<qint64> pids;
+    const QByteArray wanted = "--datadir=" + QFile::encodeName(dataDir);
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().split('\0').contains(wanted))
+            pids << entry.toLongLong();
+    }
+    return pids;
 }
 
 void openFreshDatabase(db::TDMBovidat &dm, const QString &database)

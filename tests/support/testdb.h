@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/dbsettings.h"
 #include "db/tdmbovidat.h"
 
 #include <QDate>
@@ -9,6 +10,13 @@ namespace bovitrak::test {
 
 // The settings of the run's shared test server (socket from $BOVITRAK_TEST_SOCKET).
 db::ConnectionSettings testServerSettings(const QString &database);
+
+// The run's shared test server as the settings file of an external server
+// names it (server=mysql over the socket), for db::openDatabase.
+db::DbSettings testServerDbSettings(const QString &database);
+
+// Processes of the MariaDB server, of any parent, that run on the data directory.
+QList<qint64> serversOnDataDir(const QString &dataDir);
 
 // Opens `dm` on a new, empty database of that name on the test server (dropped
 // first when left over) and applies the program's migrations to it.
