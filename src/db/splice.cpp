@@ -63,6 +63,11 @@ QString quotedDecimal(double value, int decimals)
     return QLatin1Char('\'') + decimal(value, decimals) + QLatin1Char('\'');
 }
 
+QString decimalOrNull(const std::optional<double> &value)
+{
+    return value ? decimal(*value) : null();
+}
+
 QString integer(qint64 value)
 {
     return QString::number(value);

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The one way values enter statement text. Every value a statement carries goes
 // through one of these, so a typed quote or backslash is stored as typed and can
 // never change what a statement does; dates are always 'yyyy-mm-dd' and decimals
@@ -17,6 +19,8 @@ QString date(const QDate &value);
 QString decimal(double value, int decimals = -1);
 // The same decimal between quotes, for a text-typed place of a statement.
 QString quotedDecimal(double value, int decimals = -1);
+// The decimal, or NULL when there is none.
+QString decimalOrNull(const std::optional<double> &value);
 QString integer(qint64 value);
 QString null();
 // 'text', or NULL when the value is a null QString.

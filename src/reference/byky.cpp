@@ -124,7 +124,7 @@ void Byky::pridajByka(const Byk &b)
           sql::text(b.matka) + ", " + sql::text(b.otecLin) + ", " + sql::text(b.otecReg) + ",");
     QString plemena;
     for (int i = 0; i < 4; ++i)
-        plemena += sql::text(b.ppl[i]) + ", " + sql::decimal(b.pkr[i]) + ", ";
+        plemena += sql::text(b.ppl[i]) + ", " + sql::decimalOrNull(b.pkr[i]) + ", ";
     q.add(QStringLiteral("  ") + plemena + sql::text(b.ppl[4]) + ", " + sql::text(majitel(b.dodavatel)) + ", " +
           sql::decimal(b.cena) + ")");
     q.exec();
@@ -140,7 +140,7 @@ qint64 Byky::opravByka(const Byk &b, bool ajOdberatelom)
           ", otec_reg = " + sql::textOrNull(b.otecReg) + ",");
     for (int i = 0; i < 4; ++i)
         q.add(QStringLiteral("  ppl%1 = ").arg(i + 1) + sql::textOrNull(b.ppl[i]) +
-              QStringLiteral(", pkr%1 = ").arg(i + 1) + sql::decimal(b.pkr[i]) + ",");
+              QStringLiteral(", pkr%1 = ").arg(i + 1) + sql::decimalOrNull(b.pkr[i]) + ",");
     q.add(QStringLiteral("  ppl5 = ") + sql::textOrNull(b.ppl[4]) +
           ", dodavatel_spol = " + sql::text(majitel(b.dodavatel)) + ", cena_davka = " + sql::decimal(b.cena));
     q.add(QStringLiteral("WHERE byk_lin = ") + sql::text(b.lin));
@@ -196,7 +196,8 @@ Byk Byky::nacitajByka(const QString &lin, const QString &reg)
         for (int i = 0; i < 5; ++i)
             b.ppl[i] = q.asString(QStringLiteral("ppl%1").arg(i + 1));
         for (int i = 0; i < 4; ++i)
-            b.pkr[i] = q.asFloat(QStringLiteral("pkr%1").arg(i + 1));
+            if (!q.isNull(QStringLiteral("pkr%1").arg(i + 1)))
+                b.pkr[i] = q.asFloat(QStringLiteral("pkr%1").arg(i + 1));
         b.dodavatel = q.asString(QStringLiteral("dodavatel_spol"));
         b.cena = q.asFloat(QStringLiteral("cena_davka"));
     }

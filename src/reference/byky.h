@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace bovitrak::db {
 class TDMBovidat;
@@ -49,7 +50,7 @@ struct Byk {
     QString otecLin;
     QString otecReg;
     std::array<QString, 5> ppl;
-    std::array<double, 4> pkr{};
+    std::array<std::optional<double>, 4> pkr{}; // none: NULL
     QString dodavatel = QStringLiteral("00");
     double cena = 0.0;
 };

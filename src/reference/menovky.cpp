@@ -224,7 +224,7 @@ void Menovky::pridajOdberatela(const Odberatel &o)
     q.add(QStringLiteral("VALUES (") + sql::text(o.krok) + ", " + sql::text(o.podn) + ", " + sql::text(o.nazov) + ", " +
           sql::text(o.ulicaCis) + ", " + sql::text(o.sidlo) + ", " + sql::text(o.psc) + ",");
     q.add(QStringLiteral("  ") + sql::text(o.ico) + ", " + sql::text(o.dico) + ", " + sql::text(o.icdph) + ", " +
-          sql::decimal(o.cenaUkon) + ")");
+          sql::decimalOrNull(o.cenaUkon) + ")");
     q.exec();
 }
 
@@ -236,7 +236,7 @@ void Menovky::opravOdberatela(const Odberatel &o)
           ", podn_ulicaCis = " + sql::textOrNull(o.ulicaCis) + ", podn_sidlo = " + sql::textOrNull(o.sidlo) +
           ", podn_PSC = " + sql::textOrNull(o.psc) + ",");
     q.add(QStringLiteral("  ICO = ") + sql::textOrNull(o.ico) + ", DICO = " + sql::textOrNull(o.dico) +
-          ", ICDPH = " + sql::textOrNull(o.icdph) + ", Cena_ukon = " + sql::decimal(o.cenaUkon));
+          ", ICDPH = " + sql::textOrNull(o.icdph) + ", Cena_ukon = " + sql::decimalOrNull(o.cenaUkon));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(o.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(o.podn));
     q.exec();
@@ -266,7 +266,7 @@ void Menovky::pridajChov(const Chov &c)
     q.clear();
     q.add(QStringLiteral("INSERT INTO todb_chv (krok, podn, chma, chov_nazov, mstvk, mstvj)"));
     q.add(QStringLiteral("VALUES (") + sql::text(c.krok) + ", " + sql::text(c.podn) + ", " + sql::text(c.chma) + ", " +
-          sql::text(c.nazov) + ", " + sql::decimal(c.mstvk) + ", " + sql::decimal(c.mstvj) + ")");
+          sql::text(c.nazov) + ", " + sql::decimalOrNull(c.mstvk) + ", " + sql::decimalOrNull(c.mstvj) + ")");
     q.exec();
 }
 
@@ -275,7 +275,7 @@ void Menovky::opravChov(const Chov &c)
     auto &q = m_dm.ADOQueryMy();
     q.clear();
     q.add(QStringLiteral("UPDATE todb_chv SET chov_nazov = ") + sql::textOrNull(c.nazov) +
-          ", mstvk = " + sql::decimal(c.mstvk) + ", mstvj = " + sql::decimal(c.mstvj));
+          ", mstvk = " + sql::decimalOrNull(c.mstvk) + ", mstvj = " + sql::decimalOrNull(c.mstvj));
     q.add(QStringLiteral("WHERE krok = ") + sql::text(c.krok));
     q.add(QStringLiteral("AND podn = ") + sql::text(c.podn));
     q.add(QStringLiteral("AND chma = ") + sql::text(c.chma));

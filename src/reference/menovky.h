@@ -73,15 +73,15 @@ struct Dodavatel {
 struct Odberatel {
     QString krok, podn;
     QString nazov, ulicaCis, sidlo, psc, ico, dico, icdph;
-    double cenaUkon = 0.0;
+    std::optional<double> cenaUkon; // none: NULL
 };
 
 // A herd of a customer company (todb_chv).
 struct Chov {
     QString krok, podn, chma;
     QString nazov;
-    double mstvk = 0.0;
-    double mstvj = 0.0;
+    std::optional<double> mstvk; // none: NULL
+    std::optional<double> mstvj;
 };
 
 // The rules and data operations of the suppliers and the customers with their

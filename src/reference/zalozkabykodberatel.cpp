@@ -83,6 +83,8 @@ QPushButton *tlacidlo(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
+    // Enter on the focused button presses it, as Space does.
+    ui::pressOnEnter(b);
     return b;
 }
 

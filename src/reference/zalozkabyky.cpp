@@ -115,6 +115,7 @@ void ZalozkaByky::postavRozlozenie()
     EditMeno = ui::addEdit(hladanie, 1, 0, QStringLiteral("EditMeno"), QStringLiteral("mena:"));
     ButtonVyhladajByk = new QPushButton(QStringLiteral("Vyhľadaj"), GroupBoxByk);
     ButtonVyhladajByk->setObjectName(QStringLiteral("ButtonVyhladajByk"));
+    ui::pressOnEnter(ButtonVyhladajByk);
     hladanie->addWidget(ButtonVyhladajByk, 2, 0, 1, 3);
     skupiny->addWidget(GroupBoxByk);
 
@@ -286,8 +287,11 @@ Byk ZalozkaByky::bykZBoxov() const
     const QLineEdit *pkr[] = {DBEditpkr1, DBEditpkr2, DBEditpkr3, DBEditpkr4};
     for (int i = 0; i < 5; ++i)
         b.ppl[i] = zoznam->textPola(ppl[i]);
-    for (int i = 0; i < 4; ++i)
-        b.pkr[i] = podiel(pkr[i]);
+    for (int i = 0; i < 4; ++i) {
+        // An untouched empty share of a stored bull keeps its NULL.
+        if (!zoznam->hodnotaPola(pkr[i]).isNull())
+            b.pkr[i] = podiel(pkr[i]);
+    }
     b.dodavatel = zoznam->textPola(DBEditDod);
     ui::odmietniAk(Byky::skontrolujCenu(DBEditCenaDav->text(), b.cena));
     return b;

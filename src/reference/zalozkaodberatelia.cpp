@@ -348,6 +348,9 @@ void ZalozkaOdberatelia::doplnKod(QLineEdit *box, QString (*doplnenie)(const QSt
 
 void ZalozkaOdberatelia::skontrolujHodnotu(QLineEdit *box, QString (*kontrola)(const QString &, double &))
 {
+    // An empty box stays empty: a record's NULL the user left alone is no 0.
+    if (box->text().trimmed().isEmpty())
+        return;
     box->setText(akoCislo(hodnotaBoxu(box, kontrola)));
 }
 
@@ -386,7 +389,9 @@ Odberatel ZalozkaOdberatelia::podnikZBoxov() const
     o.ico = podniky->textPola(DBEditICOO);
     o.dico = podniky->textPola(DBEditDICO);
     o.icdph = podniky->textPola(DBEditICDPHO);
-    o.cenaUkon = hodnotaBoxu(DBEditCena, &Menovky::skontrolujCenuUkonu);
+    // An untouched empty box of a stored record keeps its NULL.
+    if (!podniky->hodnotaPola(DBEditCena).isNull())
+        o.cenaUkon = hodnotaBoxu(DBEditCena, &Menovky::skontrolujCenuUkonu);
     return o;
 }
 
@@ -403,8 +408,10 @@ Chov ZalozkaOdberatelia::chovZBoxov() const
     }
     c.chma = chovy->textPola(DBEditCHMa);
     c.nazov = chovy->textPola(DBEditCHMaN);
-    c.mstvk = hodnotaBoxu(DBEditStK, &Menovky::skontrolujStavKrav);
-    c.mstvj = hodnotaBoxu(DBEditStJ, &Menovky::skontrolujStavJalovic);
+    if (!chovy->hodnotaPola(DBEditStK).isNull())
+        c.mstvk = hodnotaBoxu(DBEditStK, &Menovky::skontrolujStavKrav);
+    if (!chovy->hodnotaPola(DBEditStJ).isNull())
+        c.mstvj = hodnotaBoxu(DBEditStJ, &Menovky::skontrolujStavJalovic);
     return c;
 }
 

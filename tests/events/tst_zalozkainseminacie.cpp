@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -594,7 +595,7 @@ private slots:
         ENTER(z->DBEditFaktD);
         ENTER(z->DBEditDodSp);
         ENTER(z->DBEditDodSt);
-        QCOMPARE(focus(), z->DBNavigatorInsDV);
+        QCOMPARE(focus(), z->DBNavigatorInsDV->button(Button::Post));
         test::press(z->DBNavigatorInsDV, Button::Post);
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem, Dat_insem, IFNULL(Dat_otel, 'NULL'), cena_ukon, cena_davka, "

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(focus(), s->DBEditDatOtlO);
         QCOMPARE(s->DBEditDatOtlO->text(), QStringLiteral("01.05.2025"));
         enter();
-        QCOMPARE(focus(), s->DBNavigatorOtlDV);
+        QCOMPARE(focus(), s->DBNavigatorOtlDV->button(Button::Post));
         press(Button::Post);
         QCOMPARE(dialogs.texts(), QStringList{OtazkaVymazania});
         QCOMPARE(batch(), QStringLiteral("SK000000000001|101|002|005|2025-05-01|02"));

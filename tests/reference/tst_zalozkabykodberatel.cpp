@@ -73,7 +73,9 @@ class TestZalozkaBykOdberatel : public QObject {
         action(0);
         z->EditKrok->setText(line);
         z->EditPodn->setText(reg);
-        z->ButtonVyhladajByk->click();
+        // Enter on the focused search button presses it.
+        z->ButtonVyhladajByk->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(z->ButtonVyhladajByk, Qt::Key_Return);
         z->BitBtnPotvrdByk->click();
         z->EditOkrok->setText(krok);
         z->EditOPodn->setText(podn);

@@ -404,6 +404,11 @@ private slots:
                                                                                 << "ppl5"
                                                                                 << "DBEditppl1"
                                                                                 << "ppl1";
+        QTest::newRow("second share NULL, mother typed, name emptied") << "pkr2"
+                                                                       << "DBEditMatka"
+                                                                       << "matka"
+                                                                       << "DBEditMeno"
+                                                                       << "byk_meno";
         QTest::newRow("sire register NULL, mother typed, sire line emptied") << "otec_reg"
                                                                              << "DBEditMatka"
                                                                              << "matka"
@@ -534,7 +539,9 @@ private slots:
         z->EditBykL->setText(line);
         z->EditBykR->setText(reg);
         z->EditMeno->setText(name);
-        z->ButtonVyhladajByk->click();
+        // Enter on the focused button searches, as a click does.
+        z->ButtonVyhladajByk->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(z->ButtonVyhladajByk, Qt::Key_Return);
         if (found.isEmpty()) {
             QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Uvedený býk nie je v súbore býkov !")});
             QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::None);

@@ -325,6 +325,34 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT Cena_ukon FROM todb_pod WHERE krok = '101'")), QStringLiteral("12.5"));
     }
 
+    // A number the record held as NULL stays NULL when a correction leaves its
+    // box alone; a number typed is stored.
+    void correctionKeepsNumericNull()
+    {
+        exec(QStringLiteral("UPDATE todb_pod SET Cena_ukon = NULL WHERE krok = '101' AND podn = '001'"));
+        exec(QStringLiteral("UPDATE todb_chv SET mstvk = NULL, mstvj = NULL WHERE krok = '101' AND chma = '001'"));
+        z->zatvor();
+        z->otvor();
+        QVERIFY(toCompany(QStringLiteral("101"), QStringLiteral("001")));
+        QCOMPARE(z->DBEditCena->text(), QString());
+
+        z->RadioGroupOdbA->button(1)->click();
+        test::typeAndLeave(z->DBEditPodON, QStringLiteral("DRUŽSTVO NOVÉ"));
+        QTest::mouseClick(z->DBNavigatorPodn->button(Button::Post), Qt::LeftButton);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(storedOrNull(QStringLiteral("Cena_ukon")), QStringLiteral("NULL"));
+
+        z->RadioGroupOdbACH->button(1)->click();
+        test::typeAndLeave(z->DBEditCHMaN, QStringLiteral("CHOV NOVÝ"));
+        test::typeAndLeave(z->DBEditStK, QString());
+        test::typeAndLeave(z->DBEditStJ, QStringLiteral("7"));
+        QTest::mouseClick(z->DBNavigatorCHMa->button(Button::Post), Qt::LeftButton);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT chov_nazov, IFNULL(mstvk, 'NULL'), mstvj FROM todb_chv "
+                                     "WHERE krok = '101' AND podn = '001' AND chma = '001'")),
+                 QStringLiteral("CHOV NOVÝ NULL 7"));
+    }
+
     void refusedHerdStoreKeepsTheEditState()
     {
         // A rule of the server's own refuses one name.

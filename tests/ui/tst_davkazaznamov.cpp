@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->pozn);
         type(QStringLiteral("oprava"));
-        QCOMPARE(QApplication::focusWidget(), d->navigator);
+        QCOMPARE(QApplication::focusWidget(), d->navigator->button(Button::Post));
         QCOMPARE(d->znak->text(), QStringLiteral("SK"));
         press(Button::Post);
         QVERIFY(d->davka->stav().prehliada());
@@ -336,7 +337,7 @@ private slots:
         enter();
         enter();
         type(QStringLiteral("opravena"));
-        QCOMPARE(QApplication::focusWidget(), d->navigator);
+        QCOMPARE(QApplication::focusWidget(), d->navigator->button(Button::Post));
         press(Button::Post);
         QVERIFY(d->davka->stav().prehliada());
         QCOMPARE(d->davka->hodnota(QStringLiteral("tdavka_ID")), id);

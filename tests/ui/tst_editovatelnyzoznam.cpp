@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(shown("meno"), QStringLiteral("Adam|Zora|Čaba"));
         QVERIFY(!z->zoznam->jeZmeneny());
         QCOMPARE(grid()->currentIndex().row(), 2);
-        QCOMPARE(QApplication::focusWidget(), z->navigator);
+        QCOMPARE(QApplication::focusWidget(), z->navigator->button(Button::Post));
     }
 
     void deletesOnlyWhenConfirmed()

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(z->navigator->visibleButtons(), (Buttons{Button::Post, Button::Cancel}));
         QCOMPARE(QApplication::focusWidget(), z->poznamka);
         test::typeAndLeave(z->poznamka, QStringLiteral("nová"));
-        QCOMPARE(QApplication::focusWidget(), z->navigator); // from the last box to the navigator
+        QCOMPARE(QApplication::focusWidget(), z->navigator->button(Button::Post)); // from the last box to Post
         press(Button::Post);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(stored(QStringLiteral("010")), QStringLiteral("delta|12.345|nová"));
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(z->zoznam->stav().prehliada());
         QCOMPARE(z->akcie->itemIndex(), -1);
         QCOMPARE(boxes(), (QStringList{"002", "beta", "", "pozn"}));
-        QCOMPARE(QApplication::focusWidget(), z->navigator);
+        QCOMPARE(QApplication::focusWidget(), z->navigator->button(Button::First));
         QCOMPARE(stored(QStringLiteral("002")), QStringLiteral("beta|0.000|pozn"));
         // A new record given up leaves nothing behind.
         choose(0);
