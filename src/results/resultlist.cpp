@@ -33,6 +33,7 @@ ResultList::ResultList(db::TDMBovidat &dm, QTableView *grid, QObject *parent)
 void ResultList::setNavigator(ui::DBNavigator *navigator)
 {
     m_navigator = navigator;
+    m_navigator->setVisibleButtons(ui::DBNavigator::movingButtons());
     m_navigator->setView(m_grid);
 }
 
@@ -69,7 +70,6 @@ bool ResultList::show(const ResultRun &run)
         ui::WaitCursor wait;
         db::loadWholeModel(*m_data, run.statement, m_dm.connection());
     } catch (const db::DbError &e) {
-        m_data->clear();
         ui::dialogs().error(e.message(), run.caption);
         return false;
     }

@@ -52,7 +52,7 @@ class ResultList : public QObject {
 public:
     ResultList(db::TDMBovidat &dm, QTableView *grid, QObject *parent = nullptr);
 
-    // The navigator beside the grid: its moving buttons walk the rows.
+    // The navigator beside the grid: a browse-only one, its moving buttons walk the rows.
     void setNavigator(ui::DBNavigator *navigator);
     // Buttons that print the result and write its workbook; enabled while a
     // result is shown.

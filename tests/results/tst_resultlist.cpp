@@ -13,6 +13,7 @@
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
+#include "ui/dbnavigator.h"
 #include "ui/formatcisel.h"
 #include "ui/grid.h"
 
@@ -21,6 +22,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -72,6 +74,7 @@ class TestResultList : public QObject {
     QTableView *grid = nullptr;
     QPushButton *tlac = nullptr;
     QPushButton *excel = nullptr;
+    ui::DBNavigator *navigator = nullptr;
     results::ResultList *list = nullptr;
 
     int column(const char *field) const { return list->data()->record().indexOf(QString::fromLatin1(field)); }
@@ -107,12 +110,16 @@ private slots:
         tlac->setObjectName(QStringLiteral("BitBtnTlac"));
         excel = new QPushButton(QStringLiteral("Excel"), host.get());
         excel->setObjectName(QStringLiteral("BitBtnExcel"));
+        navigator = new ui::DBNavigator(host.get());
+        navigator->setObjectName(QStringLiteral("DBNavigatorVysledok"));
+        layout->addWidget(navigator);
         layout->addWidget(grid);
         layout->addWidget(tlac);
         layout->addWidget(excel);
         list = new results::ResultList(dm, grid, host.get());
         list->setPrintButton(tlac);
         list->setExcelButton(excel);
+        list->setNavigator(navigator);
         list->setFormat(QStringLiteral("cena_davka"), QStringLiteral("###.##"));
         QVERIFY(test::showActive(*host));
     }
@@ -137,6 +144,11 @@ private slots:
         QCOMPARE(ui::currentRow(grid), 0);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
         QVERIFY(tlac->isEnabled() && excel->isEnabled());
+        QCOMPARE(navigator->visibleButtons(), ui::DBNavigator::movingButtons());
+        QTest::mouseClick(navigator->button(ui::DBNavigator::Last), Qt::LeftButton);
+        QCOMPARE(current("byk_lin"), QStringLiteral("ČIE"));
+        QTest::mouseClick(navigator->button(ui::DBNavigator::Prior), Qt::LeftButton);
+        QCOMPARE(current("byk_lin"), QStringLiteral("CHA"));
 
         results::ResultRun many = prices();
         many.statement = QStringLiteral("SELECT byk_lin, byk_reg, cena_davka FROM tbykodb WHERE krok = ") +
