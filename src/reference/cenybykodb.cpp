@@ -135,6 +135,16 @@ common::Hladanie CenyBykOdb::hladanieOdberatela(const QString &krok, const QStri
     return h;
 }
 
+reports::ReportRun CenyBykOdb::zostava(TlacCien poradie)
+{
+    reports::ReportRun run;
+    run.report = nazovReportu(poradie);
+    run.dataSet = textyCenyBykOdb::DataSet;
+    run.statement = dotazPreTlac(poradie);
+    run.caption = textyCenyBykOdb::Titulok;
+    return run;
+}
+
 QString CenyBykOdb::dotazPreTlac(TlacCien poradie)
 {
     return QStringLiteral("SELECT t.byk_lin,t.byk_reg,t.krok,t.podn,ROUND(t.cena_davka, 2) AS cena_davka,k.podn_nazov "

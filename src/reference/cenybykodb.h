@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/hladanie.h"
+#include "reports/engine/reportrun.h"
 
 #include <QString>
 
@@ -60,6 +61,9 @@ public:
     static common::Hladanie hladanieByka(const QString &lin, const QString &reg);
     static common::Hladanie hladanieOdberatela(const QString &krok, const QString &podn, const QString &nazov);
 
+    // The printed list in the chosen order: ReportBObyk or ReportBOodb on the
+    // data set "CenyBykOdb".
+    static reports::ReportRun zostava(TlacCien poradie);
     // The data set "CenyBykOdb": the prices above 0 in the printed order.
     static QString dotazPreTlac(TlacCien poradie);
     static QString nazovReportu(TlacCien poradie);

@@ -293,6 +293,26 @@ void Menovky::zmazChov(const QString &krok, const QString &podn, const QString &
     q.exec();
 }
 
+reports::ReportRun Menovky::zostavaDodavatelov(RozsahTlace rozsah)
+{
+    reports::ReportRun run;
+    run.report = rozsah == RozsahTlace::Skrateny ? t::ReportDodavateliaSkrateny : t::ReportDodavateliaUplny;
+    run.dataSet = t::DataSetDodavatelia;
+    run.statement = dotazDodavateliaPreTlac();
+    run.caption = t::TitulokMenovka;
+    return run;
+}
+
+reports::ReportRun Menovky::zostavaOdberatelov(RozsahTlace rozsah)
+{
+    reports::ReportRun run;
+    run.report = rozsah == RozsahTlace::Skrateny ? t::ReportOdberateliaSkrateny : t::ReportOdberateliaUplny;
+    run.dataSet = t::DataSetOdberatelia;
+    run.statement = dotazOdberateliaPreTlac();
+    run.caption = t::TitulokMenovka;
+    return run;
+}
+
 QString Menovky::dotazDodavateliaPreTlac()
 {
     return QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/reportrun.h"
 #include "ui/lokalizacia.h"
 
 #include <QString>
@@ -59,6 +60,9 @@ inline const QString ReportDodavateliaUplny = QStringLiteral("ReportDUpln");
 inline const QString ReportOdberateliaSkrateny = QStringLiteral("ReportOSkrt");
 inline const QString ReportOdberateliaUplny = QStringLiteral("ReportOUpln");
 } // namespace textyMenovky
+
+// The printed suppliers and customers lists: one line per record, or the full data.
+enum class RozsahTlace { Skrateny, Uplny };
 
 // One centre of a supplier company (a row of tdodav; the company data repeat on
 // every centre).
@@ -136,6 +140,10 @@ public:
     void zmazChov(const QString &krok, const QString &podn, const QString &chma);
 
     // --- the printed lists
+    // ReportDSkrt or ReportDUpln on the data set "Dodavatelia".
+    static reports::ReportRun zostavaDodavatelov(RozsahTlace rozsah);
+    // ReportOSkrt or ReportOUpln on the data set "Odberatelia".
+    static reports::ReportRun zostavaOdberatelov(RozsahTlace rozsah);
     // The data set "Dodavatelia" of ReportDSkrt and ReportDUpln (postcodes as
     // "123 45").
     static QString dotazDodavateliaPreTlac();

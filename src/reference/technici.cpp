@@ -56,6 +56,17 @@ void Technici::zmazTechnika(const QString &kokr, const QString &technik)
     q.exec();
 }
 
+reports::ReportRun Technici::zostava(TlacTechnikov poradie)
+{
+    reports::ReportRun run;
+    run.report = textyTechnici::Report;
+    run.dataSet = textyTechnici::DataSet;
+    run.statement = dotazPreTlac(poradie);
+    run.params = {{textyTechnici::ParameterNazRep, nazovReportu(poradie)}};
+    run.caption = textyTechnici::TitulokPrislusnosti;
+    return run;
+}
+
 QString Technici::dotazPreTlac(TlacTechnikov poradie)
 {
     return QStringLiteral("SELECT kokr,stok,technik,meno,pris,"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/engine/reportrun.h"
+
 #include <QString>
 
 namespace bovitrak::db {
@@ -53,6 +55,9 @@ public:
     void pridajTechnika(const Technik &t);
     void zmazTechnika(const QString &kokr, const QString &technik);
 
+    // The printed list in the chosen order: ReportTechID on the data set
+    // "Technici", its title in the parameter NazRep.
+    static reports::ReportRun zostava(TlacTechnikov poradie);
     // The data set "Technici" of ReportTechID in the chosen order, and its title.
     static QString dotazPreTlac(TlacTechnikov poradie);
     static QString nazovReportu(TlacTechnikov poradie);

@@ -489,12 +489,7 @@ void ZalozkaBykOdberatel::tlac(int polozka)
         ui::dialogs().error(e.message(), t::Titulok);
         return;
     }
-    reports::ReportRun run;
-    run.report = CenyBykOdb::nazovReportu(poradie);
-    run.dataSet = t::DataSet;
-    run.statement = CenyBykOdb::dotazPreTlac(poradie);
-    run.caption = t::Titulok;
-    reports::printReport(m_dm, run);
+    reports::printReport(m_dm, CenyBykOdb::zostava(poradie));
 }
 
 } // namespace bovitrak::reference

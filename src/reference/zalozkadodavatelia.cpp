@@ -253,12 +253,7 @@ Dodavatel ZalozkaDodavatelia::zBoxov() const
 
 void ZalozkaDodavatelia::tlac(int polozka)
 {
-    reports::ReportRun run;
-    run.report = polozka == 0 ? t::ReportDodavateliaSkrateny : t::ReportDodavateliaUplny;
-    run.dataSet = t::DataSetDodavatelia;
-    run.statement = Menovky::dotazDodavateliaPreTlac();
-    run.caption = t::TitulokMenovka;
-    reports::printReport(m_dm, run);
+    reports::printReport(m_dm, Menovky::zostavaDodavatelov(polozka == 0 ? RozsahTlace::Skrateny : RozsahTlace::Uplny));
 }
 
 } // namespace bovitrak::reference

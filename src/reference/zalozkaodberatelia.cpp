@@ -417,12 +417,7 @@ Chov ZalozkaOdberatelia::chovZBoxov() const
 
 void ZalozkaOdberatelia::tlac(int polozka)
 {
-    reports::ReportRun run;
-    run.report = polozka == 0 ? t::ReportOdberateliaSkrateny : t::ReportOdberateliaUplny;
-    run.dataSet = t::DataSetOdberatelia;
-    run.statement = Menovky::dotazOdberateliaPreTlac();
-    run.caption = t::TitulokMenovka;
-    reports::printReport(m_dm, run);
+    reports::printReport(m_dm, Menovky::zostavaOdberatelov(polozka == 0 ? RozsahTlace::Skrateny : RozsahTlace::Uplny));
 }
 
 } // namespace bovitrak::reference

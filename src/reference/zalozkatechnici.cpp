@@ -123,13 +123,7 @@ bool ZalozkaTechnici::skontrolujBunku(int riadok, const QString &stlpec)
 
 void ZalozkaTechnici::tlac(TlacTechnikov poradie)
 {
-    reports::ReportRun run;
-    run.report = t::Report;
-    run.dataSet = t::DataSet;
-    run.statement = Technici::dotazPreTlac(poradie);
-    run.params = {{t::ParameterNazRep, Technici::nazovReportu(poradie)}};
-    run.caption = t::TitulokPrislusnosti;
-    reports::printReport(m_dm, run);
+    reports::printReport(m_dm, Technici::zostava(poradie));
 }
 
 } // namespace bovitrak::reference

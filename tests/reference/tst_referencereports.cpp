@@ -1,4 +1,8 @@
 #include "db/tdmbovidat.h"
+#include "reference/cenybykodb.h"
+#include "reference/menovky.h"
+#include "reference/technici.h"
+#include "reports/engine/printreport.h"
 #include "reports/engine/reportproject.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
@@ -11,6 +15,9 @@
 
 using namespace bovitrak;
 using namespace bovitrak::reports;
+using namespace bovitrak::reference;
+
+Q_DECLARE_METATYPE(bovitrak::reports::ReportRun)
 
 namespace {
 
@@ -200,6 +207,78 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("reprodukcia hovädzieho dobytka strana 1 / 1"));
         // The zero price is not listed.
         QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("FLE 014")));
+    }
+
+    // The tab sheets print the runs their logic classes describe, through the one
+    // print path: the same reports as the statements above give, with the
+    // lists' captions.
+    void theLogicsRunsPrintTheSameLists_data()
+    {
+        QTest::addColumn<ReportRun>("run");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("nazRep");
+        QTest::addColumn<QString>("caption");
+        const QString byBull = Prices + QStringLiteral("ORDER BY t.byk_lin,t.byk_reg,t.krok,t.podn");
+        const QString byCustomer = Prices + QStringLiteral("ORDER BY t.krok,t.podn,t.byk_lin,t.byk_reg");
+        QTest::newRow("ReportDSkrt") << Menovky::zostavaDodavatelov(RozsahTlace::Skrateny) << "ReportDSkrt"
+                                     << QString(Suppliers) << ""
+                                     << "Menovka";
+        QTest::newRow("ReportDUpln") << Menovky::zostavaDodavatelov(RozsahTlace::Uplny) << "ReportDUpln"
+                                     << QString(Suppliers) << ""
+                                     << "Menovka";
+        QTest::newRow("ReportOSkrt") << Menovky::zostavaOdberatelov(RozsahTlace::Skrateny) << "ReportOSkrt"
+                                     << QString(Customers) << ""
+                                     << "Menovka";
+        QTest::newRow("ReportOUpln") << Menovky::zostavaOdberatelov(RozsahTlace::Uplny) << "ReportOUpln"
+                                     << QString(Customers) << ""
+                                     << "Menovka";
+        QTest::newRow("ReportBObyk") << CenyBykOdb::zostava(TlacCien::PodlaByka) << "ReportBObyk" << byBull << ""
+                                     << "Menovka";
+        QTest::newRow("ReportBOodb") << CenyBykOdb::zostava(TlacCien::PodlaOdberatela) << "ReportBOodb" << byCustomer
+                                     << ""
+                                     << "Menovka";
+        QTest::newRow("ReportTechID podľa identifikácie")
+            << Technici::zostava(TlacTechnikov::PodlaIdentifikacie) << "ReportTechID"
+            << QString(Technicians + QStringLiteral("ORDER BY kokr,technik")) << "Inseminační technici -podľa podnikov"
+            << "Menovky";
+        QTest::newRow("ReportTechID podľa príslušnosti")
+            << Technici::zostava(TlacTechnikov::PodlaPrislusnosti) << "ReportTechID"
+            << QString(Technicians + QStringLiteral("ORDER BY pris,kokr,technik"))
+            << "Inseminační technici -podľa príslušnosti"
+            << "Menovky";
+    }
+    void theLogicsRunsPrintTheSameLists()
+    {
+        QFETCH(ReportRun, run);
+        QFETCH(QString, report);
+        QFETCH(QString, statement);
+        QFETCH(QString, nazRep);
+        QFETCH(QString, caption);
+        QCOMPARE(run.report, report);
+        QCOMPARE(run.caption, caption);
+        test::ScriptedDialogs dialogs;
+
+        const QString expectedFile = dir.filePath(QStringLiteral("expected.pdf"));
+        QSqlQuery query(dm.connection());
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        ReportProject rp;
+        rp.setDataSet(run.dataSet, &query);
+        if (!nazRep.isEmpty())
+            rp.setParam(QStringLiteral("NazRep"), nazRep);
+        rp.setOutput(ReportProject::Output::Pdf, expectedFile);
+        QVERIFY(rp.executeReport(report));
+
+        const QString printedFile = dir.filePath(QStringLiteral("printed.pdf"));
+        project().setOutput(ReportProject::Output::Pdf, printedFile);
+        const bool printed = printReport(dm, run);
+        project().setOutput(ReportProject::Output::Preview);
+        QVERIFY(printed);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+
+        const QStringList expected = test::pdfPages(expectedFile);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(test::pdfPages(printedFile), expected);
     }
 };
 

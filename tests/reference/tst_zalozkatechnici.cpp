@@ -252,7 +252,9 @@ private slots:
         z->RadioGroupTechnik->setItemIndex(1);
         z->RadioGroupRTechnik->button(item)->click();
         QCOMPARE(print.reportsRun(), QStringList{QStringLiteral("ReportTechID")});
-        QCOMPARE(reports::project().param(QStringLiteral("NazRep")), title);
+        // The title went to this run's report and is not left in the project for the next one.
+        QVERIFY2(print.texts().contains(title), qPrintable(print.texts().join(QLatin1Char('|'))));
+        QVERIFY(reports::project().param(QStringLiteral("NazRep")).isEmpty());
         QCOMPARE(z->RadioGroupTechnik->itemIndex(), -1);
         QVERIFY(dialogs.entries.isEmpty());
         QVERIFY(print.pdfWritten());

@@ -29,12 +29,35 @@ private:
     QString m_name;
 };
 
+// Sets a run's parameters and gives the project back the ones it had before,
+// however the run ends: a title set for one list must not print on the next.
+class ParameterRegistration {
+public:
+    ParameterRegistration(ReportProject &project, const QHash<QString, QString> &params)
+        : m_project(project), m_before(project.parameters())
+    {
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            m_project.setParam(it.key(), it.value());
+    }
+    ~ParameterRegistration()
+    {
+        m_project.clearParams();
+        for (auto it = m_before.cbegin(); it != m_before.cend(); ++it)
+            m_project.setParam(it.key(), it.value());
+    }
+    ParameterRegistration(const ParameterRegistration &) = delete;
+    ParameterRegistration &operator=(const ParameterRegistration &) = delete;
+
+private:
+    ReportProject &m_project;
+    Parameters m_before;
+};
+
 template <typename Source>
 bool runOn(const ReportRun &run, Source &&source)
 {
     ReportProject &project = reports::project();
-    for (auto it = run.params.cbegin(); it != run.params.cend(); ++it)
-        project.setParam(it.key(), it.value());
+    const ParameterRegistration parameters(project, run.params);
     const DataSetRegistration registration(project, run.dataSet, std::forward<Source>(source));
     return project.executeReport(run.report);
 }

@@ -71,6 +71,56 @@ private slots:
         QVERIFY(!project().hasDataSet(QStringLiteral("Technici")));
     }
 
+    // Parameters set for one run are the project's no longer after it, however
+    // it ended; those the project had before are back.
+    void theRunsParametersAreGoneAfterIt_data()
+    {
+        QTest::addColumn<QString>("statement"); // empty: the rows read before
+        QTest::addColumn<bool>("ran");
+        QTest::newRow("the report ran") << technicians().statement << true;
+        QTest::newRow("on rows read before") << QString() << true;
+        QTest::newRow("the server refused the statement") << "SELECT nestlpec FROM ttechnik" << false;
+        QTest::newRow("the engine refused the rows") << "SELECT kokr, meno FROM ttechnik" << false;
+    }
+    void theRunsParametersAreGoneAfterIt()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, ran);
+        test::ScriptedDialogs dialogs;
+        project().clearParams();
+        project().setParam(QStringLiteral("NazRep"), QStringLiteral("pred behom"));
+        project().setParam(QStringLiteral("Iny"), QStringLiteral("zostáva"));
+        const Parameters before = project().parameters();
+        ReportRun run = technicians();
+        run.params.insert(QStringLiteral("Novy"), QStringLiteral("len pre tento beh"));
+
+        bool printed = false;
+        if (statement.isEmpty()) {
+            DataTable rows({QStringLiteral("kokr"), QStringLiteral("stok"), QStringLiteral("technik"),
+                            QStringLiteral("meno"), QStringLiteral("pris"), QStringLiteral("npris")});
+            rows.addRow({QStringLiteral("708"), QStringLiteral("001"), QStringLiteral("708010"),
+                         QStringLiteral("Marek Hudák"), QStringLiteral("2"), QStringLiteral("iná príslušnosť")});
+            printed = printReport(run, rows);
+        } else {
+            run.statement = statement;
+            printed = printReport(dm, run);
+        }
+
+        QCOMPARE(printed, ran);
+        QCOMPARE(dialogs.entries.isEmpty(), ran);
+        if (ran) {
+            QStringList texts;
+            for (const auto &page : project().lastReport().pages)
+                for (const auto &item : page.items)
+                    texts << item.text;
+            QVERIFY2(texts.contains(QStringLiteral("Inseminační technici -podľa podnikov")),
+                     qPrintable(texts.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(project().parameters(), before);
+        QVERIFY(!project().hasDataSet(QStringLiteral("Technici")));
+        project().clearParams();
+    }
+
     // The technicians' sheet once kept its data set registered after it was gone.
     void aReportAfterTheSheetIsGoneFindsNoDataSet()
     {
