@@ -1043,15 +1043,6 @@ QWidget *ZalozkaInseminacie::cenaDavkyADodavatel()
     return DBEditFaktD;
 }
 
-QDate ZalozkaInseminacie::datumPola(const QLineEdit *box) const
-{
-    // While a correction is stored, a box the user left alone holds the record's
-    // own date ("yyyy-mm-dd"); a typed one holds it as shown.
-    const QString text = davka->textPola(box);
-    const QDate zobrazeny = common::datum::zTextu(text);
-    return zobrazeny.isValid() ? zobrazeny : QDate::fromString(text.trimmed(), Qt::ISODate);
-}
-
 ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
 {
     ZaznamInseminacie z;
@@ -1060,7 +1051,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.krok = DBEditKrOkIns->text();
     z.podn = DBEditPodnikIns->text();
     z.chom = DBEditChov->text();
-    z.datumInseminacie = datumPola(DBEditDatIns);
+    z.datumInseminacie = davka->datumPola(DBEditDatIns);
     z.technik = DBEditTechnik->text();
     z.znakKTG = DBEditKTG->text();
     z.porInsem = poradieZBoxu(DBEditPIns);
@@ -1077,7 +1068,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.dodavatelSpol = DBEditDodSp->text();
     z.dodavatelStr = DBEditDodSt->text();
     z.znakPOHL = DBEditPohOtl->text();
-    z.datumOtelenia = datumPola(DBEditDatOtl);
+    z.datumOtelenia = davka->datumPola(DBEditDatOtl);
     return z;
 }
 

@@ -164,8 +164,6 @@ private:
     bool pridava() const;
     QString krava() const;
     ZaznamInseminacie zaznamZBoxov() const;
-    // The date a box gives to the store.
-    QDate datumPola(const QLineEdit *box) const;
     int aktualneId() const;
 
     db::TDMBovidat &m_dm;

@@ -47,14 +47,6 @@ const ui::Pole<Z> PoliaOtelenia[] = {
 
 const QString StlpecChyb = QStringLiteral("ERR_oznam");
 
-// A date box holds "dd.mm.yyyy" as typed, or the stored value while a
-// correction is being stored.
-QDate datumZBoxu(const QString &text)
-{
-    const QDate datum = common::datum::zTextu(text.trimmed());
-    return datum.isValid() ? datum : QDate::fromString(text.trimmed(), Qt::ISODate);
-}
-
 } // namespace
 
 ZalozkaOtelenia::ZalozkaOtelenia(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
@@ -466,7 +458,7 @@ ZaznamOtelenia ZalozkaOtelenia::zaznam() const
     z.cisPlemZ = DBEditPlemZO->text().trimmed().toUpper();
     z.cisPlemC = DBEditPlemCO->text().trimmed();
     z.chom = DBEditChovO->text().trimmed();
-    z.datumOtelenia = datumZBoxu(DBEditDatOtlO->text());
+    z.datumOtelenia = davka->datumPola(DBEditDatOtlO);
     z.znakPOHL = DBEditPohOtlO->text().trimmed();
     return z;
 }
