@@ -427,18 +427,21 @@ void ZalozkaTelnost::potvrdRozsah()
     const QString po = common::VysKrav::klucPolozky(ComboBoxHlasTelDoOkr->currentText());
     DavkaTelnosti::PoRozsahu dalej;
     try {
-        dalej = m_logika.potvrdRozsah(od, po, [this] {
+        dalej = m_logika.potvrdRozsah(od, po);
+        if (dalej == DavkaTelnosti::PoRozsahu::OtazkaNovejDavky) {
             const bool nova = ui::dialogs().ask(t::RozpracovanaDavka, t::TitulokOtazky, ui::Dialogs::Icon::Information);
             if (nova)
                 davka->zatvor();
-            return nova;
-        });
+            dalej = m_logika.potvrdRozsah(od, po, nova);
+        }
     } catch (const db::DbError &e) {
         ui::dialogs().error(e.message(), t::TitulokVyberu);
         zrusSkupinu();
         return;
     }
     switch (dalej) {
+    case DavkaTelnosti::PoRozsahu::OtazkaNovejDavky: // not after the answer
+        break;
     case DavkaTelnosti::PoRozsahu::PokracujVDavke:
         otvorDavku();
         ukazVysledky();
