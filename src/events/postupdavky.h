@@ -81,9 +81,10 @@ struct OdpovedPostupu {
 // after-write call. It runs the logic (KontrolaDavky, Prihratie), keeps the work
 // area's StavKontroly right and answers each step as data; the tab sheets show
 // what it answers (events::vybav, ukazpostupu.h) and bind their widgets to the
-// last reply. It shows no message box and includes no widget: after a posting's
-// commit it calls ui::Prepojenie::poZapise with the posted cows, exactly once
-// per posting, and writes the status panel through the hooks.
+// last reply. It includes no widget and shows or asks nothing itself; it
+// reaches the main window only through the hooks: after a posting's commit it
+// calls ui::Prepojenie::poZapise with the posted cows, exactly once per posting
+// (whose own box tells a failed refresh), and it writes the status panel.
 //
 //   events::PostupDavky postup(dm, prepojenie);
 //   postup.nastavStavKontroly(&frame.stavKontroly());
