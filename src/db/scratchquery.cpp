@@ -69,6 +69,17 @@ qint64 ScratchQuery::exec()
     return affected;
 }
 
+qint64 ScratchQuery::insertReturningId()
+{
+    exec();
+    clear();
+    add(QStringLiteral("SELECT LAST_INSERT_ID() AS id"));
+    open();
+    const qint64 id = asInteger(QStringLiteral("id"));
+    close();
+    return id;
+}
+
 void ScratchQuery::close()
 {
     if (m_query.isActive())

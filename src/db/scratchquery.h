@@ -33,6 +33,16 @@ public:
     void open();
     // Runs a statement that returns no rows; answers the number of rows it changed.
     qint64 exec();
+    // Runs an INSERT of one row into a table with an AUTO_INCREMENT key and
+    // answers the key the server gave it (LAST_INSERT_ID() of this connection,
+    // read at once, so every driver answers it). Inside the caller's
+    // transaction when there is one; the text is the read afterwards.
+    //
+    //   q.clear();
+    //   q.add("INSERT INTO davka_otl (cis_plem,chom)");
+    //   q.add("VALUES (" + sql::text(krava) + "," + sql::text(chov) + ")");
+    //   const qint64 id = q.insertReturningId();
+    qint64 insertReturningId();
     // Closes the result (the text is kept).
     void close();
 

@@ -713,14 +713,11 @@ int DavkaInseminacii::uloz(const ZaznamInseminacie &z, bool zaregistrovalaKravu,
     }
     q.clear();
     q.add(prikazUlozenia(z, aktKrok, aktPodn));
-    q.exec();
     int id = z.id;
-    if (id == 0) {
-        q.clear();
-        q.add(QStringLiteral("SELECT LAST_INSERT_ID() AS id"));
-        q.open();
-        id = int(q.asInteger(QStringLiteral("id")));
-    }
+    if (id == 0)
+        id = int(q.insertReturningId());
+    else
+        q.exec();
     t.commit();
     return id;
 }

@@ -135,14 +135,11 @@ int DavkaOteleni::uloz(const ZaznamOtelenia &z, const QString &aktKrok, const QS
               sql::text(z.znakPOHL));
         q.add(QStringLiteral("WHERE Davka_otl_ID = ") + sql::integer(z.id));
     }
-    q.exec();
     int id = z.id;
-    if (id == 0) {
-        q.clear();
-        q.add(QStringLiteral("SELECT LAST_INSERT_ID() AS id"));
-        q.open();
-        id = int(q.asInteger(QStringLiteral("id")));
-    }
+    if (id == 0)
+        id = int(q.insertReturningId());
+    else
+        q.exec();
     t.commit();
     return id;
 }

@@ -149,10 +149,12 @@ qint64 DavkaTelnosti::skopirujDoDavky(const QDate &od, const QDate &po)
 }
 
 DavkaTelnosti::PoRozsahu DavkaTelnosti::potvrdRozsah(const QString &od, const QString &po,
-                                                     const std::function<bool()> &novaDavka)
+                                                     std::optional<bool> novaDavka)
 {
     if (jeRozpracovana()) {
-        if (!novaDavka())
+        if (!novaDavka)
+            return PoRozsahu::OtazkaNovejDavky;
+        if (!*novaDavka)
             return PoRozsahu::PokracujVDavke;
         zrusDavku();
     }

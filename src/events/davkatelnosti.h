@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace bovitrak::db {
@@ -99,15 +98,23 @@ public:
     qint64 skopirujDoDavky(const QDate &od, const QDate &po);
     // What follows "Potvrď" of the company range.
     enum class PoRozsahu {
+        OtazkaNovejDavky, // the batch holds rows: ask textyTelnosti::RozpracovanaDavka, then confirm again
         PokracujVDavke,   // the batch had rows and stays as it is
         VyberObdobie,     // t_VysKrav holds the range's due cows: choose the period
         ZiadnePlemennice, // the range has no due cows (textyTelnosti::ZiadnePlemennice)
     };
-    // The range from `od` to `po` (6-character keys) is confirmed. When the batch
-    // holds rows, `novaDavka` is asked (textyTelnosti::RozpracovanaDavka): false
-    // keeps the batch with its results, true empties it. An empty batch then
-    // gets the range's due cows in t_VysKrav.
-    PoRozsahu potvrdRozsah(const QString &od, const QString &po, const std::function<bool()> &novaDavka);
+    // The range from `od` to `po` (6-character keys) is confirmed. When the
+    // batch holds rows and no answer is given, nothing changes and the answer is
+    // OtazkaNovejDavky: the sheet asks textyTelnosti::RozpracovanaDavka (caption
+    // TitulokOtazky) and confirms again with the answer, where false keeps the
+    // batch with its results and true empties it. An empty batch then gets the
+    // range's due cows in t_VysKrav (an answer given for an empty batch is not
+    // needed and changes nothing).
+    //
+    //   auto dalej = logika.potvrdRozsah(od, po);
+    //   if (dalej == DavkaTelnosti::PoRozsahu::OtazkaNovejDavky)
+    //       dalej = logika.potvrdRozsah(od, po, dialogs().ask(textyTelnosti::RozpracovanaDavka, …));
+    PoRozsahu potvrdRozsah(const QString &od, const QString &po, std::optional<bool> novaDavka = std::nullopt);
 
     // The status-bar texts: a continued batch counts its rows without a result,
     // a new one the due cows of its period.

@@ -71,7 +71,9 @@ enum class ChybneZaznamy {
 // The batch checks: every record of the insemination batch (davka_ins) or the
 // calving batch (davka_otl) is compared with the herd register and the cow's
 // history; a refused record gets Status_zaznamu 0 and its message in ERR_oznam.
-// No widgets: the frame asks the questions and shows the boxes.
+// No widgets: the questions are answered as data (vyradenePlemennice), the
+// batches' workflow (PostupDavky) runs the steps below and the sheet shows
+// what it answers.
 //
 //   events::KontrolaDavky kontrola(dm, stav);
 //   if (kontrola.pocetZaznamov(Davka::Inseminacie) == 0) { error(textyKontroly::prazdna(...)); return; }

@@ -4,7 +4,6 @@
 #include "common/odmietnutie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
-#include "reports/engine/printreport.h"
 
 namespace bovitrak::events {
 
@@ -34,6 +33,16 @@ QString zapisInterval(const QString &stlpec, const QString &hodnota, const QStri
                           "ROW_NUMBER() OVER (PARTITION BY d.cis_plem ORDER BY %2) AS poradie %3 WHERE %4) "
                           "AS r WHERE r.poradie = 1) AS x ON (x.cis_plem = z.cis_plem) SET z.%5 = x.v")
         .arg(hodnota, poradie, zdroj, kde, stlpec);
+}
+
+// The run of a printed batch; its rows are read by the posting.
+reports::ReportRun zostava(const QString &report, const QString &udaje, const QHash<QString, QString> &parametre = {})
+{
+    reports::ReportRun run;
+    run.report = report;
+    run.dataSet = udaje;
+    run.params = parametre;
+    return run;
 }
 
 // The batch row's insemination is still recorded (alias of the batch given).
@@ -161,7 +170,7 @@ VysledokPrihratia Prihratie::prihrajInseminacie(bool skontrolovana)
     VysledokPrihratia v;
     obnovMaxOtl(QStringLiteral("davka_ins"));
     v.kravy = kravy(QStringLiteral("SELECT DISTINCT cis_plem FROM davka_ins ORDER BY cis_plem"));
-    v.tlac = {QStringLiteral("ReportDIn"), QStringLiteral("DavkaIns"), citaj(dotazDIn()), {}};
+    v.tlac = {zostava(QStringLiteral("ReportDIn"), QStringLiteral("DavkaIns")), citaj(dotazDIn())};
 
     // The dates that count: C the record's calving, L the cow's last calving
     // before the posting, K the later of the two.
@@ -259,10 +268,8 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
     };
     v.neprihrate = kravy(QStringLiteral("SELECT d.cis_plem FROM davka_tel AS d WHERE d.status_zaznamu = 1 AND NOT ") +
                          je + QStringLiteral(" ORDER BY d.Davka_tel_ID"));
-    v.tlac = {QStringLiteral("ReportVTel"),
-              QStringLiteral("DavkaTel"),
-              citaj(dotazVTel()),
-              {{QStringLiteral("RozPl"), obdobie}}};
+    v.tlac = {zostava(QStringLiteral("ReportVTel"), QStringLiteral("DavkaTel"), {{QStringLiteral("RozPl"), obdobie}}),
+              citaj(dotazVTel())};
     v.pocet = v.tlac.riadky.rowCount();
     v.kravy = kravy(QStringLiteral("SELECT DISTINCT d.cis_plem FROM davka_tel AS d WHERE ") + posielane +
                     QStringLiteral(" ORDER BY d.cis_plem"));
@@ -337,7 +344,7 @@ VysledokPrihratia Prihratie::prihrajOtelenia(bool skontrolovana)
 TlacovaZostava Prihratie::opisOteleni(bool prihrata) const
 {
     skontrolujOpisOteleni(prihrata);
-    return {QStringLiteral("ReportDOt"), QStringLiteral("DavkaOtl"), citaj(dotazDOt()), {}};
+    return {zostava(QStringLiteral("ReportDOt"), QStringLiteral("DavkaOtl")), citaj(dotazDOt())};
 }
 
 void Prihratie::vymazDavkuOteleni()
@@ -346,17 +353,6 @@ void Prihratie::vymazDavkuOteleni()
     q.clear();
     q.add(QStringLiteral("DELETE FROM davka_otl"));
     q.exec();
-}
-
-// ---------------------------------------------------------------------------
-
-bool Prihratie::vytlac(const TlacovaZostava &zostava)
-{
-    reports::ReportRun run;
-    run.report = zostava.zostava;
-    run.dataSet = zostava.udaje;
-    run.params = zostava.parametre;
-    return reports::printReport(run, zostava.riadky);
 }
 
 } // namespace bovitrak::events

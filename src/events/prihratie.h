@@ -3,7 +3,6 @@
 #include "events/kontroladavky.h"
 #include "reports/engine/reportdata.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -116,15 +115,14 @@ inline QString pocetNaVysetrenie()
 }
 } // namespace textyPrihratia
 
-// A report with the rows it prints, read by the logic class.
+// A report with the rows it prints, read by the logic class: the work area
+// prints it with reports::printReport(zostava.beh, zostava.riadky).
 struct TlacovaZostava {
-    QString zostava; // "ReportDIn", "ReportVTel", "ReportDOt"
-    QString udaje;   // the data set the layout reads
-    reports::DataTable riadky;
-    QHash<QString, QString> parametre;
+    reports::ReportRun beh;    // "ReportDIn", "ReportVTel", "ReportDOt" on their data set, with parameters
+    reports::DataTable riadky; // read before the posting deleted them
 };
 
-// What a posting did, for the work area's follow-up steps.
+// What a posting did, for the workflow's follow-up steps.
 struct VysledokPrihratia {
     int pocet = 0;           // batch records written into the herd records
     QStringList kravy;       // their cows, each once: the overview refresh and the tree
@@ -142,9 +140,10 @@ struct VysledokPrihratia {
 // throws common::Odmietnutie with its message (caption textyPrihratia::titulok()),
 // nothing written; a server error throws db::DbError after the rollback, the
 // batch untouched (the work area shows textyPrihratia::nespravneUkoncenie() +
-// message()). The event overviews and the tree are the caller's follow-up
-// steps after the commit (common::PrehladInseminacii::obnovPreKravy with
-// VysledokPrihratia::kravy).
+// message()). The event overviews and the tree are the follow-up after the
+// commit, done by the batches' workflow (PostupDavky, through the hooks'
+// poZapise with VysledokPrihratia::kravy); the rows to print are answered
+// (TlacovaZostava), never printed here.
 class Prihratie {
 public:
     explicit Prihratie(db::TDMBovidat &dm);
@@ -184,9 +183,6 @@ public:
     static QString dotazDIn();
     static QString dotazVTel();
     static QString dotazDOt();
-
-    // Prints a report read by this class (the one report project, modal preview).
-    static bool vytlac(const TlacovaZostava &zostava);
 
 private:
     qint64 pocet(const QString &statement) const;

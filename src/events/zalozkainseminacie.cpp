@@ -7,7 +7,7 @@
 #include "db/dberror.h"
 #include "db/loadmodel.h"
 #include "db/tdmbovidat.h"
-#include "events/prihratie.h"
+#include "events/ukazpostupu.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -18,7 +18,6 @@
 #include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
-#include "ui/waitcursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,7 +137,7 @@ QTableView *malyGrid(QWidget *parent, QBoxLayout *layout, const QString &meno, c
 } // namespace
 
 ZalozkaInseminacie::ZalozkaInseminacie(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm), m_registracia(dm)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm), m_registracia(dm), m_postup(dm, prepojenie)
 {
     setObjectName(QStringLiteral("ZalozkaInseminacie"));
     postavRozlozenie();
@@ -325,7 +324,7 @@ void ZalozkaInseminacie::naviazDavku()
     connect(davka, &ui::DavkaZaznamov::zaznamUlozeny, this, [this] { DBGridInsD->show(); });
     connect(RadioGroupInsD, &ui::RadioGroup::clicked, this, [this](int index) {
         if (index == 0) {
-            m_stav->zrus(Davka::Inseminacie);
+            m_postup.zmenaDavky(Davka::Inseminacie);
             zacniVstup();
         } else if (index == 1) {
             kontrolaDavky();
@@ -592,7 +591,7 @@ void ZalozkaInseminacie::zacniVstup()
 
 void ZalozkaInseminacie::nastavStavKontroly(StavKontroly *stav)
 {
-    m_stav = stav ? stav : &m_vlastnyStav;
+    m_postup.nastavStavKontroly(stav);
 }
 
 void ZalozkaInseminacie::ukonciVstup()
@@ -609,142 +608,48 @@ void ZalozkaInseminacie::ukonciVstup()
 
 void ZalozkaInseminacie::kontrolaDavky()
 {
-    namespace K = textyKontroly;
     GroupBoxIns->hide();
     RadioGroupInsA->hide();
     ukonciVstup();
     davka->zatvor();
     DBGridInsD->hide();
-
-    KontrolaDavky kontrola(m_dm, *m_stav);
-    bool ukoncena = false;
-    try {
-        const int pocet = kontrola.pocetZaznamov(Davka::Inseminacie);
-        if (pocet == 0) {
-            ui::dialogs().error(K::prazdnaInseminacie, K::titulok);
-            return;
+    vybav(m_postup, m_postup.kontrola(Davka::Inseminacie), [this](const OdpovedPostupu &o) {
+        if (o.vysledok == Vysledok::Hotovo) {
+            // The grid shows only the refused records with their messages.
+            davka->otvorDavku(true);
+            DBGridInsD->setEnabled(true);
+            DBGridInsD->show();
+            DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
+            GroupBoxIns->setVisible(!o.suhrn.bezChyb());
         }
-        m_prepojenie.status(1, K::pocetKs(pocet));
-        // A culled cow is asked about once; "Yes" undoes her culling.
-        bool vratene = false;
-        for (const VyradenaPlemennica &krava : kontrola.vyradenePlemennice()) {
-            if (ui::dialogs().ask(K::otazkaVyradenej, K::titulok, ui::Dialogs::Icon::Warning)) {
-                kontrola.zrusVyradenie(krava);
-                vratene = true;
-            }
-        }
-        if (vratene)
-            obnovStrom();
-        SuhrnKontroly suhrn;
-        {
-            ui::WaitCursor wait;
-            suhrn = kontrola.skontroluj(Davka::Inseminacie);
-        }
-        ukoncena = true;
-        // The grid shows only the refused records with their messages.
-        davka->otvorDavku(true);
-        DBGridInsD->setEnabled(true);
-        DBGridInsD->show();
-        DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
-        if (!suhrn.bezChyb()) {
-            ui::dialogs().error(K::obsahujeChybne, K::titulokSuhrnu);
-            GroupBoxIns->show();
-        } else {
-            ui::dialogs().information(K::bezChyb, K::titulokSuhrnu);
-            RadioGroupInsA->clear();
-            RadioGroupInsA->show();
-        }
-    } catch (const db::DbError &e) {
-        // The batch counts as not checked: it cannot be posted.
-        if (!ukoncena)
-            m_stav->nastavSkontrolovanu(Davka::Inseminacie, false);
-        ui::dialogs().error(K::nespravneUkoncenie + e.message(), K::titulok);
-    }
+        ukazPrihratie(RadioGroupInsA, o);
+    });
     RadioGroupInsD->clear();
     RadioGroupInsDV->hide();
 }
 
 void ZalozkaInseminacie::chybneZaznamy()
 {
-    namespace K = textyKontroly;
     ukonciVstup();
-    KontrolaDavky kontrola(m_dm, *m_stav);
-    try {
-        switch (kontrola.chybneZaznamy(Davka::Inseminacie)) {
-        case ChybneZaznamy::PrazdnaDavka:
-            ui::dialogs().error(K::prazdnaInseminacie, K::titulokChybnych);
-            break;
-        case ChybneZaznamy::Neskontrolovana:
-            ui::dialogs().error(K::neskontrolovanaInseminacie, K::titulokChybnych);
-            break;
-        case ChybneZaznamy::Tlac:
-            reports::printReport(m_dm, KontrolaDavky::zostavaChybnych(Davka::Inseminacie));
-            break;
-        case ChybneZaznamy::BezChyb:
-            ui::dialogs().information(K::bezChyb, K::titulokChybnych);
-            RadioGroupInsA->clear();
-            RadioGroupInsA->show();
-            break;
-        }
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), K::titulokChybnych);
-    }
+    vybav(m_postup, m_postup.chybneZaznamy(Davka::Inseminacie),
+          [this](const OdpovedPostupu &o) { ukazPrihratie(RadioGroupInsA, o); });
 }
 
 void ZalozkaInseminacie::aktualizaciaDatabazy()
 {
-    namespace P = textyPrihratia;
-    Prihratie prihratie(m_dm);
-    try {
-        prihratie.skontrolujInseminacie(m_stav->skontrolovana(Davka::Inseminacie));
-    } catch (const common::Odmietnutie &o) {
-        RadioGroupInsA->clear();
-        RadioGroupInsA->hide();
-        ui::dialogs().error(o.sprava(), P::titulok());
-        return;
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-        return;
-    }
-
-    // The grid does not follow the posting; a failure shows the batch as it was.
+    // A failure shows the batch as it was.
     const bool lenOdmietnute = davka->lenOdmietnute();
-    davka->zatvor();
-    VysledokPrihratia vysledok;
-    try {
-        ui::WaitCursor wait;
-        vysledok = prihratie.prihrajInseminacie(m_stav->skontrolovana(Davka::Inseminacie));
-    } catch (const common::Odmietnutie &o) {
-        davka->otvorDavku(lenOdmietnute);
+    vybav(m_postup, m_postup.prihraj(Davka::Inseminacie), [this, lenOdmietnute](const OdpovedPostupu &o) {
         RadioGroupInsA->clear();
-        RadioGroupInsA->hide();
-        ui::dialogs().error(o.sprava(), P::titulok());
-        return;
-    } catch (const db::DbError &e) {
-        davka->otvorDavku(lenOdmietnute);
-        RadioGroupInsA->clear();
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-        m_prepojenie.status(1, QString());
-        return;
-    }
-    m_stav->nastavPrihratu(Davka::Inseminacie, true);
-
-    // After the commit: the overviews of the posted cows and the tree. The
-    // records stay posted whatever fails here; a failure is told.
-    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
-    ui::dialogs().information(P::inseminaciePrihrate(), P::titulok());
-
-    // The posted records, read before the batch was emptied.
-    if (vysledok.tlac.riadky.rowCount() == 0)
-        ui::dialogs().error(P::nieSuVstupneData(), P::titulokOpisu());
-    else
-        Prihratie::vytlac(vysledok.tlac);
-    RadioGroupInsA->clear();
-    RadioGroupInsA->hide();
-    GroupBoxIns->hide();
-    davka->otvorDavku(false);
-    DBGridInsD->show();
-    m_prepojenie.status(1, QString());
+        ukazPrihratie(RadioGroupInsA, o);
+        if (o.vysledok == Vysledok::Chyba) {
+            davka->otvorDavku(lenOdmietnute);
+        } else if (o.vysledok == Vysledok::Hotovo) {
+            GroupBoxIns->hide();
+            davka->otvorDavku(false);
+            DBGridInsD->show();
+        }
+    });
 }
 
 void ZalozkaInseminacie::novyZaznam()
@@ -1043,15 +948,6 @@ QWidget *ZalozkaInseminacie::cenaDavkyADodavatel()
     return DBEditFaktD;
 }
 
-QDate ZalozkaInseminacie::datumPola(const QLineEdit *box) const
-{
-    // While a correction is stored, a box the user left alone holds the record's
-    // own date ("yyyy-mm-dd"); a typed one holds it as shown.
-    const QString text = davka->textPola(box);
-    const QDate zobrazeny = common::datum::zTextu(text);
-    return zobrazeny.isValid() ? zobrazeny : QDate::fromString(text.trimmed(), Qt::ISODate);
-}
-
 ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
 {
     ZaznamInseminacie z;
@@ -1060,7 +956,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.krok = DBEditKrOkIns->text();
     z.podn = DBEditPodnikIns->text();
     z.chom = DBEditChov->text();
-    z.datumInseminacie = datumPola(DBEditDatIns);
+    z.datumInseminacie = davka->datumPola(DBEditDatIns);
     z.technik = DBEditTechnik->text();
     z.znakKTG = DBEditKTG->text();
     z.porInsem = poradieZBoxu(DBEditPIns);
@@ -1077,7 +973,7 @@ ZaznamInseminacie ZalozkaInseminacie::zaznamZBoxov() const
     z.dodavatelSpol = DBEditDodSp->text();
     z.dodavatelStr = DBEditDodSt->text();
     z.znakPOHL = DBEditPohOtl->text();
-    z.datumOtelenia = datumPola(DBEditDatOtl);
+    z.datumOtelenia = davka->datumPola(DBEditDatOtl);
     return z;
 }
 

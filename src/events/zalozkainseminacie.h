@@ -2,6 +2,7 @@
 
 #include "events/davkainseminacii.h"
 #include "events/kontroladavky.h"
+#include "events/postupdavky.h"
 #include "events/registracia.h"
 
 #include <QDate>
@@ -47,8 +48,9 @@ public:
     void zacniVstup();
 
     // The batch's checked and posted state, held by the work area for all its
-    // sheets (until it is given, the sheet keeps its own).
+    // sheets (until it is given, the sheet's workflow keeps its own).
     void nastavStavKontroly(StavKontroly *stav);
+    // The steps of the batch's workflow (PostupDavky) shown on the sheet:
     // "kontrola dávky": the culled cows asked about, the batch checked, the
     // refused records shown with their messages.
     void kontrolaDavky();
@@ -164,8 +166,6 @@ private:
     bool pridava() const;
     QString krava() const;
     ZaznamInseminacie zaznamZBoxov() const;
-    // The date a box gives to the store.
-    QDate datumPola(const QLineEdit *box) const;
     int aktualneId() const;
 
     db::TDMBovidat &m_dm;
@@ -179,8 +179,8 @@ private:
     bool m_zaregistrovala = false;
     QSqlQueryModel *m_archivKravy = nullptr;
     QSqlQueryModel *m_davkaKravy = nullptr;
-    StavKontroly m_vlastnyStav;
-    StavKontroly *m_stav = &m_vlastnyStav;
+    // Check, refused records, posting: the batches' one workflow.
+    PostupDavky m_postup;
 };
 
 } // namespace bovitrak::events

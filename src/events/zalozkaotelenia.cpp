@@ -3,8 +3,7 @@
 #include "common/datumy.h"
 #include "common/odmietnutie.h"
 #include "db/dberror.h"
-#include "events/prihratie.h"
-#include "reports/engine/printreport.h"
+#include "events/ukazpostupu.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -13,7 +12,6 @@
 #include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/tabulkapoli.h"
-#include "ui/waitcursor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,8 +26,6 @@ namespace bovitrak::events {
 
 namespace T = textyDavkyOteleni;
 namespace R = textyRegistracie;
-namespace K = textyKontroly;
-namespace P = textyPrihratia;
 
 namespace {
 
@@ -47,18 +43,10 @@ const ui::Pole<Z> PoliaOtelenia[] = {
 
 const QString StlpecChyb = QStringLiteral("ERR_oznam");
 
-// A date box holds "dd.mm.yyyy" as typed, or the stored value while a
-// correction is being stored.
-QDate datumZBoxu(const QString &text)
-{
-    const QDate datum = common::datum::zTextu(text.trimmed());
-    return datum.isValid() ? datum : QDate::fromString(text.trimmed(), Qt::ISODate);
-}
-
 } // namespace
 
 ZalozkaOtelenia::ZalozkaOtelenia(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm), m_postup(dm, prepojenie)
 {
     setObjectName(QStringLiteral("ZalozkaOtelenia"));
     postavRozlozenie();
@@ -268,6 +256,7 @@ void ZalozkaOtelenia::vytvorenieDavky()
     if (chyby >= 0)
         DBGridOtlD->setColumnHidden(chyby, true);
     zobrazGrid();
+    m_postup.zmenaDavky(Davka::Otelenia);
     emit davkaOtvorena();
 }
 
@@ -280,133 +269,48 @@ void ZalozkaOtelenia::ukazNavigator()
     PanelOtlD->hide();
 }
 
-void ZalozkaOtelenia::skryPrihratie()
-{
-    RadioGroupOtlA->clear();
-    RadioGroupOtlA->hide();
-}
-
 void ZalozkaOtelenia::kontrolaDavky()
 {
     ukazNavigator();
     davka->zatvor();
     DBGridOtlD->hide();
-    KontrolaDavky kontrola(m_dm, *m_stavKontroly);
-    SuhrnKontroly suhrn;
-    try {
-        const int pocet = kontrola.pocetZaznamov(Davka::Otelenia);
-        if (pocet == 0) {
-            ui::dialogs().error(K::prazdnaOtelenia, K::titulok);
-            return;
+    vybav(m_postup, m_postup.kontrola(Davka::Otelenia), [this](const OdpovedPostupu &o) {
+        if (o.vysledok == Vysledok::Hotovo) {
+            // The grid keeps the refused records with their messages.
+            davka->otvorDavku(true);
+            const int chyby = davka->data()->record().indexOf(StlpecChyb);
+            if (chyby >= 0)
+                DBGridOtlD->setColumnHidden(chyby, false);
+            zobrazGrid();
         }
-        m_prepojenie.status(1, K::pocetKs(pocet));
-        {
-            ui::WaitCursor wait;
-            suhrn = kontrola.skontroluj(Davka::Otelenia);
-        }
-        // The grid keeps the refused records with their messages.
-        davka->otvorDavku(true);
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(K::nespravneUkoncenie + e.message(), K::titulok);
-        skryPrihratie();
-        return;
-    }
-    const int chyby = davka->data()->record().indexOf(StlpecChyb);
-    if (chyby >= 0)
-        DBGridOtlD->setColumnHidden(chyby, false);
-    zobrazGrid();
-    if (suhrn.bezChyb()) {
-        ui::dialogs().information(K::bezChyb, K::titulokSuhrnu);
-        RadioGroupOtlA->clear();
-        RadioGroupOtlA->show();
-    } else {
-        ui::dialogs().error(K::obsahujeChybne, K::titulokSuhrnu);
-        skryPrihratie();
-    }
+        ukazPrihratie(RadioGroupOtlA, o);
+    });
 }
 
 void ZalozkaOtelenia::chybneZaznamy()
 {
     ukazNavigator();
-    try {
-        switch (KontrolaDavky(m_dm, *m_stavKontroly).chybneZaznamy(Davka::Otelenia)) {
-        case ChybneZaznamy::PrazdnaDavka:
-            ui::dialogs().error(K::prazdnaOtelenia, K::titulokChybnych);
-            break;
-        case ChybneZaznamy::Neskontrolovana:
-            ui::dialogs().error(K::neskontrolovanaOtelenia, K::titulokChybnych);
-            break;
-        case ChybneZaznamy::Tlac:
-            reports::printReport(m_dm, KontrolaDavky::zostavaChybnych(Davka::Otelenia));
-            break;
-        case ChybneZaznamy::BezChyb:
-            ui::dialogs().information(K::bezChyb, K::titulokChybnych);
-            RadioGroupOtlA->clear();
-            RadioGroupOtlA->show();
-            break;
-        }
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), K::titulokChybnych);
-    }
+    vybav(m_postup, m_postup.chybneZaznamy(Davka::Otelenia),
+          [this](const OdpovedPostupu &o) { ukazPrihratie(RadioGroupOtlA, o); });
 }
 
 void ZalozkaOtelenia::aktualizaciaDatabazy()
 {
-    Prihratie prihratie(m_dm);
-    VysledokPrihratia vysledok;
-    try {
-        ui::WaitCursor wait;
-        vysledok = prihratie.prihrajOtelenia(m_stavKontroly->skontrolovana(Davka::Otelenia));
-    } catch (const common::Odmietnutie &o) {
-        ui::dialogs().error(o.sprava(), P::titulok());
-        skryPrihratie();
-        return;
-    } catch (const db::DbError &e) {
-        // Rolled back: the batch stays as it was, not posted.
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
+    vybav(m_postup, m_postup.prihraj(Davka::Otelenia), [this](const OdpovedPostupu &o) {
         RadioGroupOtlA->clear();
-        return;
-    }
-    // Posted: "opis záznamov dávky" prints it. The batch stays until then; a
-    // second posting of it fails on the calvings' key and changes nothing.
-    m_stavKontroly->nastavPrihratu(Davka::Otelenia, true);
-    RadioGroupOtlA->clear();
-    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
-    m_prepojenie.status(1, QString());
-    ui::dialogs().information(P::oteleniaPrihrate(), P::titulok());
+        ukazPrihratie(RadioGroupOtlA, o);
+    });
 }
 
 void ZalozkaOtelenia::opisZaznamov()
 {
-    Prihratie prihratie(m_dm);
-    TlacovaZostava zostava;
-    try {
-        zostava = prihratie.opisOteleni(m_stavKontroly->prihrata(Davka::Otelenia));
-    } catch (const common::Odmietnutie &o) {
-        ui::dialogs().error(o.sprava(), P::titulok());
-        skryPrihratie();
-        return;
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), P::titulokOpisu());
-        return;
-    }
-    if (zostava.riadky.rowCount() == 0) {
-        ui::dialogs().error(P::nieSuVstupneData(), P::titulokOpisu());
-        return;
-    }
-    Prihratie::vytlac(zostava);
-    if (!ui::dialogs().ask(P::vymazatOtelenia(), P::titulokOpisu(), ui::Dialogs::Icon::Information))
-        return;
-    skryPrihratie();
-    davka->zatvor();
-    DBGridOtlD->hide();
-    try {
-        prihratie.vymazDavkuOteleni();
-    } catch (const db::DbError &e) {
-        ui::dialogs().error(e.message(), P::titulokOpisu());
-        return;
-    }
-    m_stavKontroly->zrus(Davka::Otelenia);
+    vybav(m_postup, m_postup.opisOteleni(), [this](const OdpovedPostupu &o) {
+        ukazPrihratie(RadioGroupOtlA, o);
+        if (o.vyprazdnena) {
+            davka->zatvor();
+            DBGridOtlD->hide();
+        }
+    });
 }
 
 void ZalozkaOtelenia::zobrazGrid()
@@ -466,7 +370,7 @@ ZaznamOtelenia ZalozkaOtelenia::zaznam() const
     z.cisPlemZ = DBEditPlemZO->text().trimmed().toUpper();
     z.cisPlemC = DBEditPlemCO->text().trimmed();
     z.chom = DBEditChovO->text().trimmed();
-    z.datumOtelenia = datumZBoxu(DBEditDatOtlO->text());
+    z.datumOtelenia = davka->datumPola(DBEditDatOtlO);
     z.znakPOHL = DBEditPohOtlO->text().trimmed();
     return z;
 }

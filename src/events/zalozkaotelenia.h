@@ -2,6 +2,7 @@
 
 #include "events/davkaoteleni.h"
 #include "events/kontroladavky.h"
+#include "events/postupdavky.h"
 
 #include <QString>
 #include <QWidget>
@@ -63,7 +64,7 @@ public:
     ui::DavkaZaznamov *davka = nullptr;
 
     // The work area's record of which batches are checked and posted.
-    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav ? stav : &m_vlastnyStav; }
+    void nastavStavKontroly(StavKontroly *stav) { m_postup.nastavStavKontroly(stav); }
 
 signals:
     // The batch was opened for entry: it must be checked again before posting.
@@ -83,14 +84,14 @@ private:
     ZaznamOtelenia zaznam() const;
 
     void ukazNavigator();
-    void skryPrihratie();
 
     db::TDMBovidat &m_dm;
-    // The work area's record; the sheet's own while it stands alone.
-    StavKontroly m_vlastnyStav;
-    StavKontroly *m_stavKontroly = &m_vlastnyStav;
     const ui::Prepojenie &m_prepojenie;
     DavkaOteleni m_logika;
+    // Check, refused records, posting, description: the batches' one workflow
+    // (with the work area's record of checked batches, its own while the sheet
+    // stands alone).
+    PostupDavky m_postup;
     // The herd of the last record whose herd was confirmed.
     QString m_poslednyChov = QStringLiteral("000");
 };

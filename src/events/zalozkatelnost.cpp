@@ -5,7 +5,7 @@
 #include "common/odmietnutie.h"
 #include "common/vyskrav.h"
 #include "db/dberror.h"
-#include "events/prihratie.h"
+#include "events/ukazpostupu.h"
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
@@ -117,7 +117,7 @@ private:
 };
 
 ZalozkaTelnost::ZalozkaTelnost(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm)
+    : QWidget(parent), m_dm(dm), m_prepojenie(prepojenie), m_logika(dm), m_postup(dm, prepojenie)
 {
     setObjectName(QStringLiteral("ZalozkaTelnost"));
     postavRozlozenie();
@@ -427,18 +427,21 @@ void ZalozkaTelnost::potvrdRozsah()
     const QString po = common::VysKrav::klucPolozky(ComboBoxHlasTelDoOkr->currentText());
     DavkaTelnosti::PoRozsahu dalej;
     try {
-        dalej = m_logika.potvrdRozsah(od, po, [this] {
+        dalej = m_logika.potvrdRozsah(od, po);
+        if (dalej == DavkaTelnosti::PoRozsahu::OtazkaNovejDavky) {
             const bool nova = ui::dialogs().ask(t::RozpracovanaDavka, t::TitulokOtazky, ui::Dialogs::Icon::Information);
             if (nova)
                 davka->zatvor();
-            return nova;
-        });
+            dalej = m_logika.potvrdRozsah(od, po, nova);
+        }
     } catch (const db::DbError &e) {
         ui::dialogs().error(e.message(), t::TitulokVyberu);
         zrusSkupinu();
         return;
     }
     switch (dalej) {
+    case DavkaTelnosti::PoRozsahu::OtazkaNovejDavky: // not after the answer
+        break;
     case DavkaTelnosti::PoRozsahu::PokracujVDavke:
         otvorDavku();
         ukazVysledky();
@@ -600,38 +603,16 @@ void ZalozkaTelnost::ulozRozpracovane()
 
 void ZalozkaTelnost::prihraj()
 {
-    namespace P = textyPrihratia;
-    Prihratie prihratie(m_dm);
-    VysledokPrihratia vysledok;
-    try {
-        ui::WaitCursor wait;
-        vysledok = prihratie.prihrajTelnost(LabelTObd->text());
-    } catch (const common::Odmietnutie &o) {
-        ui::dialogs().error(o.sprava(), P::titulok());
+    vybav(m_postup, m_postup.prihrajTelnost(LabelTObd->text()), [this](const OdpovedPostupu &o) {
+        if (o.vysledok == Vysledok::Chyba) {
+            PanelTel->hide();
+            LabelTObd->hide();
+        }
         zrusSkupinu();
-        return;
-    } catch (const db::DbError &e) {
-        // Rolled back: every typed result stays in the batch.
-        ui::dialogs().error(P::nespravneUkoncenie() + e.message(), P::titulok());
-        PanelTel->hide();
-        LabelTObd->hide();
-        zrusSkupinu();
-        m_prepojenie.status(1, QString());
-        ui::dialogs().error(P::telnostNeaktualizovana(), P::titulokOpisu());
-        return;
-    }
-    for (const QString &upozornenie : std::as_const(vysledok.upozornenia))
-        ui::dialogs().error(upozornenie, P::titulokTelnosti());
-    m_prepojenie.poZapise(vysledok.kravy, P::titulok());
-    ui::dialogs().information(P::telnostZaznamenana(), P::titulok());
-    if (!vysledok.neprihrate.isEmpty())
-        ui::dialogs().warning(P::telnostNezapisana(vysledok.neprihrate), P::titulok());
-    zrusSkupinu();
-    m_prepojenie.status(1, P::pocetVysetrenych() + QString::number(vysledok.pocet));
-    Prihratie::vytlac(vysledok.tlac);
-    // The rows without a result (and those whose insemination is gone) stay.
-    otvorDavku();
-    m_prepojenie.status(1, P::pocetNaVysetrenie() + QString::number(vysledok.zostatok));
+        // The rows without a result (and those whose insemination is gone) stay.
+        if (o.vysledok == Vysledok::Hotovo)
+            otvorDavku();
+    });
 }
 
 void ZalozkaTelnost::zmenaRiadku()

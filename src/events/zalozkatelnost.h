@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/davkatelnosti.h"
+#include "events/postupdavky.h"
 
 #include <QWidget>
 
@@ -24,7 +25,6 @@ struct Prepojenie;
 } // namespace bovitrak::ui
 namespace bovitrak::events {
 
-class StavKontroly;
 class VysledkyTelnosti;
 
 // The pregnancy-check batch on the tab sheet "&Teľnosť": the cows due for a
@@ -80,7 +80,7 @@ public:
     ui::DavkaZaznamov *davka = nullptr;
 
     // The work area's record of which batches are checked and posted.
-    void nastavStavKontroly(StavKontroly *stav) { m_stavKontroly = stav; }
+    void nastavStavKontroly(StavKontroly *stav) { m_postup.nastavStavKontroly(stav); }
 
 signals:
     // "aktualizácia databázy" was chosen; the typed results are stored.
@@ -108,9 +108,10 @@ private:
     bool ulozVysledok(int riadok, const QString &napisane);
 
     db::TDMBovidat &m_dm;
-    StavKontroly *m_stavKontroly = nullptr;
     const ui::Prepojenie &m_prepojenie;
     DavkaTelnosti m_logika;
+    // The posting, its after-write call and print: the batches' one workflow.
+    PostupDavky m_postup;
     VysledkyTelnosti *m_vysledky = nullptr;
     QString m_krok, m_podn;
     // The quick entry stored the last row: Enter waits until another row is chosen.

@@ -1,6 +1,7 @@
 #include "ui/davkazaznamov.h"
 
 #include "common/cisloplemennice.h"
+#include "common/datumy.h"
 #include "ui/dbnavigator.h"
 #include "ui/dialogs.h"
 #include "ui/editevents.h"
@@ -57,6 +58,13 @@ void DavkaZaznamov::otvorDavku(bool lenOdmietnute)
     nastavDotaz(dotaz);
     model()->nastavPoradie(QString());
     otvor();
+}
+
+QDate DavkaZaznamov::datumPola(const QLineEdit *box) const
+{
+    const QString text = textPola(box).trimmed();
+    const QDate zobrazeny = common::datum::zTextu(text);
+    return zobrazeny.isValid() ? zobrazeny : QDate::fromString(text, Qt::ISODate);
 }
 
 bool DavkaZaznamov::jePrazdna() const

@@ -2,6 +2,7 @@
 
 #include "ui/upravazoznamu.h"
 
+#include <QDate>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -103,6 +104,11 @@ public:
     // record with everything typed and answers the focused box; a stored one
     // answers the first box of the next record.
     QWidget *ulozAPokracuj();
+
+    // The date a box gives to the store: the text shown ("dd.mm.yyyy"), or, in
+    // a box the user left alone while a correction is stored, the record's own
+    // date ("yyyy-mm-dd", textPola). An invalid date when it holds neither.
+    QDate datumPola(const QLineEdit *box) const;
 
     // Opens the whole batch or only the records the batch check refused.
     void otvorDavku(bool lenOdmietnute = false);

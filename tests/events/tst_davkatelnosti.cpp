@@ -299,14 +299,16 @@ private slots:
         test::addInsemination(dm, b, QDate(2024, 2, 2));
         DavkaTelnosti davka(dm);
         int otazky = 0;
-        auto odpoved = [&otazky](bool ano) {
-            return [&otazky, ano] {
-                ++otazky;
-                return ano;
-            };
+        // As the sheet confirms a range: the question answered, then confirmed again with the answer.
+        auto potvrd = [&](const QString &od, const QString &po, bool ano) {
+            const DavkaTelnosti::PoRozsahu prvy = davka.potvrdRozsah(od, po);
+            if (prvy != DavkaTelnosti::PoRozsahu::OtazkaNovejDavky)
+                return prvy;
+            ++otazky;
+            return davka.potvrdRozsah(od, po, ano);
         };
         // An empty batch is not asked about.
-        QCOMPARE(davka.potvrdRozsah(QStringLiteral("101001"), QStringLiteral("101001"), odpoved(false)),
+        QCOMPARE(potvrd(QStringLiteral("101001"), QStringLiteral("101001"), false),
                  DavkaTelnosti::PoRozsahu::VyberObdobie);
         QCOMPARE(otazky, 0);
         QCOMPARE(davka.skopirujDoDavky(QDate(2024, 1, 1), QDate(2024, 2, 28)), 2);
@@ -317,9 +319,14 @@ private slots:
         const QString before = rows(dm, batch);
         QCOMPARE(before, QStringLiteral("SK000000000001|09|1\nSK000000000002||0"));
 
-        // No: nothing changes, not even the due-cow table.
+        // No: nothing changes, not even the due-cow table; neither does the
+        // first confirmation that answers the question.
         test::exec(dm, QStringLiteral("DELETE FROM t_VysKrav WHERE cis_plem = %1").arg(sql::text(b)));
-        QCOMPARE(davka.potvrdRozsah(QStringLiteral("101001"), QStringLiteral("101001"), odpoved(false)),
+        QCOMPARE(davka.potvrdRozsah(QStringLiteral("101001"), QStringLiteral("101001")),
+                 DavkaTelnosti::PoRozsahu::OtazkaNovejDavky);
+        QCOMPARE(rows(dm, batch), before);
+        QCOMPARE(common::VysKrav(dm).pocet(), 1);
+        QCOMPARE(potvrd(QStringLiteral("101001"), QStringLiteral("101001"), false),
                  DavkaTelnosti::PoRozsahu::PokracujVDavke);
         QCOMPARE(otazky, 1);
         QCOMPARE(rows(dm, batch), before);
@@ -327,13 +334,13 @@ private slots:
         QCOMPARE(davka.textPoctuRozpracovanej(), QStringLiteral(" počet plemenníc na vyšetrenie: 1"));
 
         // Yes: the batch is emptied and the range chosen again.
-        QCOMPARE(davka.potvrdRozsah(QStringLiteral("101001"), QStringLiteral("101001"), odpoved(true)),
+        QCOMPARE(potvrd(QStringLiteral("101001"), QStringLiteral("101001"), true),
                  DavkaTelnosti::PoRozsahu::VyberObdobie);
         QCOMPARE(otazky, 2);
         QCOMPARE(davka.pocet(), 0);
         QCOMPARE(common::VysKrav(dm).pocet(), 2);
         // A range without due cows, after the batch was emptied.
-        QCOMPARE(davka.potvrdRozsah(QStringLiteral("200001"), QStringLiteral("200999"), odpoved(true)),
+        QCOMPARE(potvrd(QStringLiteral("200001"), QStringLiteral("200999"), true),
                  DavkaTelnosti::PoRozsahu::ZiadnePlemennice);
         QCOMPARE(otazky, 2);
     }

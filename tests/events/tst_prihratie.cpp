@@ -4,6 +4,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "events/prihratie.h"
+#include "reports/engine/printreport.h"
 #include "reports/engine/reportproject.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
@@ -373,7 +374,7 @@ private slots:
         QTEST(v.zostatok, "leftInBatch");
         QCOMPARE(v.pocet, status == 1 ? 2 : 1);
         QCOMPARE(v.kravy, status == 1 ? (QStringList{cow, typed}) : QStringList{typed});
-        QCOMPARE(v.tlac.parametre.value(QStringLiteral("RozPl")), QStringLiteral("01.05.2024 - 31.05.2024"));
+        QCOMPARE(v.tlac.beh.params.value(QStringLiteral("RozPl")), QStringLiteral("01.05.2024 - 31.05.2024"));
         QCOMPARE(hodnota(QStringLiteral("SELECT dat_vstupu FROM tplem_in WHERE cis_plem = 'SK000000000051'")).toDate(),
                  Dnes);
         QVERIFY(v.neprihrate.isEmpty());
@@ -431,7 +432,7 @@ private slots:
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM davka_otl")), 2);
         Prihratie p(dm);
         const events::TlacovaZostava opis = p.opisOteleni(true);
-        QCOMPARE(opis.zostava, QStringLiteral("ReportDOt"));
+        QCOMPARE(opis.beh.report, QStringLiteral("ReportDOt"));
         QCOMPARE(opis.riadky.rowCount(), 2);
         QCOMPARE(opis.riadky.fields(), (QStringList{"cis_plem", "krok", "podn", "chom", "znak_pohl", "dat_otel",
                                                     "chov_nazov", "podn_nazov"}));
@@ -456,7 +457,7 @@ private slots:
         vlozIns({a, QDate(2024, 6, 3)});
         vlozIns({b, QDate(2024, 6, 4), 1, QStringLiteral("00"), QDate(2024, 4, 1)});
         const VysledokPrihratia v = Prihratie(dm).prihrajInseminacie(true);
-        QCOMPARE(v.tlac.zostava, QStringLiteral("ReportDIn"));
+        QCOMPARE(v.tlac.beh.report, QStringLiteral("ReportDIn"));
         QCOMPARE(v.tlac.riadky.fields().size(), 20);
         QCOMPARE(v.tlac.riadky.rowCount(), 2);
         QCOMPARE(v.tlac.riadky.value(0, QStringLiteral("cis_plem")).toString(), b); // ordered by cow
@@ -493,7 +494,7 @@ private slots:
         const auto printed = [&](const events::TlacovaZostava &z) {
             test::ScriptedDialogs dialogs;
             QFile::remove(pdf);
-            const bool ran = Prihratie::vytlac(z);
+            const bool ran = reports::printReport(z.beh, z.riadky);
             if (!dialogs.entries.isEmpty())
                 qWarning("%s", qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
             return ran ? test::simplifiedLines(test::pdfPages(pdf).value(0)).join(QLatin1Char('\n')) : QString();

@@ -513,6 +513,60 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), d->grid);
         }
     }
+
+    // The date a box gives to the store: typed as shown, or, in a box left
+    // alone while a correction is stored, the record's own date.
+    void dateOfABox_data()
+    {
+        QTest::addColumn<QString>("typed"); // nothing typed: the box left alone
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("left alone") << QString() << QDate(2024, 2, 29);
+        QTest::newRow("typed") << "05.03.2024" << QDate(2024, 3, 5);
+        QTest::newRow("typed with blanks") << " 5.3.2024 " << QDate(2024, 3, 5);
+        QTest::newRow("not a date") << "31.02.2024" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void dateOfABox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tdatum (tdatum_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                            "datum DATE)"));
+        exec(QStringLiteral("DELETE FROM tdatum"));
+        exec(QStringLiteral("INSERT INTO tdatum (datum) VALUES ('2024-02-29')"));
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        QTableView *grid = ui::makeGrid(&w, QStringLiteral("GridDatum"));
+        auto *navigator = new ui::DBNavigator(&w);
+        auto *akcie = new ui::RadioGroup(
+            QStringLiteral("Dávka:"), {QStringLiteral("pridaj"), QStringLiteral("oprav"), QStringLiteral("zruš")}, &w);
+        auto *box = new QLineEdit(&w);
+        for (QWidget *c : {static_cast<QWidget *>(grid), static_cast<QWidget *>(navigator),
+                           static_cast<QWidget *>(akcie), static_cast<QWidget *>(box)})
+            layout->addWidget(c);
+        ui::DavkaZaznamov davka(dm, grid, navigator, akcie);
+        davka.nastavDavku(QStringLiteral("tdatum"), QStringLiteral("tdatum_ID"));
+        davka.pridajPole(box, QStringLiteral("datum"));
+        davka.nastavRetaz({{box}});
+        QVERIFY(test::showActive(w));
+        davka.otvorDavku();
+        // "oprav" chosen with the keyboard.
+        akcie->button(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(akcie->button(1), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(davka.stav().akcia(), ui::Akcia::Oprav);
+        QCOMPARE(box->text(), QStringLiteral("29.02.2024"));
+        if (!typed.isNull()) {
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, typed);
+        } else {
+            // What the store sees of a box left alone.
+            QCOMPARE(davka.textPola(box), QStringLiteral("2024-02-29"));
+        }
+        QCOMPARE(davka.datumPola(box), date);
+    }
 };
 
 QTEST_MAIN(TestDavkaZaznamov)

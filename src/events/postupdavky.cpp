@@ -1,0 +1,333 @@
+#include "events/postupdavky.h"
+
+#include "common/odmietnutie.h"
+#include "db/dberror.h"
+#include "events/prihratie.h"
+#include "ui/prepojenie.h"
+#include "ui/waitcursor.h"
+
+namespace bovitrak::events {
+
+namespace K = textyKontroly;
+namespace P = textyPrihratia;
+
+namespace {
+
+Sprava chyba(const QString &text, const QString &titulok)
+{
+    return {text, titulok, Sprava::Ikona::Chyba};
+}
+
+Sprava informacia(const QString &text, const QString &titulok)
+{
+    return {text, titulok, Sprava::Ikona::Informacia};
+}
+
+Sprava varovanie(const QString &text, const QString &titulok)
+{
+    return {text, titulok, Sprava::Ikona::Varovanie};
+}
+
+OdpovedPostupu odpoved(Vysledok vysledok, QList<KrokPostupu> kroky, std::optional<bool> prihratie = std::nullopt)
+{
+    OdpovedPostupu o;
+    o.vysledok = vysledok;
+    o.kroky = std::move(kroky);
+    o.prihratie = prihratie;
+    return o;
+}
+
+Tlac tlacZostavy(const TlacovaZostava &zostava)
+{
+    return {zostava.beh, zostava.riadky};
+}
+
+} // namespace
+
+QList<Sprava> OdpovedPostupu::spravy() const
+{
+    QList<Sprava> out;
+    for (const KrokPostupu &krok : kroky) {
+        if (const auto *sprava = std::get_if<Sprava>(&krok))
+            out << *sprava;
+    }
+    return out;
+}
+
+PostupDavky::PostupDavky(db::TDMBovidat &dm, const ui::Prepojenie &prepojenie) : m_dm(dm), m_prepojenie(prepojenie) {}
+
+PostupDavky::~PostupDavky()
+{
+    try {
+        poZapise();
+    } catch (...) {
+        // A destructor passes nothing on; the next start rebuilds what is missing.
+    }
+}
+
+void PostupDavky::nastavStavKontroly(StavKontroly *stav)
+{
+    m_stav = stav ? stav : &m_vlastnyStav;
+}
+
+void PostupDavky::zmenaDavky(Davka davka)
+{
+    m_stav->zrus(davka);
+}
+
+OdpovedPostupu PostupDavky::cakaj(OdpovedPostupu odpoved, Pokracovanie dalej)
+{
+    m_dalej = std::move(dalej);
+    return odpoved;
+}
+
+OdpovedPostupu PostupDavky::odpovedz(bool ano)
+{
+    if (!m_dalej)
+        return {};
+    // Taken out first: the continuation may wait again.
+    const Pokracovanie dalej = std::move(m_dalej);
+    m_dalej = nullptr;
+    return dalej(ano);
+}
+
+void PostupDavky::poZapise()
+{
+    if (!m_naObnovu)
+        return;
+    const QStringList kravy = *m_naObnovu;
+    m_naObnovu.reset();
+    m_prepojenie.poZapise(kravy, P::titulok());
+}
+
+// ---------------------------------------------------------------------------
+// The check
+
+OdpovedPostupu PostupDavky::kontrola(Davka davka)
+{
+    poZapise();
+    m_dalej = nullptr;
+    KontrolaDavky kontrola(m_dm, *m_stav);
+    try {
+        const int pocet = kontrola.pocetZaznamov(davka);
+        if (pocet == 0)
+            return odpoved(Vysledok::Odmietnute, {chyba(K::prazdna(davka), K::titulok)});
+        m_prepojenie.status(1, K::pocetKs(pocet));
+        if (davka == Davka::Inseminacie) {
+            m_vyradene = kontrola.vyradenePlemennice();
+            m_vyradena = 0;
+            m_vratene = false;
+            return dalsiaVyradena();
+        }
+        return dokonciKontrolu(davka);
+    } catch (const db::DbError &e) {
+        return chybaKontroly(davka, e);
+    }
+}
+
+OdpovedPostupu PostupDavky::dalsiaVyradena()
+{
+    // A culled cow is asked about once; "Yes" undoes her culling.
+    if (m_vyradena < m_vyradene.size()) {
+        OdpovedPostupu o;
+        o.otazka = varovanie(K::otazkaVyradenej, K::titulok);
+        return cakaj(o, [this](bool ano) {
+            try {
+                if (ano) {
+                    KontrolaDavky(m_dm, *m_stav).zrusVyradenie(m_vyradene.at(m_vyradena));
+                    m_vratene = true;
+                }
+                ++m_vyradena;
+                return dalsiaVyradena();
+            } catch (const db::DbError &e) {
+                return chybaKontroly(Davka::Inseminacie, e);
+            }
+        });
+    }
+    if (m_vratene)
+        m_prepojenie.naplnStrom();
+    return dokonciKontrolu(Davka::Inseminacie);
+}
+
+OdpovedPostupu PostupDavky::dokonciKontrolu(Davka davka)
+{
+    SuhrnKontroly suhrn;
+    try {
+        ui::WaitCursor wait;
+        suhrn = KontrolaDavky(m_dm, *m_stav).skontroluj(davka);
+    } catch (const db::DbError &e) {
+        return chybaKontroly(davka, e);
+    }
+    OdpovedPostupu o = suhrn.bezChyb() ? odpoved(Vysledok::Hotovo, {informacia(K::bezChyb, K::titulokSuhrnu)}, true)
+                                       : odpoved(Vysledok::Hotovo, {chyba(K::obsahujeChybne, K::titulokSuhrnu)}, false);
+    o.suhrn = suhrn;
+    return o;
+}
+
+OdpovedPostupu PostupDavky::chybaKontroly(Davka davka, const db::DbError &e)
+{
+    // The batch counts as not checked: it cannot be posted.
+    m_stav->nastavSkontrolovanu(davka, false);
+    return odpoved(Vysledok::Chyba, {chyba(K::nespravneUkoncenie + e.message(), K::titulok)}, false);
+}
+
+OdpovedPostupu PostupDavky::chybneZaznamy(Davka davka)
+{
+    poZapise();
+    m_dalej = nullptr;
+    try {
+        switch (KontrolaDavky(m_dm, *m_stav).chybneZaznamy(davka)) {
+        case ChybneZaznamy::PrazdnaDavka:
+            return odpoved(Vysledok::Odmietnute, {chyba(K::prazdna(davka), K::titulokChybnych)});
+        case ChybneZaznamy::Neskontrolovana:
+            return odpoved(Vysledok::Odmietnute, {chyba(K::neskontrolovana(davka), K::titulokChybnych)});
+        case ChybneZaznamy::Tlac:
+            return odpoved(Vysledok::Hotovo, {Tlac{KontrolaDavky::zostavaChybnych(davka), std::nullopt}});
+        case ChybneZaznamy::BezChyb:
+            return odpoved(Vysledok::Hotovo, {informacia(K::bezChyb, K::titulokChybnych)}, true);
+        }
+    } catch (const db::DbError &e) {
+        return odpoved(Vysledok::Chyba, {chyba(e.message(), K::titulokChybnych)});
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Postings
+
+OdpovedPostupu PostupDavky::prihraj(Davka davka)
+{
+    poZapise();
+    m_dalej = nullptr;
+    Prihratie prihratie(m_dm);
+    VysledokPrihratia v;
+    try {
+        ui::WaitCursor wait;
+        const bool skontrolovana = m_stav->skontrolovana(davka);
+        v = davka == Davka::Inseminacie ? prihratie.prihrajInseminacie(skontrolovana)
+                                        : prihratie.prihrajOtelenia(skontrolovana);
+    } catch (const common::Odmietnutie &o) {
+        return odpoved(Vysledok::Odmietnute, {chyba(o.sprava(), P::titulok())}, false);
+    } catch (const db::DbError &e) {
+        // Rolled back: the batch stays as it was, not posted.
+        if (davka == Davka::Inseminacie)
+            m_prepojenie.status(1, QString());
+        return odpoved(Vysledok::Chyba, {chyba(P::nespravneUkoncenie() + e.message(), P::titulok())});
+    }
+    m_stav->nastavPrihratu(davka, true);
+
+    // After the commit: the overviews of the posted cows and the tree. The
+    // records stay posted whatever fails there; a failure is told.
+    m_naObnovu = v.kravy;
+    poZapise();
+
+    if (davka == Davka::Otelenia) {
+        // The batch stays until "opis záznamov dávky" prints it; a second
+        // posting of it fails on the calvings' key and changes nothing.
+        m_prepojenie.status(1, QString());
+        OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::oteleniaPrihrate(), P::titulok())});
+        o.prihrateKravy = v.kravy;
+        return o;
+    }
+
+    // The posted records, read before the batch was emptied.
+    OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::inseminaciePrihrate(), P::titulok())});
+    if (v.tlac.riadky.rowCount() == 0)
+        o.kroky << chyba(P::nieSuVstupneData(), P::titulokOpisu());
+    else
+        o.kroky << tlacZostavy(v.tlac);
+    o.pokracuje = true;
+    o.prihrateKravy = v.kravy;
+    return cakaj(o, [this, kravy = v.kravy](bool) {
+        m_prepojenie.status(1, QString());
+        OdpovedPostupu koniec = odpoved(Vysledok::Hotovo, {}, false);
+        koniec.prihrateKravy = kravy;
+        return koniec;
+    });
+}
+
+OdpovedPostupu PostupDavky::prihrajTelnost(const QString &obdobie)
+{
+    poZapise();
+    m_dalej = nullptr;
+    VysledokPrihratia v;
+    try {
+        ui::WaitCursor wait;
+        v = Prihratie(m_dm).prihrajTelnost(obdobie);
+    } catch (const common::Odmietnutie &o) {
+        return odpoved(Vysledok::Odmietnute, {chyba(o.sprava(), P::titulok())});
+    } catch (const db::DbError &e) {
+        // Rolled back: every typed result stays in the batch.
+        m_prepojenie.status(1, QString());
+        return odpoved(Vysledok::Chyba, {chyba(P::nespravneUkoncenie() + e.message(), P::titulok()),
+                                         chyba(P::telnostNeaktualizovana(), P::titulokOpisu())});
+    }
+    m_naObnovu = v.kravy;
+
+    // After the warnings the after-write call, the messages and the print; then
+    // the count of what is left, once the print was seen.
+    const auto poUpozorneniach = [this, v](bool) {
+        poZapise();
+        OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::telnostZaznamenana(), P::titulok())});
+        if (!v.neprihrate.isEmpty())
+            o.kroky << varovanie(P::telnostNezapisana(v.neprihrate), P::titulok());
+        m_prepojenie.status(1, P::pocetVysetrenych() + QString::number(v.pocet));
+        o.kroky << tlacZostavy(v.tlac);
+        o.pokracuje = true;
+        o.prihrateKravy = v.kravy;
+        return cakaj(o, [this, v](bool) {
+            // The rows without a result (and those whose insemination is gone) stay.
+            m_prepojenie.status(1, P::pocetNaVysetrenie() + QString::number(v.zostatok));
+            OdpovedPostupu koniec = odpoved(Vysledok::Hotovo, {});
+            koniec.prihrateKravy = v.kravy;
+            return koniec;
+        });
+    };
+    if (v.upozornenia.isEmpty())
+        return poUpozorneniach(true);
+    OdpovedPostupu o = odpoved(Vysledok::Hotovo, {});
+    for (const QString &upozornenie : std::as_const(v.upozornenia))
+        o.kroky << chyba(upozornenie, P::titulokTelnosti());
+    o.pokracuje = true;
+    o.prihrateKravy = v.kravy;
+    return cakaj(o, poUpozorneniach);
+}
+
+// ---------------------------------------------------------------------------
+// The description of the posted calving batch
+
+OdpovedPostupu PostupDavky::opisOteleni()
+{
+    poZapise();
+    m_dalej = nullptr;
+    TlacovaZostava zostava;
+    try {
+        zostava = Prihratie(m_dm).opisOteleni(m_stav->prihrata(Davka::Otelenia));
+    } catch (const common::Odmietnutie &o) {
+        return odpoved(Vysledok::Odmietnute, {chyba(o.sprava(), P::titulok())}, false);
+    } catch (const db::DbError &e) {
+        return odpoved(Vysledok::Chyba, {chyba(e.message(), P::titulokOpisu())});
+    }
+    if (zostava.riadky.rowCount() == 0)
+        return odpoved(Vysledok::Odmietnute, {chyba(P::nieSuVstupneData(), P::titulokOpisu())});
+
+    OdpovedPostupu o = odpoved(Vysledok::Hotovo, {tlacZostavy(zostava)});
+    o.otazka = informacia(P::vymazatOtelenia(), P::titulokOpisu());
+    return cakaj(o, [this](bool ano) {
+        if (!ano)
+            return odpoved(Vysledok::Hotovo, {});
+        OdpovedPostupu koniec = odpoved(Vysledok::Hotovo, {}, false);
+        koniec.vyprazdnena = true;
+        try {
+            Prihratie(m_dm).vymazDavkuOteleni();
+        } catch (const db::DbError &e) {
+            koniec.vysledok = Vysledok::Chyba;
+            koniec.kroky << chyba(e.message(), P::titulokOpisu());
+            return koniec;
+        }
+        m_stav->zrus(Davka::Otelenia);
+        return koniec;
+    });
+}
+
+} // namespace bovitrak::events

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "events/postupdavky.h"
+
+#include <functional>
+
+namespace bovitrak::ui {
+class RadioGroup;
+}
+
+namespace bovitrak::events {
+
+// The screen side of PostupDavky: what a reply holds is shown here, so every
+// batch sheet shows its workflow the same way. Messages go through the dialogs
+// service, prints through reports::printReport.
+
+// Shows the steps of a reply and, while the workflow waits, asks its question
+// (or lets the steps be seen) and hands the answer on, until the last reply.
+// `naviaz` binds the sheet's widgets to the last reply; its steps are shown
+// after that, over the widgets as they now stand.
+//
+//   events::vybav(m_postup, m_postup.prihraj(Davka::Otelenia), [this](const OdpovedPostupu &o) {
+//       events::ukazPrihratie(RadioGroupOtlA, o);
+//   });
+void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void(const OdpovedPostupu &)> &naviaz = {});
+
+// The steps in order: each message in its box, each print in the report preview.
+void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky);
+
+// The "Prihratie:" group as the reply says: shown or hidden, and cleared either
+// way; left as it is when the reply does not say.
+void ukazPrihratie(ui::RadioGroup *skupina, const OdpovedPostupu &odpoved);
+
+} // namespace bovitrak::events

@@ -1,0 +1,485 @@
+// The batches' one workflow without widgets: what a check, a posting and the
+// description of the calving batch answer, what they write, and the hooks'
+// after-write call of a posting (the posted cows, once; a failing refresh
+// still redraws the tree and is told once, the posting stays).
+#include "common/datumy.h"
+#include "common/prehladinseminacii.h"
+#include "db/dberror.h"
+#include "db/splice.h"
+#include "db/tdmbovidat.h"
+#include "events/postupdavky.h"
+#include "events/prihratie.h"
+#include "support/scripteddialogs.h"
+#include "support/testdb.h"
+#include "ui/prepojenie.h"
+
+#include <QtTest>
+
+using namespace bovitrak;
+using namespace bovitrak::events;
+namespace K = events::textyKontroly;
+namespace P = events::textyPrihratia;
+using Ikona = Sprava::Ikona;
+
+Q_DECLARE_METATYPE(bovitrak::events::Davka)
+
+namespace {
+
+const QString DbName = QStringLiteral("tst_postupdavky");
+const QDate Dnes(2025, 6, 1);
+const QDate Otelenie = Dnes.addDays(-12);
+// Inseminated 280 days before her calving and pregnant: a calving of hers passes.
+const QString Dobra = QStringLiteral("SK000000000001");
+const QString Druha = QStringLiteral("SK000000000002");
+// Her insemination of Nahlasena's date is recorded already; culled, her calving is refused.
+const QString Zla = QStringLiteral("SK000000000003");
+const QDate Nahlasena(2025, 5, 10);
+
+QString popis(const Sprava &s)
+{
+    const char *ikona = s.ikona == Ikona::Informacia ? "i" : s.ikona == Ikona::Varovanie ? "w" : "e";
+    return QLatin1String(ikona) + QLatin1Char(':') + s.titulok + QLatin1Char(':') + s.text;
+}
+
+QStringList popisy(const QList<Sprava> &spravy)
+{
+    QStringList out;
+    for (const Sprava &s : spravy)
+        out << popis(s);
+    return out;
+}
+
+// The reports a reply prints, in order ("ReportDIn:3" with its rows read before, "ReportChDIn" on its statement).
+QStringList tlace(const OdpovedPostupu &o)
+{
+    QStringList out;
+    for (const KrokPostupu &k : o.kroky) {
+        if (const auto *t = std::get_if<Tlac>(&k))
+            out << (t->riadky ? t->beh.report + QLatin1Char(':') + QString::number(t->riadky->rowCount())
+                              : t->beh.report);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestPostupDavky : public QObject {
+    Q_OBJECT
+    db::TDMBovidat dm;
+    test::ScriptedDialogs dialogs;
+    ui::Prepojenie prepojenie;
+    QHash<int, QString> status;
+    QList<QStringList> obnovene; // cows named to the overview refresh, call after call
+    bool prehladZlyha = false;
+    int stromy = 0;
+
+    void exec(const QString &statement) { test::exec(dm, statement); }
+    QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';')); }
+    void vlozIns(const QString &krava, const QDate &datum)
+    {
+        exec(QStringLiteral("INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
+                            "por_REinsem,byk_lin,byk_reg,znak_TCHL,znak_SEXS,znak_TEL,cena_ukon,cena_davka,"
+                            "dodavatel_spol,dodavatel_str,Status_zaznamu,ERR_oznam) "
+                            "VALUES(%1,'101','001','001',%2,'000007','1',1,0,' HF','101','00','0','00',12.5,20,"
+                            "'01','002',1,' ')")
+                 .arg(sql::text(krava), sql::date(datum)));
+    }
+    void vlozOtl(const QString &krava)
+    {
+        exec(QStringLiteral("INSERT INTO davka_otl (cis_plem,cis_plemZ,cis_plemC,krok,podn,chom,Dat_otel,znak_POHL,"
+                            "Status_zaznamu,ERR_oznam) VALUES (%1,'SK',%2,'101','001','001',%3,'02',1,' ')")
+                 .arg(sql::text(krava), sql::text(krava.mid(2)), sql::date(Otelenie)));
+    }
+    // A batch of each kind with one record refused by the check: Zla's
+    // insemination is reported already and Zla is culled for her calving.
+    void vlozDavky()
+    {
+        vlozIns(Dobra, QDate(2025, 5, 20));
+        vlozIns(Zla, Nahlasena);
+        vlozIns(Druha, QDate(2025, 5, 21));
+        vlozIns(Dobra, QDate(2025, 5, 22)); // a re-insemination: the cow is posted once
+        vlozOtl(Dobra);
+        vlozOtl(Zla);
+        vlozOtl(Druha);
+    }
+    void zmazZlu() { exec(QStringLiteral("DELETE FROM davka_ins WHERE cis_plem = ") + sql::text(Zla)); }
+    static QString tabulka(Davka d) { return d == Davka::Inseminacie ? "davka_ins" : "davka_otl"; }
+    // Checks the batch and answers the check's last reply (no culled cow asks).
+    OdpovedPostupu skontroluj(PostupDavky &postup, Davka d)
+    {
+        OdpovedPostupu o = postup.kontrola(d);
+        while (o.caka())
+            o = postup.odpovedz(false);
+        return o;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        common::datum::nastavDnes(Dnes);
+        test::openFreshDatabase(dm, DbName);
+        prepojenie.AktKrok = [] { return QStringLiteral("101"); };
+        prepojenie.AktPodn = [] { return QStringLiteral("001"); };
+        prepojenie.nastavStatus = [this](int panel, const QString &text) { status[panel] = text; };
+        prepojenie.NaplnStromZvierat = [this] { ++stromy; };
+        prepojenie.ObnovPrehladInseminacii = [this](const QStringList &kravy) {
+            obnovene << kravy;
+            if (prehladZlyha)
+                throw db::DbError(QStringLiteral("prehľad nedostupný"));
+            common::PrehladInseminacii::obnovPreKravy(dm, kravy);
+        };
+    }
+    void cleanupTestCase()
+    {
+        test::dropDatabase(dm, DbName);
+        common::datum::nastavDnes({});
+    }
+
+    void init()
+    {
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS tst_porucha"));
+        for (const char *t :
+             {"davka_ins", "davka_otl", "davka_tel", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tplem_et"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (const QString &krava : {Dobra, Druha, Zla}) {
+            test::addCow(dm, krava, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
+                         QStringLiteral("3"));
+            test::addInsemination(dm, krava, Otelenie.addDays(-280));
+        }
+        exec(QStringLiteral("UPDATE tplem_in SET znak_TEL = '09'"));
+        test::addInsemination(dm, Zla, Nahlasena, 2);
+        common::PrehladInseminacii::obnov(dm);
+        vlozDavky();
+        status.clear();
+        obnovene.clear();
+        prehladZlyha = false;
+        stromy = 0;
+        dialogs.clear();
+        dialogs.answers.clear();
+    }
+
+    // -----------------------------------------------------------------------
+    // The check
+
+    void checkRefusesRecords_data()
+    {
+        QTest::addColumn<Davka>("davka");
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("tlac");
+        QTest::addColumn<QString>("neskontrolovana");
+        QTest::newRow("inseminations") << Davka::Inseminacie << "* Uvedená inseminácia je už nahlásená !"
+                                       << "ReportChDIn" << K::chybnaInseminacie;
+        QTest::newRow("calvings") << Davka::Otelenia << "* Otelenie k vyradenej plemennici ! "
+                                  << "ReportChDOt" << K::chybnaOtelenia;
+    }
+    void checkRefusesRecords()
+    {
+        QFETCH(Davka, davka);
+        QFETCH(QString, sprava);
+        QFETCH(QString, tlac);
+        QFETCH(QString, neskontrolovana);
+        if (davka == Davka::Otelenia)
+            exec(QStringLiteral("UPDATE tplem_zu SET dat_vyr = '2025-03-01', dovod_vyr = '60' WHERE cis_plem = ") +
+                 sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        const OdpovedPostupu o = skontroluj(postup, davka);
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Kontrola dávky :Dávka obsahuje chybné záznamy !")});
+        QCOMPARE(o.suhrn.chybne, 1);
+        QCOMPARE(o.prihratie, std::optional<bool>(false));
+        QVERIFY(postup.stav().skontrolovana(davka));
+        QCOMPARE(status.value(1), K::pocetKs(davka == Davka::Inseminacie ? 4 : 3));
+        // Only Zla's record is refused, with its message.
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem,ERR_oznam FROM ") + tabulka(davka) +
+                      QStringLiteral(" WHERE Status_zaznamu = 0")),
+                 Zla + QLatin1Char('|') + sprava);
+
+        // The refused records are printed on their statement.
+        const OdpovedPostupu chybne = postup.chybneZaznamy(davka);
+        QCOMPARE(tlace(chybne), QStringList{tlac});
+        QVERIFY(chybne.spravy().isEmpty());
+
+        // Posting is refused, nothing written, nothing refreshed.
+        const QString pred = rows(QStringLiteral("SELECT * FROM ") + tabulka(davka));
+        const OdpovedPostupu p = postup.prihraj(davka);
+        QCOMPARE(p.vysledok, Vysledok::Odmietnute);
+        QCOMPARE(popisy(p.spravy()), QStringList{QStringLiteral("e:Aktualizácia databázy:") + neskontrolovana});
+        QCOMPARE(p.prihratie, std::optional<bool>(false));
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM ") + tabulka(davka)), pred);
+        QVERIFY(obnovene.isEmpty());
+        QVERIFY(!postup.stav().prihrata(davka));
+        QVERIFY(dialogs.entries.isEmpty());
+    }
+
+    // An empty batch and one the server breaks: the check's own messages, the
+    // batch not counted as checked.
+    void checkThatCannotRun()
+    {
+        PostupDavky postup(dm, prepojenie);
+        exec(QStringLiteral("DELETE FROM davka_otl"));
+        OdpovedPostupu o = postup.kontrola(Davka::Otelenia);
+        QCOMPARE(o.vysledok, Vysledok::Odmietnute);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Kontrola dávky:Nie je vytvorená dávka otelení !")});
+
+        postup.stav().nastavSkontrolovanu(Davka::Inseminacie, true);
+        exec(QStringLiteral("CREATE TRIGGER tst_porucha BEFORE UPDATE ON davka_ins FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha kontroly'"));
+        o = skontroluj(postup, Davka::Inseminacie);
+        QCOMPARE(o.vysledok, Vysledok::Chyba);
+        QCOMPARE(popisy(o.spravy()),
+                 QStringList{QStringLiteral("e:Kontrola dávky:Nesprávne ukončenie kontroly dávky: porucha kontroly")});
+        QCOMPARE(o.prihratie, std::optional<bool>(false));
+        QVERIFY(!postup.stav().skontrolovana(Davka::Inseminacie));
+        QCOMPARE(popisy(postup.chybneZaznamy(Davka::Inseminacie).spravy()),
+                 QStringList{QStringLiteral("e:Chybné záznamy dávky:Dávka inseminácií nie je skontrolovaná !")});
+    }
+
+    // A culled cow named by the insemination batch is asked about once: "Yes"
+    // undoes her culling and redraws the tree, "No" refuses her record.
+    void culledCowIsAsked_data()
+    {
+        QTest::addColumn<bool>("ano");
+        QTest::addColumn<QString>("vyradenie");
+        QTest::addColumn<int>("chybne");
+        QTest::addColumn<int>("stromov");
+        QTest::newRow("yes") << true << "00|NULL" << 0 << 1;
+        QTest::newRow("no") << false << "60|2025-05-25" << 1 << 0;
+    }
+    void culledCowIsAsked()
+    {
+        QFETCH(bool, ano);
+        QFETCH(QString, vyradenie);
+        QFETCH(int, chybne);
+        QFETCH(int, stromov);
+        zmazZlu();
+        exec(QStringLiteral("UPDATE tplem_zu SET dovod_vyr = '60', dat_vyr = '2025-05-25' WHERE cis_plem = ") +
+             sql::text(Druha));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.kontrola(Davka::Inseminacie);
+        QVERIFY(o.caka());
+        QVERIFY(o.kroky.isEmpty());
+        QCOMPARE(
+            popis(*o.otazka),
+            QStringLiteral("w:Kontrola dávky:Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? "));
+        o = postup.odpovedz(ano);
+        QVERIFY(!o.caka());
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(o.suhrn.chybne, chybne);
+        QCOMPARE(o.prihratie, std::optional<bool>(chybne == 0));
+        QCOMPARE(rows(QStringLiteral("SELECT dovod_vyr, IFNULL(dat_vyr, 'NULL') FROM tplem_zu WHERE cis_plem = ") +
+                      sql::text(Druha)),
+                 vyradenie);
+        QCOMPARE(stromy, stromov);
+        QVERIFY(obnovene.isEmpty());
+    }
+
+    // -----------------------------------------------------------------------
+    // Posting
+
+    void postingCommitsAndRefreshesThePostedCows_data()
+    {
+        QTest::addColumn<Davka>("davka");
+        QTest::addColumn<QString>("zapisane");
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QStringList>("tlac");
+        QTest::addColumn<int>("zostatok");
+        QTest::addColumn<bool>("pokracuje");
+        QTest::newRow("inseminations")
+            << Davka::Inseminacie
+            << "SELECT cis_plem,dat_insem FROM tplem_in WHERE dat_insem > '2025-05-15' ORDER BY cis_plem,dat_insem"
+            << P::inseminaciePrihrate() << QStringList{"ReportDIn:3"} << 0 << true;
+        QTest::newRow("calvings") << Davka::Otelenia
+                                  << "SELECT cis_plem,dat_otel FROM tplem_ot ORDER BY cis_plem,dat_otel"
+                                  << P::oteleniaPrihrate() << QStringList{} << 2 << false;
+    }
+    void postingCommitsAndRefreshesThePostedCows()
+    {
+        QFETCH(Davka, davka);
+        QFETCH(QString, zapisane);
+        QFETCH(QString, sprava);
+        QFETCH(QStringList, tlac);
+        QFETCH(int, zostatok);
+        QFETCH(bool, pokracuje);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(skontroluj(postup, davka).suhrn.chybne, 0);
+        status[1] = K::pocetKs(3);
+
+        const OdpovedPostupu o = postup.prihraj(davka);
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + sprava});
+        QCOMPARE(tlace(o), tlac);
+        QCOMPARE(o.pokracuje, pokracuje);
+        // The posted cows, each once, refreshed once right after the commit; the tree redrawn.
+        QCOMPARE(o.prihrateKravy, (QStringList{Dobra, Druha}));
+        QCOMPARE(obnovene, QList<QStringList>{(QStringList{Dobra, Druha})});
+        QCOMPARE(stromy, 1);
+        QVERIFY(dialogs.entries.isEmpty());
+        QVERIFY(postup.stav().prihrata(davka));
+        if (davka == Davka::Inseminacie)
+            QCOMPARE(rows(zapisane), Dobra + QStringLiteral("|2025-05-20;") + Dobra + QStringLiteral("|2025-05-22;") +
+                                         Druha + QStringLiteral("|2025-05-21"));
+        else
+            QCOMPARE(rows(zapisane), Dobra + QStringLiteral("|2025-05-20;") + Druha + QStringLiteral("|2025-05-20"));
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + tabulka(davka)).toInt(), zostatok);
+
+        // Going on after the print: the "Prihratie:" group hidden, the status
+        // panel emptied; no second refresh.
+        const OdpovedPostupu koniec = pokracuje ? postup.odpovedz(true) : o;
+        QVERIFY(!koniec.caka());
+        QCOMPARE(koniec.prihratie, davka == Davka::Inseminacie ? std::optional<bool>(false) : std::optional<bool>());
+        QCOMPARE(status.value(1), QString());
+        QCOMPARE(obnovene.size(), 1);
+    }
+
+    // The overview refresh fails after a good posting: the tree is redrawn all
+    // the same, one message tells it, the records stay posted.
+    void failingRefreshStillRedrawsTheTree_data()
+    {
+        QTest::addColumn<Davka>("davka");
+        QTest::addColumn<QString>("herd");
+        QTest::addColumn<int>("riadkov");
+        QTest::newRow("inseminations") << Davka::Inseminacie << "tplem_in" << 4 + 3;
+        QTest::newRow("calvings") << Davka::Otelenia << "tplem_ot" << 2;
+    }
+    void failingRefreshStillRedrawsTheTree()
+    {
+        QFETCH(Davka, davka);
+        QFETCH(QString, herd);
+        QFETCH(int, riadkov);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(skontroluj(postup, davka).suhrn.chybne, 0);
+        prehladZlyha = true;
+
+        const OdpovedPostupu o = postup.prihraj(davka);
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(obnovene, QList<QStringList>{(QStringList{Dobra, Druha})});
+        QCOMPARE(stromy, 1);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().text, QStringLiteral("Nesprávne ukončenie aktualizácie: prehľad nedostupný"));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Aktualizácia databázy"));
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+        // Committed: the posting's own message follows, the herd records hold the batch.
+        QCOMPARE(popisy(o.spravy()).value(0).left(2), QStringLiteral("i:"));
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + herd).toInt(), riadkov);
+        QVERIFY(postup.stav().prihrata(davka));
+    }
+
+    // A posting the server breaks: its message, nothing written, nothing refreshed.
+    void brokenPosting()
+    {
+        zmazZlu();
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(skontroluj(postup, Davka::Inseminacie).suhrn.chybne, 0);
+        exec(QStringLiteral("CREATE TRIGGER tst_porucha BEFORE INSERT ON tplem_in FOR EACH ROW "
+                            "IF NEW.cis_plem = 'SK000000000002' THEN "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 2'; END IF"));
+        const QString pred = rows(QStringLiteral("SELECT * FROM davka_ins ORDER BY Davka_ins_ID"));
+        const OdpovedPostupu o = postup.prihraj(Davka::Inseminacie);
+        QCOMPARE(o.vysledok, Vysledok::Chyba);
+        QCOMPARE(popisy(o.spravy()),
+                 QStringList{QStringLiteral("e:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: porucha 2")});
+        QVERIFY(tlace(o).isEmpty());
+        QVERIFY(!o.prihratie);
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM davka_ins ORDER BY Davka_ins_ID")), pred);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM tplem_in")).toInt(), 4);
+        QVERIFY(obnovene.isEmpty());
+        QCOMPARE(stromy, 0);
+        QVERIFY(!postup.stav().prihrata(Davka::Inseminacie));
+    }
+
+    // The pregnancy results: the 999-day warning first, then the after-write
+    // call (once), the message and the print of the posted results.
+    void pregnancyPosting()
+    {
+        exec(QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                            "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                            "VALUES(%1,'101','001','001',%2,'000001','1','krava',2,' HF','101','00','',"
+                            "'09',1)")
+                 .arg(sql::text(Zla), sql::date(Nahlasena)));
+        // Her last calving over 999 days before the insemination.
+        test::addCalving(dm, Zla, Nahlasena.addDays(-1200));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.prihrajTelnost(QStringLiteral("01.05.2025 - 31.05.2025"));
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(popisy(o.spravy()),
+                 QStringList{QStringLiteral("e:Aktualizácia telnosti:") + P::servisperiodaNad999(Zla)});
+        QVERIFY(o.pokracuje);
+        QVERIFY(obnovene.isEmpty()); // the warning is seen first
+
+        o = postup.odpovedz(true);
+        QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
+        QCOMPARE(stromy, 1);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + P::telnostZaznamenana()});
+        QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportVTel:1")});
+        QCOMPARE(status.value(1), P::pocetVysetrenych() + QStringLiteral("1"));
+        QCOMPARE(rows(QStringLiteral("SELECT znak_TEL FROM tplem_in WHERE cis_plem = ") + sql::text(Zla) +
+                      QStringLiteral(" AND dat_insem = ") + sql::date(Nahlasena)),
+                 QStringLiteral("09"));
+
+        o = postup.odpovedz(true);
+        QVERIFY(!o.caka());
+        QCOMPARE(status.value(1), P::pocetNaVysetrenie() + QStringLiteral("0"));
+        QCOMPARE(obnovene.size(), 1);
+    }
+
+    // A posting whose follow-up is left unseen still gets its after-write call, once.
+    void refreshIsNotLostWhenTheFollowUpIsLeft()
+    {
+        exec(QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                            "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                            "VALUES(%1,'101','001','001',%2,'000001','1','krava',2,' HF','101','00','',"
+                            "'09',1)")
+                 .arg(sql::text(Zla), sql::date(Nahlasena)));
+        test::addCalving(dm, Zla, Nahlasena.addDays(-1200));
+        {
+            PostupDavky postup(dm, prepojenie);
+            QVERIFY(postup.prihrajTelnost(QString()).pokracuje);
+            QVERIFY(obnovene.isEmpty());
+        }
+        QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
+        QCOMPARE(stromy, 1);
+    }
+
+    // "opis záznamov dávky": refused before a posting; after it the print, then
+    // the question: "Yes" empties the batch, "No" keeps it.
+    void calvingDescription_data()
+    {
+        QTest::addColumn<bool>("ano");
+        QTest::addColumn<int>("zostatok");
+        QTest::newRow("yes") << true << 0;
+        QTest::newRow("no") << false << 2;
+    }
+    void calvingDescription()
+    {
+        QFETCH(bool, ano);
+        QFETCH(int, zostatok);
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.opisOteleni();
+        QCOMPARE(o.vysledok, Vysledok::Odmietnute);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Aktualizácia databázy:") + P::nebolaPrihrata()});
+        QCOMPARE(o.prihratie, std::optional<bool>(false));
+
+        QCOMPARE(skontroluj(postup, Davka::Otelenia).suhrn.chybne, 0);
+        QCOMPARE(postup.prihraj(Davka::Otelenia).vysledok, Vysledok::Hotovo);
+        o = postup.opisOteleni();
+        QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportDOt:2")});
+        QVERIFY(o.otazka);
+        QCOMPARE(popis(*o.otazka), QStringLiteral("i:Opis záznamov dávky:") + P::vymazatOtelenia());
+        o = postup.odpovedz(ano);
+        QVERIFY(!o.caka());
+        QCOMPARE(o.vyprazdnena, ano);
+        QCOMPARE(o.prihratie, ano ? std::optional<bool>(false) : std::optional<bool>());
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM davka_otl")).toInt(), zostatok);
+        // Emptied, the batch counts as neither checked nor posted.
+        QCOMPARE(postup.stav().prihrata(Davka::Otelenia), !ano);
+        QCOMPARE(postup.stav().skontrolovana(Davka::Otelenia), !ano);
+    }
+};
+
+QTEST_MAIN(TestPostupDavky)
+#include "tst_postupdavky.moc"
