@@ -2,6 +2,7 @@
 #include "db/managedserver.h"
 #include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
+#include "support/testdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +23,7 @@ namespace {
 // Server processes, of any parent, that run on the data directory.
 QList<qint64> serversOn(const QString &dataDir)
 {
-    QList<qint64> pids;
-    const QByteArray wanted = "--datadir=" + QFile::encodeName(dataDir);
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().split('\0').contains(wanted))
-            pids << entry.toLongLong();
-    }
-    return pids;
+    return test::serversOnDataDir(dataDir);
 }
 
 bool waitFor(const std::function<bool()> &condition, int ms = 30000)
