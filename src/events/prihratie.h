@@ -79,6 +79,11 @@ inline QString oteleniaPrihrate()
 {
     return QStringLiteral("Dávka otelení je prihratá do databázy !");
 }
+// A second "aktualizácia databázy" of a posted calving batch.
+inline QString oteleniaUzPrihrate()
+{
+    return QStringLiteral("Dávka otelení je už prihratá do databázy !");
+}
 inline QString telnostNeaktualizovana()
 {
     return QStringLiteral("Databáza nebola aktualizovaná plemennicami vyšetrenými na teľnosť !");

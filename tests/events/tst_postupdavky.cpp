@@ -444,6 +444,54 @@ private slots:
         QCOMPARE(stromy, 1);
     }
 
+    // A posted calving batch stays until its description empties it: a second
+    // "aktualizácia databázy" is refused with its own message and writes
+    // nothing (no duplicate key from the server), while the description is
+    // still there. Asked once and twice more.
+    void calvingBatchIsPostedOnce_data()
+    {
+        QTest::addColumn<int>("opakovania");
+        QTest::newRow("once more") << 1;
+        QTest::newRow("twice more") << 2;
+    }
+    void calvingBatchIsPostedOnce()
+    {
+        QFETCH(int, opakovania);
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(skontroluj(postup, Davka::Otelenia).suhrn.chybne, 0);
+        QCOMPARE(postup.prihraj(Davka::Otelenia).vysledok, Vysledok::Hotovo);
+        const QString zapisane = QStringLiteral("SELECT cis_plem,dat_otel FROM tplem_ot ORDER BY cis_plem,dat_otel");
+        const QString poPrvom = rows(zapisane);
+        QCOMPARE(poPrvom, Dobra + QStringLiteral("|2025-05-20;") + Druha + QStringLiteral("|2025-05-20"));
+        status[1] = QStringLiteral("nezmenený");
+
+        for (int i = 0; i < opakovania; ++i) {
+            const OdpovedPostupu o = postup.prihraj(Davka::Otelenia);
+            QCOMPARE(o.vysledok, Vysledok::Odmietnute);
+            QCOMPARE(popisy(o.spravy()),
+                     QStringList{QStringLiteral("e:Aktualizácia databázy:Dávka otelení je už prihratá do databázy !")});
+            QVERIFY(tlace(o).isEmpty());
+            QVERIFY(!o.caka());
+            // The "Prihratie:" group is left as it is: the description stays offered.
+            QCOMPARE(o.prihratie, std::optional<bool>());
+            QVERIFY(o.prihrateKravy.isEmpty());
+        }
+        // Nothing written, no second refresh, the batch and its posted state kept.
+        QCOMPARE(rows(zapisane), poPrvom);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM davka_otl")).toInt(), 2);
+        QCOMPARE(obnovene.size(), 1);
+        QCOMPARE(stromy, 1);
+        QCOMPARE(status.value(1), QStringLiteral("nezmenený"));
+        QVERIFY(postup.stav().prihrata(Davka::Otelenia));
+        QVERIFY(dialogs.entries.isEmpty());
+
+        const OdpovedPostupu opis = postup.opisOteleni();
+        QCOMPARE(opis.vysledok, Vysledok::Hotovo);
+        QCOMPARE(tlace(opis), QStringList{QStringLiteral("ReportDOt:2")});
+        QVERIFY(opis.otazka);
+    }
+
     // "opis záznamov dávky": refused before a posting; after it the print, then
     // the question: "Yes" empties the batch, "No" keeps it.
     void calvingDescription_data()
