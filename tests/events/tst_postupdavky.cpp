@@ -426,6 +426,34 @@ private slots:
         QCOMPARE(obnovene.size(), 1);
     }
 
+    // Several cows over 999 days: one box names them all, then the posting goes on.
+    void pregnancyPostingWarnsOnce()
+    {
+        for (const QString &krava : {Zla, Dobra, Druha}) {
+            exec(QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                                "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                                "VALUES(%1,'101','001','001',%2,'000001','1','krava',1,' HF','101','00','',"
+                                "'09',1)")
+                     .arg(sql::text(krava), sql::date(Otelenie.addDays(-280))));
+        }
+        // Zla and Druha calved over 999 days before, Dobra 300 days.
+        test::addCalving(dm, Zla, Otelenie.addDays(-1400));
+        test::addCalving(dm, Dobra, Otelenie.addDays(-580));
+        test::addCalving(dm, Druha, Otelenie.addDays(-1300));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.prihrajTelnost(QString());
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Aktualizácia telnosti:Upozornenie: plemennice ") +
+                                                 Zla + QStringLiteral(", ") + Druha +
+                                                 QStringLiteral(" majú servisperiódu vačšiu ako 999 dní !")});
+        QVERIFY(tlace(o).isEmpty());
+        QVERIFY(o.pokracuje);
+        o = postup.odpovedz(true);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + P::telnostZaznamenana()});
+        QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportVTel:3")});
+        QCOMPARE(obnovene.size(), 1);
+    }
+
     // A posting whose follow-up is left unseen still gets its after-write call, once.
     void refreshIsNotLostWhenTheFollowUpIsLeft()
     {
