@@ -146,8 +146,11 @@ QString DavkaInseminacii::skontrolujCisloChovu(const QString &text)
 
 QString DavkaInseminacii::skontrolujZnakStatu(const QString &text)
 {
+    // Exactly two letters A-Z once upper-cased: neither a digit, a mark nor a
+    // letter outside A-Z ("Ä") passes.
     const QString znak = text.trimmed().toUpper();
-    if (znak.isEmpty() || znak.size() > 2)
+    const auto pismenoAZ = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (znak.size() != 2 || !pismenoAZ(znak[0]) || !pismenoAZ(znak[1]))
         throw Odmietnutie(T::NieJeZnakStatu);
     return znak;
 }

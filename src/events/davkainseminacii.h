@@ -195,7 +195,7 @@ public:
     // --- Pure checks of the boxes -------------------------------------------------
     // A district, company or herd code: a whole number other than 0, three digits.
     static QString skontrolujCisloChovu(const QString &text);
-    // Country code of the cow number: not empty, upper case.
+    // Country code of the cow number: two letters A-Z, upper case.
     static QString skontrolujZnakStatu(const QString &text);
     // Number part of the cow number: a whole number other than 0, twelve digits.
     static QString skontrolujCisloPlemennice(const QString &text);

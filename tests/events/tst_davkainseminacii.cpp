@@ -4,6 +4,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "events/davkainseminacii.h"
+#include "events/davkaoteleni.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -376,6 +377,65 @@ private slots:
         QCOMPARE(answer.hodnotaPo.value_or(Nezmenene), valueAfter);
         QCOMPARE(answer.vynulujPoradie, box == Policko::DatumInseminacie);
         QVERIFY(!answer.fokusNaLiniu);
+    }
+
+    // The country code of the cow number, in both batches: exactly two letters
+    // A-Z once upper-cased; anything else is refused with the box's message.
+    void countryCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        QTest::newRow("SK") << "SK"
+                            << "SK";
+        QTest::newRow("sk") << " sk"
+                            << "SK";
+        QTest::newRow("cZ") << "cZ"
+                            << "CZ";
+        QTest::newRow("AZ") << "AZ"
+                            << "AZ";
+        QTest::newRow("O'") << "O'"
+                            << "";
+        QTest::newRow("1A") << "1A"
+                            << "";
+        QTest::newRow("A1") << "A1"
+                            << "";
+        QTest::newRow("12") << "12"
+                            << "";
+        QTest::newRow("Ä") << "Ä"
+                           << "";
+        QTest::newRow("äb") << "äb"
+                            << "";
+        QTest::newRow("ŠK") << "ŠK"
+                            << "";
+        QTest::newRow("one letter") << "S"
+                                    << "";
+        QTest::newRow("three letters") << "SKA"
+                                       << "";
+        QTest::newRow("letter and blank") << "S K"
+                                          << "";
+        QTest::newRow("dash") << "S-"
+                              << "";
+        QTest::newRow("empty") << "  "
+                               << "";
+    }
+    void countryCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        for (int batch = 0; batch < 2; ++batch) {
+            try {
+                const QString result =
+                    batch == 0 ? D::skontrolujZnakStatu(typed) : DavkaOteleni::skontrolujZnakStatu(typed);
+                QVERIFY2(!kept.isEmpty(), qPrintable(QStringLiteral("accepted as ") + result));
+                QCOMPARE(result, kept);
+            } catch (const common::Odmietnutie &e) {
+                QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("refused: ") + e.sprava()));
+                QCOMPARE(e.sprava(), T::NieJeZnakStatu);
+            }
+        }
+        const OdpovedOdmietnutia &answer = odpoved(Policko::ZnakStatu);
+        QCOMPARE(answer.titulok, T::TitulokA);
+        QCOMPARE(answer.hodnotaPo.value_or(Nezmenene), QStringLiteral("  "));
     }
 
     void sameDayOtherBull_data()
