@@ -126,7 +126,7 @@ class TestDavkaInseminacii : public QObject {
         case Policko::Donor:
             return D::skontrolujDonora(typed, context);
         case Policko::TechnologiaPrenosu:
-            return D::skontrolujTechnologiuPrenosu(typed, context);
+            return davka.skontrolujTechnologiuPrenosu(typed, context);
         case Policko::CenaUkonu:
             return QString::number(D::skontrolujCenuUkonu(typed, context));
         case Policko::CenaDavky:
@@ -322,6 +322,21 @@ private slots:
                                                     << "99"
                                                     << ""
                                                     << "2" << B << "";
+        // Only a technology of the code list ctprenet ('0'..'4').
+        QTest::newRow("transfer technology X") << P::TechnologiaPrenosu << "X"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology x") << P::TechnologiaPrenosu << "x"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology 5") << P::TechnologiaPrenosu << "5"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology 0") << P::TechnologiaPrenosu << " 0"
+                                               << "99"
+                                               << ""
+                                               << "0" << B << "";
+        QTest::newRow("transfer technology 4") << P::TechnologiaPrenosu << "4"
+                                               << "99"
+                                               << ""
+                                               << "4" << B << "";
         QTest::newRow("service price 12,5") << P::CenaUkonu << "12,5"
                                             << "1"
                                             << ""
