@@ -32,7 +32,7 @@ class SilentDialogs : public ui::Dialogs {
 public:
     int messages = 0;
     void message(const QString &, const QString &, Icon) override { ++messages; }
-    bool ask(const QString &, const QString &, Icon) override { return false; }
+    bool ask(const QString &, const QString &, Icon, Default) override { return false; }
     QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     QString password(const QString &, const QString &, bool *ok) override

@@ -146,8 +146,11 @@ QString DavkaInseminacii::skontrolujCisloChovu(const QString &text)
 
 QString DavkaInseminacii::skontrolujZnakStatu(const QString &text)
 {
+    // Exactly two letters A-Z once upper-cased: neither a digit, a mark nor a
+    // letter outside A-Z ("Ä") passes.
     const QString znak = text.trimmed().toUpper();
-    if (znak.isEmpty() || znak.size() > 2)
+    const auto pismenoAZ = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (znak.size() != 2 || !pismenoAZ(znak[0]) || !pismenoAZ(znak[1]))
         throw Odmietnutie(T::NieJeZnakStatu);
     return znak;
 }
@@ -252,9 +255,19 @@ QString DavkaInseminacii::skontrolujDonora(const QString &text, const QString &t
     return udajPrenosu(text, technologia, 14, T::NespravnaDonorMatka);
 }
 
-QString DavkaInseminacii::skontrolujTechnologiuPrenosu(const QString &text, const QString &technologia)
+QString DavkaInseminacii::skontrolujTechnologiuPrenosu(const QString &text, const QString &technologia) const
 {
-    return udajPrenosu(text, technologia, 1, T::NespravnaTechnologiaPrenosu);
+    const QString znak = udajPrenosu(text, technologia, 1, T::NespravnaTechnologiaPrenosu);
+    if (znak.isEmpty())
+        return znak;
+    // Only a technology of the code list ctprenet.
+    auto &q = m_dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT znak_PRET FROM ctprenet WHERE znak_PRET = ") + sql::text(znak));
+    q.open();
+    if (q.eof())
+        throw Odmietnutie(T::NespravnaTechnologiaPrenosu);
+    return znak;
 }
 
 double DavkaInseminacii::skontrolujCenuUkonu(const QString &text, const QString &fakturacia)

@@ -195,7 +195,7 @@ public:
     // --- Pure checks of the boxes -------------------------------------------------
     // A district, company or herd code: a whole number other than 0, three digits.
     static QString skontrolujCisloChovu(const QString &text);
-    // Country code of the cow number: not empty, upper case.
+    // Country code of the cow number: two letters A-Z, upper case.
     static QString skontrolujZnakStatu(const QString &text);
     // Number part of the cow number: a whole number other than 0, twelve digits.
     static QString skontrolujCisloPlemennice(const QString &text);
@@ -227,7 +227,8 @@ public:
     static double skontrolujPoradieRE(const QString &text);
     // Only for technology "99", and then required (upper case).
     static QString skontrolujDonora(const QString &text, const QString &technologia);
-    static QString skontrolujTechnologiuPrenosu(const QString &text, const QString &technologia);
+    // Only for technology "99", and then required and in ctprenet (upper case).
+    QString skontrolujTechnologiuPrenosu(const QString &text, const QString &technologia) const;
     // A price is typed only when the invoicing parameter is "1", and then not
     // negative; otherwise only 0 (or nothing) is taken.
     static double skontrolujCenuUkonu(const QString &text, const QString &fakturacia);

@@ -199,6 +199,11 @@ OdpovedPostupu PostupDavky::prihraj(Davka davka)
 {
     poZapise();
     m_dalej = nullptr;
+    // The calving batch stays after its posting until "opis záznamov dávky"
+    // empties it: posting it again is refused, nothing written, and the
+    // "Prihratie:" group is left as it is for the description.
+    if (davka == Davka::Otelenia && m_stav->prihrata(davka))
+        return odpoved(Vysledok::Odmietnute, {chyba(P::oteleniaUzPrihrate(), P::titulok())});
     Prihratie prihratie(m_dm);
     VysledokPrihratia v;
     try {
@@ -223,7 +228,7 @@ OdpovedPostupu PostupDavky::prihraj(Davka davka)
 
     if (davka == Davka::Otelenia) {
         // The batch stays until "opis záznamov dávky" prints it; a second
-        // posting of it fails on the calvings' key and changes nothing.
+        // posting of it is refused above.
         m_prepojenie.status(1, QString());
         OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::oteleniaPrihrate(), P::titulok())});
         o.prihrateKravy = v.kravy;

@@ -273,11 +273,12 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
     v.pocet = v.tlac.riadky.rowCount();
     v.kravy = kravy(QStringLiteral("SELECT DISTINCT d.cis_plem FROM davka_tel AS d WHERE ") + posielane +
                     QStringLiteral(" ORDER BY d.cis_plem"));
-    const QStringList dlhe =
-        kravy(QStringLiteral("SELECT d.cis_plem ") + zdroj + QStringLiteral(" WHERE ") + posielane +
-              QStringLiteral(" AND ") + servis + QStringLiteral(" > 999 ORDER BY d.Davka_tel_ID"));
-    for (const QString &krava : dlhe)
-        v.upozornenia << textyPrihratia::servisperiodaNad999(krava);
+    QStringList dlhe = kravy(QStringLiteral("SELECT d.cis_plem ") + zdroj + QStringLiteral(" WHERE ") + posielane +
+                             QStringLiteral(" AND ") + servis + QStringLiteral(" > 999 ORDER BY d.Davka_tel_ID"));
+    // One box for all of them, each cow once, in the batch's order.
+    dlhe.removeDuplicates();
+    if (!dlhe.isEmpty())
+        v.upozornenia << textyPrihratia::servisperiodaNad999(dlhe);
 
     spusti(QStringLiteral("UPDATE tplem_in AS i JOIN %1 AS r ON (i.cis_plem = r.cis_plem AND i.dat_insem = r.Dat_insem "
                           "AND i.por_REinsem = 0) SET i.znak_TEL = r.znak_vTEL,i.dat_vstupu = %2")

@@ -79,6 +79,11 @@ inline QString oteleniaPrihrate()
 {
     return QStringLiteral("Dávka otelení je prihratá do databázy !");
 }
+// A second "aktualizácia databázy" of a posted calving batch.
+inline QString oteleniaUzPrihrate()
+{
+    return QStringLiteral("Dávka otelení je už prihratá do databázy !");
+}
 inline QString telnostNeaktualizovana()
 {
     return QStringLiteral("Databáza nebola aktualizovaná plemennicami vyšetrenými na teľnosť !");
@@ -97,6 +102,15 @@ inline QString servisperiodaNad999(const QString &krava)
 {
     return QStringLiteral("Upozornenie: plemennica ") + krava +
            QStringLiteral(" má servisperiódu vačšiu ako 999 dní !");
+}
+// Every cow of a posting over 999 days in one box: one cow as above, several
+// named in one sentence.
+inline QString servisperiodaNad999(const QStringList &kravy)
+{
+    if (kravy.size() == 1)
+        return servisperiodaNad999(kravy.constFirst());
+    return QStringLiteral("Upozornenie: plemennice ") + kravy.join(QStringLiteral(", ")) +
+           QStringLiteral(" majú servisperiódu vačšiu ako 999 dní !");
 }
 // A pregnancy result whose insemination is no longer recorded (changed by a
 // correction since the batch was made) stays in the batch; the cows are named.
@@ -126,7 +140,7 @@ struct TlacovaZostava {
 struct VysledokPrihratia {
     int pocet = 0;           // batch records written into the herd records
     QStringList kravy;       // their cows, each once: the overview refresh and the tree
-    QStringList upozornenia; // whole texts of the 999-day warnings (caption titulokTelnosti())
+    QStringList upozornenia; // the 999-day warning: at most one text, naming every such cow (titulokTelnosti())
     QStringList neprihrate;  // cows whose pregnancy result stayed in the batch (insemination gone)
     int zostatok = 0;        // pregnancy batch: rows without a result left in it
     TlacovaZostava tlac;     // the posted records to print (empty for calvings: see opisOteleni)

@@ -483,7 +483,7 @@ void ZalozkaInseminacie::nastavKontroly()
                               if (!DBEditETznak->isEnabled())
                                   return;
                               DBEditETznak->setText(
-                                  D::skontrolujTechnologiuPrenosu(DBEditETznak->text(), DBEditTCHL->text()));
+                                  m_logika.skontrolujTechnologiuPrenosu(DBEditETznak->text(), DBEditTCHL->text()));
                           }));
     davka->nastavKontrolu(DBEditFaktU, kontrola(Policko::CenaUkonu, [this] {
                               if (!DBEditFaktU->isEnabled())

@@ -239,7 +239,7 @@ void ZalozkaOtelenia::vytvorenieDavky()
     davka->zatvor();
     try {
         if (!m_logika.jeDavkaPrazdna() &&
-            ui::dialogs().ask(T::OtazkaVymazania, T::TitulokB, ui::Dialogs::Icon::Information))
+            ui::dialogs().askDefaultNo(T::OtazkaVymazania, T::TitulokB, ui::Dialogs::Icon::Information))
             m_logika.vyprazdniDavku();
         davka->otvorDavku(false);
     } catch (const db::DbError &e) {

@@ -644,7 +644,7 @@ void ZalozkaTelnost::zmaz()
     const int riadok = ui::currentRow(DBGridTel);
     if (riadok < 0)
         return;
-    if (ui::dialogs().ask(t::OtazkaVymazania, t::TitulokVymazania)) {
+    if (ui::dialogs().askDefaultNo(t::OtazkaVymazania, t::TitulokVymazania)) {
         try {
             m_logika.zmazZaznam(davka->hodnota(QStringLiteral("Davka_tel_ID")).toLongLong());
             davka->obnov();

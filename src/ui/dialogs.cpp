@@ -55,12 +55,12 @@ void WidgetDialogs::message(const QString &text, const QString &caption, Icon ic
     box.exec();
 }
 
-bool WidgetDialogs::ask(const QString &text, const QString &caption, Icon icon)
+bool WidgetDialogs::ask(const QString &text, const QString &caption, Icon icon, Default preset)
 {
     QMessageBox box(toBoxIcon(icon), caption, text, QMessageBox::NoButton, parentWindow());
     QPushButton *yes = box.addButton(QStringLiteral("&Áno"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(preset == Default::No ? no : yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -11,13 +11,23 @@ namespace bovitrak::ui {
 class Dialogs {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
+    // The button a question's box has as default (Enter answers it).
+    enum class Default { Yes, No };
 
     virtual ~Dialogs() = default;
 
     // A message with an OK button.
     virtual void message(const QString &text, const QString &caption, Icon icon) = 0;
     // A question with the buttons "&Áno" and "&Nie"; answers true for "&Áno".
-    virtual bool ask(const QString &text, const QString &caption, Icon icon = Icon::Question) = 0;
+    // "&Áno" is the default unless `preset` says "&Nie" (see askDefaultNo).
+    virtual bool ask(const QString &text, const QString &caption, Icon icon = Icon::Question,
+                     Default preset = Default::Yes) = 0;
+    // A question whose default button is "&Nie", so Enter does not say yes:
+    // every question that deletes.
+    bool askDefaultNo(const QString &text, const QString &caption, Icon icon = Icon::Question)
+    {
+        return ask(text, caption, icon, Default::No);
+    }
     // File dialogs; an empty answer means the user cancelled.
     virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
@@ -43,7 +53,7 @@ inline Dialogs &dialogs()
 class WidgetDialogs : public Dialogs {
 public:
     void message(const QString &text, const QString &caption, Icon icon) override;
-    bool ask(const QString &text, const QString &caption, Icon icon) override;
+    bool ask(const QString &text, const QString &caption, Icon icon, Default preset) override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString password(const QString &text, const QString &caption, bool *ok) override;

@@ -349,7 +349,7 @@ bool EditovatelnyZoznam::zmaz()
     const QModelIndex aktualna = m_model->mapToSource(m_grid->currentIndex());
     if (!aktualna.isValid())
         return false;
-    if (!dialogs().ask(OtazkaVymazania, QStringLiteral("Potvrdenie")))
+    if (!dialogs().askDefaultNo(OtazkaVymazania, QStringLiteral("Potvrdenie")))
         return false;
     const int riadok = m_grid->currentIndex().row();
     m_vracia = true;

@@ -594,7 +594,7 @@ bool UpravaZoznamu::zmaz()
 {
     if (m_stav.akcia() != Akcia::Vymaz || ui::currentRow(m_grid) < 0)
         return false;
-    if (!dialogs().ask(OtazkaVymazania, QStringLiteral("Potvrdenie")))
+    if (!dialogs().askDefaultNo(OtazkaVymazania, QStringLiteral("Potvrdenie")))
         return false;
     const int riadok = ui::currentRow(m_grid);
     try {

@@ -4,6 +4,7 @@
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "events/davkainseminacii.h"
+#include "events/davkaoteleni.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -125,7 +126,7 @@ class TestDavkaInseminacii : public QObject {
         case Policko::Donor:
             return D::skontrolujDonora(typed, context);
         case Policko::TechnologiaPrenosu:
-            return D::skontrolujTechnologiuPrenosu(typed, context);
+            return davka.skontrolujTechnologiuPrenosu(typed, context);
         case Policko::CenaUkonu:
             return QString::number(D::skontrolujCenuUkonu(typed, context));
         case Policko::CenaDavky:
@@ -321,6 +322,21 @@ private slots:
                                                     << "99"
                                                     << ""
                                                     << "2" << B << "";
+        // Only a technology of the code list ctprenet ('0'..'4').
+        QTest::newRow("transfer technology X") << P::TechnologiaPrenosu << "X"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology x") << P::TechnologiaPrenosu << "x"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology 5") << P::TechnologiaPrenosu << "5"
+                                               << "99" << T::NespravnaTechnologiaPrenosu << "" << B << "";
+        QTest::newRow("transfer technology 0") << P::TechnologiaPrenosu << " 0"
+                                               << "99"
+                                               << ""
+                                               << "0" << B << "";
+        QTest::newRow("transfer technology 4") << P::TechnologiaPrenosu << "4"
+                                               << "99"
+                                               << ""
+                                               << "4" << B << "";
         QTest::newRow("service price 12,5") << P::CenaUkonu << "12,5"
                                             << "1"
                                             << ""
@@ -376,6 +392,65 @@ private slots:
         QCOMPARE(answer.hodnotaPo.value_or(Nezmenene), valueAfter);
         QCOMPARE(answer.vynulujPoradie, box == Policko::DatumInseminacie);
         QVERIFY(!answer.fokusNaLiniu);
+    }
+
+    // The country code of the cow number, in both batches: exactly two letters
+    // A-Z once upper-cased; anything else is refused with the box's message.
+    void countryCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        QTest::newRow("SK") << "SK"
+                            << "SK";
+        QTest::newRow("sk") << " sk"
+                            << "SK";
+        QTest::newRow("cZ") << "cZ"
+                            << "CZ";
+        QTest::newRow("AZ") << "AZ"
+                            << "AZ";
+        QTest::newRow("O'") << "O'"
+                            << "";
+        QTest::newRow("1A") << "1A"
+                            << "";
+        QTest::newRow("A1") << "A1"
+                            << "";
+        QTest::newRow("12") << "12"
+                            << "";
+        QTest::newRow("Ä") << "Ä"
+                           << "";
+        QTest::newRow("äb") << "äb"
+                            << "";
+        QTest::newRow("ŠK") << "ŠK"
+                            << "";
+        QTest::newRow("one letter") << "S"
+                                    << "";
+        QTest::newRow("three letters") << "SKA"
+                                       << "";
+        QTest::newRow("letter and blank") << "S K"
+                                          << "";
+        QTest::newRow("dash") << "S-"
+                              << "";
+        QTest::newRow("empty") << "  "
+                               << "";
+    }
+    void countryCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        for (int batch = 0; batch < 2; ++batch) {
+            try {
+                const QString result =
+                    batch == 0 ? D::skontrolujZnakStatu(typed) : DavkaOteleni::skontrolujZnakStatu(typed);
+                QVERIFY2(!kept.isEmpty(), qPrintable(QStringLiteral("accepted as ") + result));
+                QCOMPARE(result, kept);
+            } catch (const common::Odmietnutie &e) {
+                QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("refused: ") + e.sprava()));
+                QCOMPARE(e.sprava(), T::NieJeZnakStatu);
+            }
+        }
+        const OdpovedOdmietnutia &answer = odpoved(Policko::ZnakStatu);
+        QCOMPARE(answer.titulok, T::TitulokA);
+        QCOMPARE(answer.hodnotaPo.value_or(Nezmenene), QStringLiteral("  "));
     }
 
     void sameDayOtherBull_data()

@@ -426,6 +426,34 @@ private slots:
         QCOMPARE(obnovene.size(), 1);
     }
 
+    // Several cows over 999 days: one box names them all, then the posting goes on.
+    void pregnancyPostingWarnsOnce()
+    {
+        for (const QString &krava : {Zla, Dobra, Druha}) {
+            exec(QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                                "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                                "VALUES(%1,'101','001','001',%2,'000001','1','krava',1,' HF','101','00','',"
+                                "'09',1)")
+                     .arg(sql::text(krava), sql::date(Otelenie.addDays(-280))));
+        }
+        // Zla and Druha calved over 999 days before, Dobra 300 days.
+        test::addCalving(dm, Zla, Otelenie.addDays(-1400));
+        test::addCalving(dm, Dobra, Otelenie.addDays(-580));
+        test::addCalving(dm, Druha, Otelenie.addDays(-1300));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.prihrajTelnost(QString());
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Aktualizácia telnosti:Upozornenie: plemennice ") +
+                                                 Zla + QStringLiteral(", ") + Druha +
+                                                 QStringLiteral(" majú servisperiódu vačšiu ako 999 dní !")});
+        QVERIFY(tlace(o).isEmpty());
+        QVERIFY(o.pokracuje);
+        o = postup.odpovedz(true);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + P::telnostZaznamenana()});
+        QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportVTel:3")});
+        QCOMPARE(obnovene.size(), 1);
+    }
+
     // A posting whose follow-up is left unseen still gets its after-write call, once.
     void refreshIsNotLostWhenTheFollowUpIsLeft()
     {
@@ -442,6 +470,54 @@ private slots:
         }
         QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
         QCOMPARE(stromy, 1);
+    }
+
+    // A posted calving batch stays until its description empties it: a second
+    // "aktualizácia databázy" is refused with its own message and writes
+    // nothing (no duplicate key from the server), while the description is
+    // still there. Asked once and twice more.
+    void calvingBatchIsPostedOnce_data()
+    {
+        QTest::addColumn<int>("opakovania");
+        QTest::newRow("once more") << 1;
+        QTest::newRow("twice more") << 2;
+    }
+    void calvingBatchIsPostedOnce()
+    {
+        QFETCH(int, opakovania);
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(skontroluj(postup, Davka::Otelenia).suhrn.chybne, 0);
+        QCOMPARE(postup.prihraj(Davka::Otelenia).vysledok, Vysledok::Hotovo);
+        const QString zapisane = QStringLiteral("SELECT cis_plem,dat_otel FROM tplem_ot ORDER BY cis_plem,dat_otel");
+        const QString poPrvom = rows(zapisane);
+        QCOMPARE(poPrvom, Dobra + QStringLiteral("|2025-05-20;") + Druha + QStringLiteral("|2025-05-20"));
+        status[1] = QStringLiteral("nezmenený");
+
+        for (int i = 0; i < opakovania; ++i) {
+            const OdpovedPostupu o = postup.prihraj(Davka::Otelenia);
+            QCOMPARE(o.vysledok, Vysledok::Odmietnute);
+            QCOMPARE(popisy(o.spravy()),
+                     QStringList{QStringLiteral("e:Aktualizácia databázy:Dávka otelení je už prihratá do databázy !")});
+            QVERIFY(tlace(o).isEmpty());
+            QVERIFY(!o.caka());
+            // The "Prihratie:" group is left as it is: the description stays offered.
+            QCOMPARE(o.prihratie, std::optional<bool>());
+            QVERIFY(o.prihrateKravy.isEmpty());
+        }
+        // Nothing written, no second refresh, the batch and its posted state kept.
+        QCOMPARE(rows(zapisane), poPrvom);
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM davka_otl")).toInt(), 2);
+        QCOMPARE(obnovene.size(), 1);
+        QCOMPARE(stromy, 1);
+        QCOMPARE(status.value(1), QStringLiteral("nezmenený"));
+        QVERIFY(postup.stav().prihrata(Davka::Otelenia));
+        QVERIFY(dialogs.entries.isEmpty());
+
+        const OdpovedPostupu opis = postup.opisOteleni();
+        QCOMPARE(opis.vysledok, Vysledok::Hotovo);
+        QCOMPARE(tlace(opis), QStringList{QStringLiteral("ReportDOt:2")});
+        QVERIFY(opis.otazka);
     }
 
     // "opis záznamov dávky": refused before a posting; after it the print, then

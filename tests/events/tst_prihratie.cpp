@@ -380,6 +380,42 @@ private slots:
         QVERIFY(v.neprihrate.isEmpty());
     }
 
+    // The 999-day warning names every such cow of the posting in one text,
+    // each once, in the batch's order; the others are not named.
+    void serviceWarningsInOneText_data()
+    {
+        QTest::addColumn<QList<int>>("dni"); // days from each cow's last calving to her insemination
+        QTest::addColumn<QString>("upozornenie");
+        QTest::newRow("none") << QList<int>{110, 999} << QString();
+        QTest::newRow("one") << QList<int>{110, 1000, 300}
+                             << "Upozornenie: plemennica SK000000000071 má servisperiódu vačšiu ako 999 dní !";
+        QTest::newRow("two") << QList<int>{1000, 110, 1200}
+                             << "Upozornenie: plemennice SK000000000070, SK000000000072 majú servisperiódu vačšiu "
+                                "ako 999 dní !";
+        QTest::newRow("three") << QList<int>{1500, 1000, 1001, 5}
+                               << "Upozornenie: plemennice SK000000000070, SK000000000071, SK000000000072 majú "
+                                  "servisperiódu vačšiu ako 999 dní !";
+    }
+    void serviceWarningsInOneText()
+    {
+        QFETCH(QList<int>, dni);
+        QFETCH(QString, upozornenie);
+        const QDate ins(2024, 5, 10);
+        for (int i = 0; i < dni.size(); ++i) {
+            const QString cow = QStringLiteral("SK0000000000") + QString::number(70 + i);
+            test::addCow(dm, cow);
+            test::addInsemination(dm, cow, ins);
+            test::addCalving(dm, cow, ins.addDays(-dni[i]));
+            vlozTel({cow, ins, QStringLiteral("09"), 1});
+        }
+        const VysledokPrihratia v = Prihratie(dm).prihrajTelnost(QString());
+        QCOMPARE(v.upozornenia, upozornenie.isEmpty() ? QStringList{} : QStringList{upozornenie});
+        QCOMPARE(v.pocet, dni.size());
+        for (int i = 0; i < dni.size(); ++i)
+            QCOMPARE(zu(QStringLiteral("SK0000000000") + QString::number(70 + i), QStringLiteral("pSer")).toInt(),
+                     dni[i]);
+    }
+
     void pregnancyResultWithoutItsInsemination()
     {
         // The insemination was corrected since the batch was made: the result

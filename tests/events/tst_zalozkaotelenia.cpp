@@ -278,6 +278,8 @@ private slots:
         choose(s->RadioGroupOtlD, 0);
         QCOMPARE(dialogs.texts(), QStringList{OtazkaVymazania});
         QCOMPARE(dialogs.last().caption, TitulokB);
+        // A question that deletes: "&Nie" is its default button.
+        QCOMPARE(dialogs.last().preset, ui::Dialogs::Default::No);
         QCOMPARE(batch().isEmpty(), answer);
         QCOMPARE(s->DBGridOtlD->isVisible(), !answer);
         QVERIFY(s->PanelOtlDV->isVisible());

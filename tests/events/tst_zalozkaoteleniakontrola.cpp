@@ -208,13 +208,14 @@ private slots:
                  QStringLiteral("1"));
         QVERIFY(stav.prihrata(events::Davka::Otelenia));
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem FROM davka_otl")), Dobra); // kept until "opis"
-        // Posting the kept batch again: refused by the server, nothing written,
-        // "opis" still offered.
+        // Posting the kept batch again: refused as posted already (not by the
+        // server's duplicate key), nothing written, "opis" still offered.
         dialogs.clear();
         choose(s->RadioGroupOtlA, 0);
         QCOMPARE(dialogs.entries.size(), 1);
-        QVERIFY2(dialogs.last().text.startsWith(QStringLiteral("Nesprávne ukončenie aktualizácie: ")),
-                 qPrintable(dialogs.last().text));
+        QCOMPARE(dialogs.last().text, QStringLiteral("Dávka otelení je už prihratá do databázy !"));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Aktualizácia databázy"));
+        QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tplem_ot")), QStringLiteral("1"));
         QVERIFY(stav.prihrata(events::Davka::Otelenia));
         QVERIFY(s->RadioGroupOtlA->isVisible());

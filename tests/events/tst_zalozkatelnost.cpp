@@ -194,6 +194,7 @@ private slots:
         dialogs.answers.enqueue(false);
         test::press(s.DBNavigatorTel, ui::DBNavigator::Delete);
         QCOMPARE(dialogs.entries.last().text, QStringLiteral("Vymazať záznam ?"));
+        QCOMPARE(dialogs.entries.last().preset, ui::Dialogs::Default::No);
         QCOMPARE(s.DBGridTel->model()->rowCount(), 3);
         dialogs.answers.enqueue(true);
         test::press(s.DBNavigatorTel, ui::DBNavigator::Delete);

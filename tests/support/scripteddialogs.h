@@ -18,6 +18,8 @@ public:
         QString text;
         QString caption;
         Icon icon = Icon::None;
+        // A question's default button ("&Áno" unless asked with askDefaultNo).
+        Default preset = Default::Yes;
     };
 
     ScriptedDialogs() { ui::Dialogs::setInstance(this); }
@@ -32,9 +34,9 @@ public:
     {
         entries.append({QStringLiteral("message"), text, caption, icon});
     }
-    bool ask(const QString &text, const QString &caption, Icon icon) override
+    bool ask(const QString &text, const QString &caption, Icon icon, Default preset) override
     {
-        entries.append({QStringLiteral("ask"), text, caption, icon});
+        entries.append({QStringLiteral("ask"), text, caption, icon, preset});
         return answers.isEmpty() ? false : answers.dequeue();
     }
     QString openFileName(const QString &caption, const QString &, const QString &) override

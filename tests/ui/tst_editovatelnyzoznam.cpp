@@ -216,6 +216,7 @@ private slots:
         dialogs.answers << false;
         press(Button::Delete);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Vymazať záznam ?")});
+        QCOMPARE(dialogs.last().preset, ui::Dialogs::Default::No);
         QCOMPARE(stored().count(QLatin1Char('|')), 2);
         dialogs.answers << true;
         press(Button::Delete);

@@ -355,6 +355,7 @@ private slots:
         dialogs.answers.enqueue(false);
         press(Button::Delete);
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Vymazať záznam ?")});
+        QCOMPARE(dialogs.last().preset, ui::Dialogs::Default::No);
         QCOMPARE(shownKeys(), (QStringList{"001", "002", "003"}));
         QCOMPARE(z->zoznam->stav().akcia(), ui::Akcia::Vymaz);
         dialogs.answers.enqueue(true);
