@@ -44,6 +44,26 @@ common::Hladanie Respondery::hladaniePlemennice(const QString &krok, const QStri
     return h;
 }
 
+QString Respondery::skontrolujPlemennicu(const QString &cisPlem)
+{
+    return cisPlem.trimmed().isEmpty() ? textyRespondery::NespravnaPlemennica : QString();
+}
+
+QString Respondery::skontrolujRespondera(const QString &cisRespTemp)
+{
+    // Only the blank is a blank here: a tab or a line break is no digit.
+    QString cislo = cisRespTemp;
+    while (cislo.startsWith(QLatin1Char(' ')))
+        cislo.remove(0, 1);
+    while (cislo.endsWith(QLatin1Char(' ')))
+        cislo.chop(1);
+    for (const QChar c : std::as_const(cislo)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return textyRespondery::NespravnyResponder;
+    }
+    return QString();
+}
+
 std::optional<int> Respondery::cisloRespondera(const QString &cisRespTemp)
 {
     bool ok = false;

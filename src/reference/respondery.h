@@ -14,6 +14,8 @@ inline const QString PlemnicaNenajdena = QStringLiteral("Uvedené číslo plemen
 inline const QString ResponderNenajdeny = QStringLiteral("Uvedené číslo respondera nemožno nájsť v zozname !");
 inline const QString ChybaZadavania = QStringLiteral("Chyba pri zadávaní záznamu !");
 inline const QString ChybaEditovania = QStringLiteral("Chyba pri editovaní záznamu !");
+inline const QString NespravnaPlemennica = QStringLiteral("Nesprávne uvedené číslo plemennice !");
+inline const QString NespravnyResponder = QStringLiteral("Nesprávne uvedené číslo respondera !");
 } // namespace textyRespondery
 
 // The ordering of the responder list ("Zotrieď podľa").
@@ -36,6 +38,13 @@ public:
     // number as a number ("0002", " 2 " and "2" alike).
     static common::Hladanie hladaniePlemennice(const QString &krok, const QString &podn, const QString &chom,
                                                const QString &cisResp);
+
+    // The cell "plemennica" of a stored row: a cow number must be given (blanks
+    // alone are none). Answers the message that refuses it, or nothing.
+    static QString skontrolujPlemennicu(const QString &cisPlem);
+    // The cell "responder": empty (blanks alone) or digits, with blanks around
+    // them at most. Answers the message that refuses it, or nothing.
+    static QString skontrolujRespondera(const QString &cisRespTemp);
 
     // The integer responder number kept beside its text: nothing for an empty
     // text (the number is left as it is) or a text that is not a number.

@@ -90,6 +90,19 @@ void ZalozkaResponder::naviazZoznam(db::TDMBovidat &dm)
     zoznam->spravaChyby = t::ChybaZadavania;
     zoznam->titulokChyby = TitulokProgramu;
     zoznam->ikonaChyby = ui::Dialogs::Icon::None;
+    // A cell of a changed row is checked when it is left and again on Post:
+    // the cow number must be given, the responder number is digits or nothing.
+    zoznam->kontrolaBunky = [this](int riadok, const QString &stlpec) {
+        QString sprava;
+        if (stlpec == QLatin1String("cis_plem"))
+            sprava = Respondery::skontrolujPlemennicu(zoznam->hodnota(riadok, stlpec));
+        else if (stlpec == QLatin1String("cis_resp_temp"))
+            sprava = Respondery::skontrolujRespondera(zoznam->hodnota(riadok, stlpec));
+        if (sprava.isEmpty())
+            return true;
+        ui::dialogs().message(sprava, TitulokProgramu, ui::Dialogs::Icon::None);
+        return false;
+    };
     // The integer responder number follows the one typed as text.
     zoznam->predUlozenim = [this](int riadok) {
         const QString text = zoznam->hodnota(riadok, QStringLiteral("cis_resp_temp"));

@@ -165,6 +165,42 @@ private slots:
             QCOMPARE(model.data(model.index(row, 3)).toString(), cow);
     }
 
+    // The cells of a stored row: a cow number must be given; a responder
+    // number is digits (blanks around them at most) or nothing.
+    void cellChecks_data()
+    {
+        QTest::addColumn<bool>("cow"); // true: "plemennica", false: "responder"
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("cow empty") << true << "" << true;
+        QTest::newRow("cow blanks") << true << "   " << true;
+        QTest::newRow("cow tab") << true << "\t" << true;
+        QTest::newRow("cow number") << true << "SK000000000777" << false;
+        QTest::newRow("responder empty") << false << "" << false;
+        QTest::newRow("responder blanks") << false << "  " << false;
+        QTest::newRow("responder digits") << false << "0042" << false;
+        QTest::newRow("responder blanks around") << false << " 7 " << false;
+        QTest::newRow("responder tab") << false << "\t" << true;
+        QTest::newRow("responder tab after digits") << false << "12\t" << true;
+        QTest::newRow("responder exponent") << false << "1e9" << true;
+        QTest::newRow("responder hexadecimal") << false << "0x10" << true;
+        QTest::newRow("responder decimal comma") << false << "12,5" << true;
+        QTest::newRow("responder decimal point") << false << "12.5" << true;
+        QTest::newRow("responder sign") << false << "-5" << true;
+        QTest::newRow("responder blank inside") << false << "1 2" << true;
+    }
+    void cellChecks()
+    {
+        QFETCH(bool, cow);
+        QFETCH(QString, value);
+        QFETCH(bool, refused);
+        const QString message = cow ? Respondery::skontrolujPlemennicu(value) : Respondery::skontrolujRespondera(value);
+        const QString expected = !refused ? QString()
+                                 : cow    ? QStringLiteral("Nesprávne uvedené číslo plemennice !")
+                                          : QStringLiteral("Nesprávne uvedené číslo respondera !");
+        QCOMPARE(message, expected);
+    }
+
     void responderNumber_data()
     {
         QTest::addColumn<QString>("temp");

@@ -1,5 +1,6 @@
 // The responder list: its order, the two searches, the cow number form, the
 // integer responder number kept beside the typed one, and a refused store.
+#include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "reference/zalozkaresponder.h"
 #include "support/formular.h"
@@ -48,6 +49,23 @@ class TestZalozkaResponder : public QObject {
     }
     void typeCell(const QString &text) { test::typeCell(grid(), text); }
     void press(Button b) { test::press(z->DBNavigatorResp, b); }
+    // Post pressed with the mouse.
+    void post()
+    {
+        QTest::mouseClick(z->DBNavigatorResp->button(Button::Post), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void standOn(int row, const char *column)
+    {
+        grid()->setCurrentIndex(grid()->model()->index(row, z->zoznam->stlpec(QString::fromLatin1(column))));
+    }
+    QString stored(const QString &cow)
+    {
+        return test::scalar(dm, QStringLiteral("SELECT CONCAT_WS('/', IFNULL(cis_resp, 'NULL'), "
+                                               "CONCAT('[', cis_resp_temp, ']')) FROM t_resp WHERE cis_plem = ") +
+                                    sql::text(cow))
+            .toString();
+    }
 
 private slots:
     void initTestCase() { test::openFreshDatabase(dm, DbName); }
@@ -183,6 +201,76 @@ private slots:
                                                  "WHERE cis_plem = 'SK000000000777'"))
                      .toString(),
                  QStringLiteral("45/45"));
+    }
+
+    // A cell refused when it is left is refused again by Post, with its own
+    // message: nothing is stored, the row stays changed and the grid stands on
+    // the refused cell.
+    void refusesAnEmptyCowOrAResponderThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString cow = QStringLiteral("Nesprávne uvedené číslo plemennice !");
+        const QString responder = QStringLiteral("Nesprávne uvedené číslo respondera !");
+        QTest::newRow("cow cleared") << "cis_plem"
+                                     << "" << cow;
+        QTest::newRow("cow blanks") << "cis_plem"
+                                    << "   " << cow;
+        QTest::newRow("responder tab") << "cis_resp_temp"
+                                       << "\t" << responder;
+        QTest::newRow("responder exponent") << "cis_resp_temp"
+                                            << "1e9" << responder;
+        QTest::newRow("responder hexadecimal") << "cis_resp_temp"
+                                               << "0x10" << responder;
+        QTest::newRow("responder decimal comma") << "cis_resp_temp"
+                                                 << "12,5" << responder;
+        QTest::newRow("responder letters") << "cis_resp_temp"
+                                           << "ab" << responder;
+    }
+    void refusesAnEmptyCowOrAResponderThatIsNoNumber()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        standOn(1, qPrintable(column));
+        QCOMPARE(current("cis_plem"), QStringLiteral("SK000000000777"));
+        typeCell(typed);
+        // Leaving the cell refuses it already.
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        dialogs.clear();
+        post();
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Bovitrak"));
+        QVERIFY(z->zoznam->jeZmeneny());
+        QCOMPARE(grid()->currentIndex().row(), 1);
+        QCOMPARE(grid()->currentIndex().column(), z->zoznam->stlpec(column));
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_resp")).toInt(), 3);
+        QCOMPARE(stored(QStringLiteral("SK000000000777")), QStringLiteral("3/[3]"));
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_resp WHERE cis_plem = ''")).toInt(), 0);
+    }
+
+    // A responder number of digits, with blanks around them at most, is stored
+    // as typed and as a number.
+    void storesAResponderOfDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("leading zeros") << "0042"
+                                       << "42/[0042]";
+        QTest::newRow("blanks around") << " 7 "
+                                       << "7/[ 7]";
+    }
+    void storesAResponderOfDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        standOn(1, "cis_resp_temp");
+        typeCell(typed);
+        post();
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+        QVERIFY(!z->zoznam->jeZmeneny());
+        QCOMPARE(stored(QStringLiteral("SK000000000777")), kept);
     }
 
     void refusedStoreKeepsTheRow()

@@ -1,11 +1,15 @@
 #include "reports/engine/printsetup.h"
 
+#include "db/paths.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPageRanges>
 #include <QPrintDialog>
@@ -173,10 +177,29 @@ void slovakTexts(QWidget *dialog)
     }
 }
 
+QString defaultPdfFile(const QString &docName)
+{
+    QString name = docName.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QStringLiteral("tlac");
+    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name += QLatin1String(".pdf");
+    return QDir(Paths::output()).filePath(name);
+}
+
 bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent)
 {
     useSlovakQtTexts();
     QPrintDialog dialog(&printer, parent);
+    // Qt's dialog offers a file in the home folder; the program's output goes
+    // to Vystup. A file the printer already names stays.
+    if (printer.outputFileName().isEmpty()) {
+        QDir().mkpath(Paths::output());
+        if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            file->setText(defaultPdfFile(printer.docName()));
+    }
     dialog.setObjectName(QStringLiteral("Nastavenia"));
     dialog.setWindowTitle(QStringLiteral("Nastavenia"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |

@@ -47,9 +47,15 @@ void useSlovakQtTexts();
 // translation leaves in English.
 void slovakTexts(QWidget *dialog);
 
-// The set-up window "Nastavenia" before printing: printer (or a PDF file),
-// copies and collating, the range of pages, and the paper and its orientation
-// under "Vlastnosti". Answers true when the user chose to print.
+// The file the PDF printer writes unless the user names another: the document's
+// name (the report's title) with ".pdf" in the user's output folder Vystup
+// ("tlac.pdf" for a document without a name; a separator in the name becomes "_").
+QString defaultPdfFile(const QString &docName);
+
+// The set-up window "Nastavenia" before printing: printer (or a PDF file, by
+// default defaultPdfFile of the printer's document name, Vystup made when
+// missing), copies and collating, the range of pages, and the paper and its
+// orientation under "Vlastnosti". Answers true when the user chose to print.
 bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent);
 
 // Prints the report on a printer set up with setUpPrinter, the status window

@@ -9,11 +9,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -466,6 +473,105 @@ private slots:
         QCOMPARE(setUpLastPage, 3);
         QVERIFY2(setUpEnglish.isEmpty(), qPrintable(setUpEnglish.join(QLatin1Char('|'))));
         QVERIFY(previewStillOpen);
+    }
+
+    // The PDF printer writes into the user's output folder Vystup, named for
+    // the document, unless the user names another file.
+    void pdfFileDefaultsToTheOutputFolder_data()
+    {
+        QTest::addColumn<QString>("docName");
+        QTest::addColumn<QString>("file"); // in Vystup
+        QTest::newRow("title") << "Zoznam technikov"
+                               << "Zoznam technikov.pdf";
+        QTest::newRow("blanks around") << "  Technici  "
+                                       << "Technici.pdf";
+        QTest::newRow("already pdf") << "Technici.pdf"
+                                     << "Technici.pdf";
+        QTest::newRow("separators") << "Technici 1/2024\\A"
+                                    << "Technici 1_2024_A.pdf";
+        QTest::newRow("no name") << ""
+                                 << "tlac.pdf";
+    }
+    void pdfFileDefaultsToTheOutputFolder()
+    {
+        QFETCH(QString, docName);
+        QFETCH(QString, file);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray homeBefore = qgetenv("BOVITRAK_HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("BOVITRAK_HOME");
+        qputenv("BOVITRAK_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] {
+            if (hadHome)
+                qputenv("BOVITRAK_HOME", homeBefore);
+            else
+                qunsetenv("BOVITRAK_HOME");
+        });
+        const QString expected = QDir(home.path()).filePath(QStringLiteral("Vystup/") + file);
+        QCOMPARE(defaultPdfFile(docName), expected);
+
+        // The set-up window offers it; chosen with the PDF printer and "Tlačiť",
+        // the printer writes it.
+        QPrinter printer;
+        printer.setDocName(docName);
+        QString offered = QStringLiteral("no set-up");
+        bool folderMade = false;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *d : QApplication::topLevelWidgets()) {
+                auto *setUp = qobject_cast<QPrintDialog *>(d);
+                if (!setUp || !setUp->isVisible())
+                    continue;
+                folderMade = QFileInfo(QDir(home.path()).filePath(QStringLiteral("Vystup"))).isDir();
+                auto *fileBox = setUp->findChild<QLineEdit *>(QStringLiteral("filename"));
+                auto *printers = setUp->findChild<QComboBox *>(QStringLiteral("printers"));
+                auto *buttons = setUp->findChild<QDialogButtonBox *>();
+                if (!fileBox || !printers || !buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                    offered = QStringLiteral("no file box, printer list or OK button");
+                    setUp->reject();
+                    return;
+                }
+                offered = fileBox->text();
+                // Any other file (the home folder itself, say) is not printed to.
+                if (offered != expected) {
+                    setUp->reject();
+                    return;
+                }
+                printers->setCurrentIndex(printers->count() - 1);
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                if (setUp->isVisible())
+                    setUp->reject();
+            }
+        });
+        const bool chosen = setUpPrinter(printer, 1, nullptr);
+        QCOMPARE(offered, expected);
+        QVERIFY(folderMade);
+        QVERIFY(chosen);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.outputFileName(), expected);
+    }
+
+    // A file the printer already names is what the set-up window offers.
+    void namedPdfFileStays()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString named = QDir(elsewhere.path()).filePath(QStringLiteral("moj.pdf"));
+        QPrinter printer;
+        printer.setDocName(QStringLiteral("Technici"));
+        printer.setOutputFileName(named);
+        QString offered = QStringLiteral("no set-up");
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *d : QApplication::topLevelWidgets()) {
+                auto *setUp = qobject_cast<QPrintDialog *>(d);
+                if (!setUp || !setUp->isVisible())
+                    continue;
+                if (auto *fileBox = setUp->findChild<QLineEdit *>(QStringLiteral("filename")))
+                    offered = fileBox->text();
+                setUp->reject();
+            }
+        });
+        QVERIFY(!setUpPrinter(printer, 1, nullptr));
+        QCOMPARE(offered, named);
     }
 };
 
