@@ -517,6 +517,13 @@ bool DavkaInseminacii::jeInyBykVTenDen(const KontextKravy &k, const QDate &datum
     return den.isValid() && datum == den && !rovnakyByk(linia, register_, k.linia, k.register_);
 }
 
+bool DavkaInseminacii::jeTaIstaInseminacia(const KontextKravy &k, const QDate &datum, const QString &linia,
+                                           const QString &register_)
+{
+    const QDate den = k.reinseminacia.datum.isValid() ? k.reinseminacia.datum : k.prvaInseminacia.datum;
+    return den.isValid() && datum == den && !k.otelenaPoPrvej && rovnakyByk(linia, register_, k.linia, k.register_);
+}
+
 void DavkaInseminacii::skontrolujDen(const KontextKravy &k, const QDate &datum, const QString &linia,
                                      const QString &register_)
 {

@@ -52,6 +52,9 @@ inline const QString NespravnaCenaDavky = QStringLiteral("Nesprávne uvedená ce
 inline const QString NespravnyDodavatelStredisko = QStringLiteral("Nesprávne uvedený dodávateľ - stredisko !");
 inline const QString InyBykVTenDen = QStringLiteral("v danom dni je už hlásená inseminácia iným býkom !");
 inline const QString NieJeVytvorenaDavka = QStringLiteral("Nie je vytvorená dávka !");
+// Asked before a record that repeats the cow's latest insemination (its day and bull) is stored.
+inline const QString OpakovanaInseminacia =
+    QStringLiteral("Plemennica má v tento deň už hlásenú insemináciu týmto býkom. Uložiť ju ako reinsemináciu ?");
 // Shown plain (no caption), as the responder list has always said it.
 inline const QString ZiadnyResponder = QStringLiteral("Zadanému responderu nezodpovedá žiadne èíslo plemennice !");
 
@@ -263,6 +266,10 @@ public:
     // than that of the latest insemination.
     static bool jeInyBykVTenDen(const KontextKravy &k, const QDate &datum, const QString &linia,
                                 const QString &register_);
+    // A record dated `datum` on the day of the kept insemination with its bull:
+    // the same insemination typed again, unless the user means a re-insemination.
+    static bool jeTaIstaInseminacia(const KontextKravy &k, const QDate &datum, const QString &linia,
+                                    const QString &register_);
     // The same, refused with InyBykVTenDen.
     static void skontrolujDen(const KontextKravy &k, const QDate &datum, const QString &linia,
                               const QString &register_);

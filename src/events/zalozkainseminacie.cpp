@@ -302,6 +302,11 @@ void ZalozkaInseminacie::naviazDavku()
     davka->priVolbe = [this](ui::Akcia) {
         RadioGroupInsD->clear();
         m_pamat = Pamat{};
+        // Nothing of the record typed before follows into the chosen action: a
+        // registration cancelled with its record, another cow's context.
+        m_zaregistrovala = false;
+        m_kontextZnamy = false;
+        m_kontext = KontextKravy{};
         PanelZobrIns->hide();
         LabelHintPodnik->clear();
         LabelHintChov->clear();
@@ -851,6 +856,13 @@ void ZalozkaInseminacie::overByka()
         ui::dialogs().error(T::InyBykVTenDen, o.titulok);
         DBEditBReg->setText(o.hodnotaPo.value_or(QStringLiteral("000")));
         davka->zostanNa(DBEditBLin);
+    } else if (pridava() && m_kontextZnamy &&
+               DavkaInseminacii::jeTaIstaInseminacia(m_kontext, common::datum::zTextu(DBEditDatIns->text()), linia,
+                                                     reg)) {
+        // The cow's latest insemination typed again is stored only as a
+        // re-insemination the user asked for; otherwise the date is typed again.
+        if (!ui::dialogs().askDefaultNo(T::OpakovanaInseminacia, T::TitulokA))
+            davka->zostanNa(DBEditDatIns);
     }
 }
 

@@ -266,6 +266,9 @@ void UpravaZoznamu::pripravNovyZaznam()
     m_napisane.clear();
     for (QLineEdit *box : std::as_const(m_polia))
         box->clear();
+    // A box a record's step enabled (a re-insemination's order) starts the next
+    // record as the action has it.
+    povolPolia();
     if (novyZaznam)
         novyZaznam();
 }
@@ -622,6 +625,14 @@ void UpravaZoznamu::ukonci()
 
 void UpravaZoznamu::zobrazStav()
 {
+    povolPolia();
+    m_navigator->setVisibleButtons(m_stav.tlacidla());
+    // A record being added or corrected stays the current one.
+    m_grid->setEnabled(m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav);
+}
+
+void UpravaZoznamu::povolPolia()
+{
     for (int i = 0; i < m_polia.size(); ++i) {
         const auto [priPridani, priOprave] = m_povolenie.at(i);
         bool povolene = false;
@@ -631,9 +642,6 @@ void UpravaZoznamu::zobrazStav()
             povolene = priOprave;
         m_polia.at(i)->setEnabled(povolene);
     }
-    m_navigator->setVisibleButtons(m_stav.tlacidla());
-    // A record being added or corrected stays the current one.
-    m_grid->setEnabled(m_stav.akcia() != Akcia::Pridaj && m_stav.akcia() != Akcia::Oprav);
 }
 
 } // namespace bovitrak::ui

@@ -213,6 +213,8 @@ protected:
 
 private:
     void ukonci();
+    // Enables the boxes as the action says.
+    void povolPolia();
     void dalsiePole(QLineEdit *box);
     void nastavDlzky();
     bool kontrolaPlati(int pole) const;

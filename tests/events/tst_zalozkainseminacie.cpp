@@ -102,6 +102,34 @@ class TestZalozkaInseminacie : public QObject {
         ENTER(z->DBEditBReg, register_);
     }
 
+    // Types a record of a registered cow with no question on the way, from
+    // "krok" to the register of the bull " HF".
+    void typeCowUpToRegister(const QString &cow, const QString &date, const QString &register_)
+    {
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        ENTER(z->DBEditPlemC, cow.mid(2));
+        ENTER(z->DBEditKTG);
+        ENTER(z->DBEditDatIns, date);
+        ENTER(z->DBEditBLin, QStringLiteral("hf"));
+        ENTER(z->DBEditBReg, register_);
+    }
+    // From the technology to the store, every default kept.
+    void storeFromTechnology()
+    {
+        for (QLineEdit *box : {z->DBEditTCHL, z->DBEditSEXS, z->DBEditTEL, z->DBEditDatOtl, z->DBEditPohOtl})
+            ENTER(box);
+        ENTER(z->DBEditPIns);
+        if (z->DBEditPRE->isEnabled())
+            ENTER(z->DBEditPRE);
+        ENTER(z->DBEditFaktU);
+        ENTER(z->DBEditFaktD);
+        ENTER(z->DBEditDodSt);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -297,6 +325,88 @@ private slots:
                                      "ORDER BY Davka_ins_ID")),
                  QStringLiteral("SK000000001234|1|0|055|0;SK000000000077|2|1|101|30"));
         QCOMPARE(topCow(), Registrovana);
+    }
+
+    // What one record set up does not follow into the next: "RE" offered to a
+    // re-insemination is closed again for a first insemination of another cow,
+    // and a cow registered for a cancelled record gives no category to the cow
+    // of a later correction.
+    void perRecordStateReset()
+    {
+        const QString ina = QStringLiteral("SK000000000088");
+        test::addCow(dm, ina, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("3"));
+        action(0);
+        typeCowUpToRegister(Registrovana, QStringLiteral("20.05.2025"), QStringLiteral("101"));
+        storeFromTechnology();
+        if (QTest::currentTestFailed())
+            return;
+        typeCowUpToRegister(ina, QStringLiteral("21.05.2025"), QStringLiteral("101"));
+        QVERIFY(!z->DBEditPRE->isEnabled());
+        storeFromTechnology();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, por_insem, por_REinsem FROM davka_ins ORDER BY Davka_ins_ID")),
+                 QStringLiteral("SK000000000077|2|1;SK000000000088|1|0"));
+
+        // A new cow registered, then the record cancelled.
+        ENTER(z->DBEditKrOkIns);
+        ENTER(z->DBEditPodnikIns);
+        ENTER(z->DBEditChov, QStringLiteral("1"));
+        ENTER(z->DBEditTechnik, QStringLiteral("7"));
+        ENTER(z->DBEditPlemZ);
+        dialogs.answers.enqueue(true);
+        ENTER(z->DBEditPlemC, QStringLiteral("1234"));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tanimal WHERE cis_plem = 'SK000000001234'")),
+                 QStringLiteral("1"));
+        test::press(z->DBNavigatorInsDV, Button::Cancel);
+
+        // The correction of another cow's category stays in the batch.
+        QVERIFY(z->davka->najdiPlemennicu(ina));
+        QAbstractButton *oprav = z->RadioGroupInsDV->button(1);
+        QTest::mouseClick(oprav, Qt::LeftButton, {}, QPoint(6, oprav->height() / 2));
+        QVERIFY(z->DBEditKTG->isEnabled());
+        QTest::mouseClick(z->DBEditKTG, Qt::LeftButton);
+        ENTER(z->DBEditKTG, QStringLiteral("1"));
+        test::press(z->DBNavigatorInsDV, Button::Post);
+        QVERIFY2(dialogs.entries.size() == 2, qPrintable(messages().join(QLatin1Char('\n'))));
+        QCOMPARE(rows(QStringLiteral("SELECT znak_KTG FROM davka_ins WHERE cis_plem = 'SK000000000088'")),
+                 QStringLiteral("1"));
+        QCOMPARE(rows(QStringLiteral("SELECT znak_KTG FROM tanimal WHERE cis_plem = 'SK000000000088'")),
+                 QStringLiteral("3"));
+    }
+
+    // The cow's latest insemination typed again (her day, her bull) is asked
+    // about, "&Nie" being the default: "&Nie" sends the user back to the date
+    // with nothing stored, "&Áno" stores a re-insemination.
+    void retypedInsemination_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no") << false << QString();
+        QTest::newRow("yes") << true << QStringLiteral("SK000000000077|2025-05-10|2|1");
+    }
+    void retypedInsemination()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, stored);
+        action(0);
+        dialogs.answers.enqueue(answer);
+        typeCowUpToRegister(Registrovana, QStringLiteral("10.05.2025"), QStringLiteral("101"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("ask:Vytvorenie/ oprava dávky:Plemennica má v tento deň už hlásenú "
+                                            "insemináciu týmto býkom. Uložiť ju ako reinsemináciu ?")});
+        QCOMPARE(dialogs.last().preset, ui::Dialogs::Default::No);
+        if (!answer) {
+            QCOMPARE(focus(), z->DBEditDatIns);
+        } else {
+            storeFromTechnology();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(rows(QStringLiteral("SELECT cis_plem, Dat_insem, por_insem, por_REinsem FROM davka_ins")), stored);
     }
 
     // The same day with another bull is refused: the register emptied, the
