@@ -26,6 +26,8 @@ inline const QString RozpracovanaDavka =
 // The question has a trailing blank in its caption, the error boxes none.
 inline const QString TitulokOtazky = QStringLiteral("Výber plemenníc ");
 inline const QString TitulokVyberu = QStringLiteral("Výber plemenníc");
+// A period picker's date outside the cows' span, or "Od:" after "Do:".
+inline const QString ChybneObdobie = QStringLiteral("Chybne vybrané obdobie !");
 inline const QString ZiadnePlemennice =
     QStringLiteral("Nie sú žiadne plemennice pre danú org. jednotku na vyšetrenie teľnosti !");
 inline const QString ZiadneKravyZaObdobie =

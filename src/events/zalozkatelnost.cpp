@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/editevents.h"
 #include "ui/grid.h"
+#include "ui/poledatumu.h"
 #include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 #include "ui/usporiadanie.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -184,10 +184,9 @@ void ZalozkaTelnost::postavRozlozenie()
         g->addWidget(new QLabel(QStringLiteral("max."), PanelT), 1, 2);
         g->addWidget(LabelTMax, 1, 3);
         auto datum = [this](const QString &meno) {
-            auto *d = new QDateEdit(PanelT);
+            auto *d = new ui::PoleDatumu(PanelT);
             d->setObjectName(meno);
-            d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-            d->setCalendarPopup(true);
+            d->nastavOdmietnutie(t::ChybneObdobie, t::TitulokVyberu);
             return d;
         };
         DateTimePickerTOd = datum(QStringLiteral("DateTimePickerTOd"));
@@ -338,11 +337,9 @@ void ZalozkaTelnost::nastavUdalosti()
         PanelT->hide();
         zrusSkupinu();
     });
-    // "Od:" never after "Do:".
-    connect(DateTimePickerTOd, &QDateEdit::dateChanged, this,
-            [this](const QDate &od) { DateTimePickerTDo->setMinimumDate(od); });
-    connect(DateTimePickerTDo, &QDateEdit::dateChanged, this,
-            [this](const QDate &po) { DateTimePickerTOd->setMaximumDate(po); });
+    // "Od:" never after "Do:": a date that would make it so is refused, never moved.
+    DateTimePickerTOd->podmienka = [this](const QDate &od) { return od <= DateTimePickerTDo->date(); };
+    DateTimePickerTDo->podmienka = [this](const QDate &po) { return po >= DateTimePickerTOd->date(); };
 
     ui::onEnter(EditZTel, [this] { rychlyZapis(); });
     ui::onEnter(DBEditZTEL, [this] { ulozZBoxu(); });
@@ -459,8 +456,9 @@ void ZalozkaTelnost::potvrdRozsah()
         LabelTMax->setText(common::datum::naText(r.max));
         DateTimePickerTOd->setDateRange(r.min, r.max);
         DateTimePickerTDo->setDateRange(r.min, r.max);
-        DateTimePickerTOd->setDate(r.min);
+        // "Do:" first: "Od:" is never after it.
         DateTimePickerTDo->setDate(r.max);
+        DateTimePickerTOd->setDate(r.min);
         PanelT->show();
         break;
     }
@@ -469,6 +467,9 @@ void ZalozkaTelnost::potvrdRozsah()
 
 void ZalozkaTelnost::potvrdObdobie()
 {
+    // What the pickers show is taken or refused before the period is.
+    if (!DateTimePickerTOd->potvrd() || !DateTimePickerTDo->potvrd())
+        return;
     const QDate od = DateTimePickerTOd->date();
     const QDate po = DateTimePickerTDo->date();
     qint64 riadky = 0;

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,6 +19,7 @@ class TDMBovidat;
 namespace bovitrak::ui {
 class DavkaZaznamov;
 class DBNavigator;
+class PoleDatumu;
 class RadioGroup;
 struct Prepojenie;
 } // namespace bovitrak::ui
@@ -56,8 +56,8 @@ public:
     QFrame *PanelT = nullptr;
     QLabel *LabelTMin = nullptr;
     QLabel *LabelTMax = nullptr;
-    QDateEdit *DateTimePickerTOd = nullptr;
-    QDateEdit *DateTimePickerTDo = nullptr;
+    ui::PoleDatumu *DateTimePickerTOd = nullptr;
+    ui::PoleDatumu *DateTimePickerTDo = nullptr;
     QPushButton *ButtonTPotvrd = nullptr;
     QPushButton *ButtonTZrus = nullptr;
 

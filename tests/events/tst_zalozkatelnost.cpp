@@ -1,3 +1,4 @@
+#include "common/datumy.h"
 #include "db/splice.h"
 #include "events/zalozkatelnost.h"
 #include "support/formular.h"
@@ -6,11 +7,11 @@
 #include "ui/davkazaznamov.h"
 #include "ui/dbnavigator.h"
 #include "ui/grid.h"
+#include "ui/poledatumu.h"
 #include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,83 @@ private slots:
                               QStringLiteral("005"));
     }
     void cleanupTestCase() { test::dropDatabase(dm, DbName); }
+
+    // A period typed by hand is kept as typed, or refused with the picker's
+    // message, its text and the focus kept: never replaced by another date.
+    void typedPeriod_data()
+    {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("po");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("inside") << "02.02.2024"
+                                << "03.02.2024" << QString() << "02.02.2024 - 03.02.2024";
+        QTest::newRow("one digit day") << "2.2.2024"
+                                       << "2.2.2024" << QString() << "02.02.2024 - 02.02.2024";
+        QTest::newRow("before the span") << "01.12.2023" << QString() << "01.12.2023" << QString();
+        QTest::newRow("after the span") << QString() << "13.12.2026"
+                                        << "13.12.2026" << QString();
+        QTest::newRow("no such day") << "30.02.2024" << QString() << "30.02.2024" << QString();
+        QTest::newRow("from after to") << QString() << "01.02.2024" << QString() << QString();
+    }
+    void typedPeriod()
+    {
+        QFETCH(QString, od);
+        QFETCH(QString, po);
+        QFETCH(QString, refused);
+        QFETCH(QString, period);
+        test::exec(dm, QStringLiteral("DELETE FROM davka_tel"));
+        test::ScriptedDialogs dialogs;
+        events::ZalozkaTelnost s(dm, prepojenie);
+        QVERIFY(test::showActive(s));
+        choose(s, 0);
+        s.ComboBoxHlasTelOdOkr->setCurrentIndex(0);
+        s.ComboBoxHlasTelDoOkr->setCurrentIndex(0);
+        QTest::mouseClick(s.ButtonHlasTelOkrPotvrd, Qt::LeftButton);
+        QVERIFY(s.PanelT->isVisible());
+        if (QTest::currentDataTag() == QByteArrayLiteral("from after to"))
+            od = QStringLiteral("03.02.2024");
+
+        // "Do:" first, so that a typed "Od:" meets the "Do:" typed.
+        const auto type = [](ui::PoleDatumu *picker, const QString &text) {
+            QTest::mouseClick(picker->box(), Qt::LeftButton);
+            QTest::keyClick(picker->box(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(picker->box(), text);
+            QTest::keyClick(picker->box(), Qt::Key_Tab);
+        };
+        if (!po.isEmpty())
+            type(s.DateTimePickerTDo, po);
+        if (!od.isEmpty() && dialogs.entries.isEmpty())
+            type(s.DateTimePickerTOd, od);
+        if (period.isEmpty()) {
+            QCOMPARE(dialogs.entries.size(), 1);
+            QCOMPARE(dialogs.last().text, QStringLiteral("Chybne vybrané obdobie !"));
+            QCOMPARE(dialogs.last().caption, QStringLiteral("Výber plemenníc"));
+            ui::PoleDatumu *refusedPicker = po.isEmpty() || !od.isEmpty() ? s.DateTimePickerTOd : s.DateTimePickerTDo;
+            if (!refused.isEmpty())
+                QCOMPARE(refusedPicker->box()->text(), refused);
+            QCOMPARE(QApplication::focusWidget(), refusedPicker->box());
+            // The picker still holds its last date. "Potvrď" clicked: leaving the box
+            // refuses the text again, and the period is not taken.
+            QCOMPARE(s.DateTimePickerTOd->date(), QDate(2024, 2, 1));
+            QCOMPARE(s.DateTimePickerTDo->date(), refusedPicker == s.DateTimePickerTOd && !po.isEmpty()
+                                                      ? common::datum::zTextu(po)
+                                                      : QDate(2024, 2, 3));
+            QTest::mouseClick(s.ButtonTPotvrd, Qt::LeftButton);
+            QCOMPARE(dialogs.entries.size(), 2);
+            QCOMPARE(dialogs.last().text, QStringLiteral("Chybne vybrané obdobie !"));
+            QVERIFY(s.PanelT->isVisible());
+            QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_tel")), QStringLiteral("0"));
+            return;
+        }
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.entries.value(0).text));
+        QTest::mouseClick(s.ButtonTPotvrd, Qt::LeftButton);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.entries.value(0).text));
+        QCOMPARE(s.LabelTObd->text(), QStringLiteral("obdobie:  ") + period);
+        const QDate from = common::datum::zTextu(period.left(10));
+        const QDate to = common::datum::zTextu(period.right(10));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_tel")), QString::number(from.daysTo(to) + 1));
+    }
 
     // A batch chosen by range and period, then 9, 0 and 2 typed for its cows.
     void selectAndType()

@@ -14,10 +14,10 @@
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/davkazaznamov.h"
+#include "ui/poledatumu.h"
 #include "ui/prepojenie.h"
 #include "ui/radiogroup.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
