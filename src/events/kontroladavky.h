@@ -170,6 +170,11 @@ inline const QString bezChyb = QStringLiteral("Dávka je bez chybných záznamov
 inline const QString nespravneUkoncenie = QStringLiteral("Nesprávne ukončenie kontroly dávky: ");
 inline const QString otazkaVyradenej =
     QStringLiteral("Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? ");
+// The question about one culled cow of the batch, named.
+inline QString otazkaVyradenejKravy(const QString &krava)
+{
+    return QStringLiteral("Plemennica ") + krava + QStringLiteral(" je vyradená.\n") + otazkaVyradenej;
+}
 // The second panel of the status bar while a batch is checked.
 inline QString pocetKs(int pocet)
 {

@@ -130,7 +130,8 @@ OdpovedPostupu PostupDavky::dalsiaVyradena()
     // A culled cow is asked about once; "Yes" undoes her culling.
     if (m_vyradena < m_vyradene.size()) {
         OdpovedPostupu o;
-        o.otazka = varovanie(K::otazkaVyradenej, K::titulok);
+        o.otazka = varovanie(K::otazkaVyradenejKravy(m_vyradene.at(m_vyradena).cisPlem), K::titulok);
+        o.zaznamOtazky = m_vyradene.at(m_vyradena).id;
         return cakaj(o, [this](bool ano) {
             try {
                 if (ano) {

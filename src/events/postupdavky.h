@@ -59,6 +59,8 @@ struct OdpovedPostupu {
     std::optional<Sprava> otazka;
     // The workflow goes on once the steps were seen (odpovedz(true)).
     bool pokracuje = false;
+    // The batch record the question is about (its ID; 0: none): the grid stands on it.
+    int zaznamOtazky = 0;
 
     Vysledok vysledok = Vysledok::Hotovo;
     // The "Prihratie:" group: shown and cleared (true), hidden and cleared

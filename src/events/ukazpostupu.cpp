@@ -37,11 +37,14 @@ void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky)
     }
 }
 
-void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void(const OdpovedPostupu &)> &naviaz)
+void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void(const OdpovedPostupu &)> &naviaz,
+           const std::function<void(const OdpovedPostupu &)> &priOtazke)
 {
     while (odpoved.caka()) {
         ukazKroky(postup.dm(), odpoved.kroky);
         bool ano = true;
+        if (odpoved.otazka && priOtazke)
+            priOtazke(odpoved);
         if (odpoved.otazka)
             ano = ui::dialogs().ask(odpoved.otazka->text, odpoved.otazka->titulok, ikona(odpoved.otazka->ikona));
         odpoved = postup.odpovedz(ano);

@@ -22,7 +22,11 @@ namespace bovitrak::events {
 //   events::vybav(m_postup, m_postup.prihraj(Davka::Otelenia), [this](const OdpovedPostupu &o) {
 //       events::ukazPrihratie(RadioGroupOtlA, o);
 //   });
-void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void(const OdpovedPostupu &)> &naviaz = {});
+//
+// `priOtazke` runs before each question, for the sheet to show what it is
+// about (the grid on the record of `zaznamOtazky`).
+void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void(const OdpovedPostupu &)> &naviaz = {},
+           const std::function<void(const OdpovedPostupu &)> &priOtazke = {});
 
 // The steps in order: each message in its box, each print in the report preview.
 void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky);

@@ -618,17 +618,28 @@ void ZalozkaInseminacie::kontrolaDavky()
     ukonciVstup();
     davka->zatvor();
     DBGridInsD->hide();
-    vybav(m_postup, m_postup.kontrola(Davka::Inseminacie), [this](const OdpovedPostupu &o) {
-        if (o.vysledok == Vysledok::Hotovo) {
-            // The grid shows only the refused records with their messages.
-            davka->otvorDavku(true);
-            DBGridInsD->setEnabled(true);
+    vybav(
+        m_postup, m_postup.kontrola(Davka::Inseminacie),
+        [this](const OdpovedPostupu &o) {
+            if (o.vysledok == Vysledok::Hotovo) {
+                // The grid shows only the refused records with their messages.
+                davka->otvorDavku(true);
+                DBGridInsD->setEnabled(true);
+                DBGridInsD->show();
+                DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
+                GroupBoxIns->setVisible(!o.suhrn.bezChyb());
+            }
+            ukazPrihratie(RadioGroupInsA, o);
+        },
+        [this](const OdpovedPostupu &o) {
+            // A culled cow is asked about with the grid on her record.
+            if (o.zaznamOtazky == 0)
+                return;
+            if (!davka->jeOtvoreny() || davka->lenOdmietnute())
+                davka->otvorDavku(false);
             DBGridInsD->show();
-            DBNavigatorInsDV->setVisibleButtons(ui::DBNavigator::movingButtons());
-            GroupBoxIns->setVisible(!o.suhrn.bezChyb());
-        }
-        ukazPrihratie(RadioGroupInsA, o);
-    });
+            davka->nastavNaRiadok({davka->cisloZaznamu()}, {QString::number(o.zaznamOtazky)}, Qt::CaseSensitive);
+        });
     RadioGroupInsD->clear();
     RadioGroupInsDV->hide();
 }

@@ -258,9 +258,13 @@ private slots:
         OdpovedPostupu o = postup.kontrola(Davka::Inseminacie);
         QVERIFY(o.caka());
         QVERIFY(o.kroky.isEmpty());
-        QCOMPARE(
-            popis(*o.otazka),
-            QStringLiteral("w:Kontrola dávky:Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? "));
+        QCOMPARE(popis(*o.otazka),
+                 QStringLiteral("w:Kontrola dávky:Plemennica ") + Druha +
+                     QStringLiteral(" je vyradená.\nChceš hlásiť insemináciu k vyradenej plemennici (a zrušiť "
+                                    "vyradenie) ? "));
+        QCOMPARE(o.zaznamOtazky,
+                 rows(QStringLiteral("SELECT MIN(Davka_ins_ID) FROM davka_ins WHERE cis_plem = ") + sql::text(Druha))
+                     .toInt());
         o = postup.odpovedz(ano);
         QVERIFY(!o.caka());
         QCOMPARE(o.vysledok, Vysledok::Hotovo);

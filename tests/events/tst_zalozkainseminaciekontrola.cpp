@@ -258,11 +258,20 @@ private slots:
         exec(QStringLiteral("UPDATE tplem_zu SET dovod_vyr = '60', dat_vyr = '2025-05-25' WHERE cis_plem = ") +
              sql::text(Nova));
         dialogs.answers.enqueue(ano);
+        // The question names her, and the grid shows her record behind it.
+        QString gridWhileAsked;
+        dialogs.whileAsked = [&](const test::ScriptedDialogs::Entry &) {
+            gridWhileAsked = z->DBGridInsD->isVisible() ? z->davka->hodnota(QStringLiteral("cis_plem")) : QString();
+        };
         vstup(1);
+        dialogs.whileAsked = nullptr;
+        QCOMPARE(gridWhileAsked, Nova);
         QCOMPARE(dialogs.entries.size(), 2);
         QCOMPARE(dialogs.entries.at(0).kind, QStringLiteral("ask"));
         QCOMPARE(dialogs.entries.at(0).text,
-                 QStringLiteral("Chceš hlásiť insemináciu k vyradenej plemennici (a zrušiť vyradenie) ? "));
+                 QStringLiteral("Plemennica ") + Nova +
+                     QStringLiteral(" je vyradená.\nChceš hlásiť insemináciu k vyradenej plemennici (a zrušiť "
+                                    "vyradenie) ? "));
         QCOMPARE(dialogs.entries.at(0).caption, QStringLiteral("Kontrola dávky"));
         QCOMPARE(rows(QStringLiteral("SELECT dovod_vyr, IFNULL(dat_vyr, 'NULL') FROM tplem_zu WHERE cis_plem = ") +
                       sql::text(Nova)),

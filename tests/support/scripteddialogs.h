@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace bovitrak::test {
 
 // Records every message and question and answers questions and file dialogs
@@ -29,6 +31,8 @@ public:
     QQueue<bool> answers;
     QQueue<QString> fileNames;
     QQueue<QString> passwords;
+    // Runs while a question is on screen (the test looks at the window behind it).
+    std::function<void(const Entry &)> whileAsked;
 
     void message(const QString &text, const QString &caption, Icon icon) override
     {
@@ -37,6 +41,8 @@ public:
     bool ask(const QString &text, const QString &caption, Icon icon, Default preset) override
     {
         entries.append({QStringLiteral("ask"), text, caption, icon, preset});
+        if (whileAsked)
+            whileAsked(entries.constLast());
         return answers.isEmpty() ? false : answers.dequeue();
     }
     QString openFileName(const QString &caption, const QString &, const QString &) override
