@@ -514,7 +514,7 @@ void ZalozkaInseminacie::nastavKontroly()
     // The herd is checked once the focus leaves the group of its three boxes.
     ui::onGroupExit({DBEditKrOkIns, DBEditPodnikIns, DBEditChov}, [this] {
         if (pridava())
-            kontrolaChovu();
+            davka->chranene(DBEditChov, [this] { kontrolaChovu(); });
     });
     // While correcting, Enter passes over the boxes the record has no use for.
     davka->nastavPoOpusteni(DBEditTCHL, [this] { nastavPolozkyOpravy(); });
@@ -547,7 +547,7 @@ void ZalozkaInseminacie::nastavKontroly()
         if (EditResp->isEnabled())
             DBEditPlemZ->setFocus(Qt::TabFocusReason);
     });
-    ui::onExit(EditResp, [this] { kontrolaRespondera(); });
+    ui::onExit(EditResp, [this] { davka->chranene(EditResp, [this] { kontrolaRespondera(); }); });
 }
 
 void ZalozkaInseminacie::vstup()

@@ -119,6 +119,7 @@ void ZalozkaOtelenia::naviazDavku()
     davka = new ui::DavkaZaznamov(m_dm, DBGridOtlD, DBNavigatorOtlDV, RadioGroupOtlDV, this);
     davka->setObjectName(QStringLiteral("ADOTableOtlD"));
     davka->nastavDavku(QStringLiteral("davka_otl"), QStringLiteral("Davka_otl_ID"));
+    davka->titulokChyby = T::TitulokA;
     davka->nastavStlpceGridu({{QStringLiteral("cis_plem"), QStringLiteral("plemennica")},
                               {QStringLiteral("krok"), QStringLiteral("krOk")},
                               {QStringLiteral("podn"), QStringLiteral("podn")},

@@ -137,7 +137,9 @@ void DavkaZaznamov::enterNaPoli(QLineEdit *box)
         return;
     const KrokRetaze krok = m_retaz.at(riadok);
     const auto &priKroku = akcia == Akcia::Pridaj ? krok.priPridani : krok.priOprave;
-    QWidget *kam = priKroku ? priKroku() : nullptr;
+    QWidget *kam = nullptr;
+    if (priKroku && !chranene(box, [&] { kam = priKroku(); }))
+        return;
     // A step that ended the action, or kept the focus, leaves it where it is.
     if (m_zostanNa || stav().akcia() != akcia)
         return;

@@ -216,7 +216,9 @@ bool UpravaZoznamu::spustiKontrolu(QLineEdit *box, const KontrolaPola &k)
         if (k.poOdmietnuti)
             k.poOdmietnuti(o.sprava());
     } catch (const db::DbError &e) {
-        dialogs().error(spravaChyby + QLatin1Char('\n') + e.message(), titulokChyby);
+        dialogs().error(spravaChybyOverenia + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
     }
     QWidget *kam = k.fokus ? k.fokus : box;
     kam->setFocus(Qt::OtherFocusReason);
@@ -237,11 +239,24 @@ bool UpravaZoznamu::opustPole(QLineEdit *box)
             povinnePoleNespravne();
         return false;
     }
-    if (const auto po = m_poOpusteni.value(box))
-        po();
+    if (const auto po = m_poOpusteni.value(box); po && !chranene(box, po))
+        return false;
     if (box == m_poslednePovinne && (!m_zaznamUplny || m_zaznamUplny()))
         poslednePovinnePoleSpravne();
     return true;
+}
+
+bool UpravaZoznamu::chranene(QWidget *box, const std::function<void()> &akcia)
+{
+    try {
+        akcia();
+        return true;
+    } catch (const db::DbError &e) {
+        dialogs().error(spravaChybyOverenia + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
+        if (box)
+            box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
 }
 
 void UpravaZoznamu::presunBezKontroly(QWidget *kam)

@@ -164,6 +164,14 @@ public:
     // The first line and the caption of the box that shows the server's refusal.
     QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
     QString titulokChyby = QStringLiteral("Menovka");
+    // The first line of the box that shows a look-up the server could not
+    // answer while a box is checked or left (captioned titulokChyby).
+    QString spravaChybyOverenia = QStringLiteral("Údaje sa nepodarilo overiť.");
+
+    // Runs what leaving or Enter on a box does beyond its check (a look-up, a
+    // registration, a context): a database error is shown as a check's, captioned
+    // titulokChyby, and the focus stays in the box. Answers false then.
+    bool chranene(QWidget *box, const std::function<void()> &akcia);
     // When set, shows a store the server refused instead of the box above; the
     // record keeps its edit state all the same.
     std::function<void(const db::DbError &)> chybaUlozenia;

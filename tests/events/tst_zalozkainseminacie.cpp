@@ -409,6 +409,55 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem, Dat_insem, por_insem, por_REinsem FROM davka_ins")), stored);
     }
 
+    // A look-up the server cannot answer while a box is left is shown with the
+    // sheet's caption; the text stays and the focus stays in the box.
+    void lookupErrors_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("herd name") << "todb_chv"
+                                   << "DBEditChov";
+        QTest::newRow("cow's herd") << "tplem_zu"
+                                    << "DBEditPlemC";
+        QTest::newRow("bull") << "tbyci"
+                              << "DBEditBReg";
+    }
+    void lookupErrors()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, box);
+        action(0);
+        const QList<QPair<QLineEdit *, QString>> chain = {
+            {z->DBEditKrOkIns, QString()},
+            {z->DBEditPodnikIns, QString()},
+            {z->DBEditChov, QStringLiteral("1")},
+            {z->DBEditTechnik, QStringLiteral("7")},
+            {z->DBEditPlemZ, QString()},
+            {z->DBEditPlemC, QStringLiteral("77")},
+            {z->DBEditKTG, QString()},
+            {z->DBEditDatIns, QStringLiteral("20.05.2025")},
+            {z->DBEditBLin, QStringLiteral("hf")},
+            {z->DBEditBReg, QStringLiteral("101")},
+        };
+        for (const auto &[b, text] : chain) {
+            if (b->objectName() == box) {
+                exec(QStringLiteral("RENAME TABLE %1 TO %1_tst").arg(table));
+                const auto spat = qScopeGuard([&] { exec(QStringLiteral("RENAME TABLE %1_tst TO %1").arg(table)); });
+                ENTER(b, text);
+                QCOMPARE(dialogs.entries.size(), 1);
+                QCOMPARE(dialogs.last().caption, QStringLiteral("Vytvorenie/ oprava dávky"));
+                QVERIFY2(dialogs.last().text.startsWith(QStringLiteral("Údaje sa nepodarilo overiť.\n")),
+                         qPrintable(dialogs.last().text));
+                QCOMPARE(focus(), b);
+                QVERIFY(!b->text().trimmed().isEmpty());
+                return;
+            }
+            ENTER(b, text);
+            QVERIFY2(dialogs.entries.isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+        }
+        QFAIL("the box is not in the chain");
+    }
+
     // The same day with another bull is refused: the register emptied, the
     // focus back on the line.
     void sameDayOtherBullRefused()
