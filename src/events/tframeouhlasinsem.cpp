@@ -46,11 +46,21 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojen
     TabSheetOtelenia = t.sheet;
     GroupBoxOtelenia = t.group;
 
-    Inseminacie = new ZalozkaInseminacie(m_dm, m_prepojenie, GroupBoxInseminacie);
+    const QWidget *zalozky[3] = {TabSheetInseminacie, TabSheetTelnost, TabSheetOtelenia};
+    for (int i = 0; i < 3; ++i) {
+        m_prepojenieZalozky[i] = m_prepojenie;
+        m_prepojenieZalozky[i].nastavStatus = [this, i, zalozka = zalozky[i]](int panel, const QString &text) {
+            if (panel == 1)
+                m_statusZalozky[i] = text;
+            if (panel != 1 || PageControlOUHlasInsem->currentWidget() == zalozka)
+                m_prepojenie.status(panel, text);
+        };
+    }
+    Inseminacie = new ZalozkaInseminacie(m_dm, m_prepojenieZalozky[0], GroupBoxInseminacie);
     vlozDoSkupiny(GroupBoxInseminacie, Inseminacie);
-    Telnost = new ZalozkaTelnost(m_dm, m_prepojenie, GroupBoxTelnost);
+    Telnost = new ZalozkaTelnost(m_dm, m_prepojenieZalozky[1], GroupBoxTelnost);
     vlozDoSkupiny(GroupBoxTelnost, Telnost);
-    Otelenia = new ZalozkaOtelenia(m_dm, m_prepojenie, GroupBoxOtelenia);
+    Otelenia = new ZalozkaOtelenia(m_dm, m_prepojenieZalozky[2], GroupBoxOtelenia);
     vlozDoSkupiny(GroupBoxOtelenia, Otelenia);
 
     Inseminacie->nastavStavKontroly(&m_stavKontroly);
@@ -69,6 +79,12 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojen
         if (m_zalozka == TabSheetTelnost)
             Telnost->ulozRozpracovane();
         m_zalozka = PageControlOUHlasInsem->currentWidget();
+        // The status text of the sheet now shown, not of the one left.
+        const QWidget *zalozky[3] = {TabSheetInseminacie, TabSheetTelnost, TabSheetOtelenia};
+        for (int i = 0; i < 3; ++i) {
+            if (m_zalozka == zalozky[i])
+                m_prepojenie.status(1, m_statusZalozky[i]);
+        }
     });
 }
 
@@ -94,6 +110,8 @@ void TFrameOUHlasInsem::vstup()
 {
     show();
     // Every batch closed, every radio group cleared, the entry panels hidden.
+    for (QString &text : m_statusZalozky)
+        text.clear();
     Inseminacie->vstup();
     Telnost->vstup();
     Otelenia->vstup();

@@ -54,6 +54,10 @@ private:
 
     db::TDMBovidat &m_dm;
     ui::Prepojenie m_prepojenie;
+    // Each sheet's hooks: its status text (panel 1) is its own, shown while it is
+    // the current sheet and again when it becomes current.
+    ui::Prepojenie m_prepojenieZalozky[3];
+    QString m_statusZalozky[3];
     StavKontroly m_stavKontroly;
     // The sheet shown before the current one.
     QWidget *m_zalozka = nullptr;

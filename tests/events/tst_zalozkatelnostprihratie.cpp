@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -120,13 +121,19 @@ private slots:
         // The result typed into the box but not entered is stored when the sheet is left.
         s.DBEditZTEL->setText(QStringLiteral("02"));
         s.DBEditZTEL->setModified(true);
-        test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"))
-            ->setCurrentWidget(test::najdi(&frame, QStringLiteral("TabSheetOtelenia")));
+        // Each sheet shows its own status text, and again when it is back.
+        const QString statusTelnosti = status;
+        QVERIFY(!statusTelnosti.isEmpty());
+        auto *zalozky = test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"));
+        QTest::keyClick(zalozky->tabBar(), Qt::Key_Right);
+        QCOMPARE(zalozky->currentWidget(), test::najdi(&frame, QStringLiteral("TabSheetOtelenia")));
         QCOMPARE(rows(QStringLiteral("SELECT CONCAT('[',znak_vTEL,']'),Status_zaznamu FROM davka_tel "
                                      "ORDER BY Davka_tel_ID")),
                  QStringLiteral("[09]|1;[00]|1;[02]|1"));
-        test::najdi<QTabWidget>(&frame, QStringLiteral("PageControlOUHlasInsem"))
-            ->setCurrentWidget(test::najdi(&frame, QStringLiteral("TabSheetTelnost")));
+        QCOMPARE(status, QString());
+        QTest::keyClick(zalozky->tabBar(), Qt::Key_Left);
+        QCOMPARE(zalozky->currentWidget(), test::najdi(&frame, QStringLiteral("TabSheetTelnost")));
+        QCOMPARE(status, statusTelnosti);
 
         QFile::remove(pdf());
         choose(s, 2);
