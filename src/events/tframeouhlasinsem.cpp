@@ -6,6 +6,7 @@
 #include "ui/pagecontrol.h"
 
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,12 +14,18 @@ namespace bovitrak::events {
 
 namespace {
 
-// The sheet's widgets fill its group box.
+// The sheet's widgets fill its group box; where the window is too small for
+// them, the sheet scrolls.
 void vlozDoSkupiny(QGroupBox *skupina, QWidget *zalozka)
 {
     auto *layout = new QVBoxLayout(skupina);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(zalozka);
+    auto *posun = new QScrollArea(skupina);
+    posun->setObjectName(skupina->objectName() + QStringLiteral("Posun"));
+    posun->setFrameShape(QFrame::NoFrame);
+    posun->setWidgetResizable(true);
+    posun->setWidget(zalozka);
+    layout->addWidget(posun);
 }
 
 } // namespace

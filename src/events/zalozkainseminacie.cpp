@@ -87,33 +87,34 @@ void nastavStlpceMalehoGridu(QTableView *grid, QSqlQueryModel *model)
     grid->resizeColumnsToContents();
 }
 
-// The boxes of an insemination record; a label column 0 is left for the
-// headings of the groups of boxes ("otelenie:", "fakturácia:", ...).
+// The boxes of an insemination record, one grid per row so that each row is as
+// narrow as its own boxes; a label column 0 is left for the headings of the
+// groups of boxes ("otelenie:", "fakturácia:", ...).
 const ui::Pole<Z> PoliaInseminacie[] = {
     // member, objectName, label, column, key or not, {grid, row, label column}
     {&Z::DBEditKrOkIns, "DBEditKrOkIns", "krok", "krok", ui::Kluc, {0, 0, 1}},
     {&Z::DBEditPodnikIns, "DBEditPodnikIns", "podnik", "podn", ui::Kluc, {0, 0, 3}},
     {&Z::DBEditChov, "DBEditChov", "chov", "chom", ui::Kluc, {0, 0, 5}},
     {&Z::DBEditTechnik, "DBEditTechnik", "technik", "technik", ui::Udaj, {0, 0, 7}},
-    {&Z::DBEditPlemZ, "DBEditPlemZ", "plemennica", "cis_plemZ", ui::Kluc, {0, 1, 1}},
-    {&Z::DBEditPlemC, "DBEditPlemC", "", "cis_plemC", ui::Kluc, {0, 1, 3}},
-    {&Z::DBEditKTG, "DBEditKTG", "KTG", "znak_KTG", ui::Udaj, {0, 1, 5}},
-    {&Z::DBEditDatIns, "DBEditDatIns", "dátum ins.", "Dat_insem", ui::Kluc, {0, 1, 7}},
-    {&Z::DBEditBLin, "DBEditBLin", "b ý k ", "byk_lin", ui::Udaj, {0, 2, 1}},
-    {&Z::DBEditBReg, "DBEditBReg", "", "byk_reg", ui::Udaj, {0, 2, 3}},
-    {&Z::DBEditTCHL, "DBEditTCHL", "technológia", "znak_TCHL", ui::Udaj, {0, 2, 5}},
-    {&Z::DBEditSEXS, "DBEditSEXS", "sex. semeno", "znak_SEXS", ui::Udaj, {0, 2, 7}},
-    {&Z::DBEditTEL, "DBEditTEL", "teľnosť", "znak_TEL", ui::Udaj, {0, 3, 1}},
-    {&Z::DBEditDatOtl, "DBEditDatOtl", "dátum", "Dat_otel", ui::Udaj, {0, 4, 1}},
-    {&Z::DBEditPohOtl, "DBEditPohOtl", "pohlavie", "znak_POHL", ui::Udaj, {0, 4, 3}},
-    {&Z::DBEditPIns, "DBEditPIns", "por. ins", "por_insem", ui::Udaj, {0, 4, 5}},
-    {&Z::DBEditPRE, "DBEditPRE", "RE", "por_REinsem", ui::Udaj, {0, 4, 7}},
-    {&Z::DBEditETmatka, "DBEditETmatka", "donor", "matka", ui::Udaj, {0, 5, 1}},
-    {&Z::DBEditETznak, "DBEditETznak", "TCHL prenosu", "znak_PRET", ui::Udaj, {0, 5, 3}},
-    {&Z::DBEditFaktU, "DBEditFaktU", "úkon", "cena_ukon", ui::Udaj, {0, 6, 1}},
-    {&Z::DBEditFaktD, "DBEditFaktD", "dávka", "cena_davka", ui::Udaj, {0, 6, 3}},
-    {&Z::DBEditDodSp, "DBEditDodSp", "spol.", "dodavatel_spol", ui::Udaj, {0, 7, 1}},
-    {&Z::DBEditDodSt, "DBEditDodSt", "stred.", "dodavatel_str", ui::Udaj, {0, 7, 3}},
+    {&Z::DBEditPlemZ, "DBEditPlemZ", "plemennica", "cis_plemZ", ui::Kluc, {1, 0, 1}},
+    {&Z::DBEditPlemC, "DBEditPlemC", "", "cis_plemC", ui::Kluc, {1, 0, 3}},
+    {&Z::DBEditKTG, "DBEditKTG", "KTG", "znak_KTG", ui::Udaj, {1, 0, 5}},
+    {&Z::DBEditDatIns, "DBEditDatIns", "dátum ins.", "Dat_insem", ui::Kluc, {1, 0, 7}},
+    {&Z::DBEditBLin, "DBEditBLin", "b ý k ", "byk_lin", ui::Udaj, {2, 0, 1}},
+    {&Z::DBEditBReg, "DBEditBReg", "", "byk_reg", ui::Udaj, {2, 0, 3}},
+    {&Z::DBEditTCHL, "DBEditTCHL", "technológia", "znak_TCHL", ui::Udaj, {2, 0, 5}},
+    {&Z::DBEditSEXS, "DBEditSEXS", "sex. semeno", "znak_SEXS", ui::Udaj, {2, 0, 7}},
+    {&Z::DBEditTEL, "DBEditTEL", "teľnosť", "znak_TEL", ui::Udaj, {3, 0, 1}},
+    {&Z::DBEditDatOtl, "DBEditDatOtl", "dátum", "Dat_otel", ui::Udaj, {4, 0, 1}},
+    {&Z::DBEditPohOtl, "DBEditPohOtl", "pohlavie", "znak_POHL", ui::Udaj, {4, 0, 3}},
+    {&Z::DBEditPIns, "DBEditPIns", "por. ins", "por_insem", ui::Udaj, {4, 0, 5}},
+    {&Z::DBEditPRE, "DBEditPRE", "RE", "por_REinsem", ui::Udaj, {4, 0, 7}},
+    {&Z::DBEditETmatka, "DBEditETmatka", "donor", "matka", ui::Udaj, {5, 0, 1}},
+    {&Z::DBEditETznak, "DBEditETznak", "TCHL prenosu", "znak_PRET", ui::Udaj, {5, 0, 3}},
+    {&Z::DBEditFaktU, "DBEditFaktU", "úkon", "cena_ukon", ui::Udaj, {6, 0, 1}},
+    {&Z::DBEditFaktD, "DBEditFaktD", "dávka", "cena_davka", ui::Udaj, {6, 0, 3}},
+    {&Z::DBEditDodSp, "DBEditDodSp", "spol.", "dodavatel_spol", ui::Udaj, {7, 0, 1}},
+    {&Z::DBEditDodSt, "DBEditDodSt", "stred.", "dodavatel_str", ui::Udaj, {7, 0, 3}},
 };
 
 QLabel *nadpis(QWidget *parent, const QString &meno, const QString &text)
@@ -174,6 +175,26 @@ void ZalozkaInseminacie::postavRozlozenie()
     DBNavigatorInsDV->setObjectName(QStringLiteral("DBNavigatorInsDV"));
     vlavo->addWidget(DBNavigatorInsDV);
 
+    // The cow's history while her record is typed: last insemination, calving, re-insemination, days.
+    PanelpIns = ui::makePanel(this, QStringLiteral("PanelpIns"));
+    auto *kontext = new QGridLayout(PanelpIns);
+    kontext->setContentsMargins(0, 4, 0, 4);
+    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsInsT"), QStringLiteral("ins.")), 0, 0);
+    LabelpInsIns = nadpis(PanelpIns, QStringLiteral("LabelpInsIns"), QString());
+    kontext->addWidget(LabelpInsIns, 0, 1);
+    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsOtlT"), QStringLiteral("otl.")), 1, 0);
+    LabelpInsOtl = nadpis(PanelpIns, QStringLiteral("LabelpInsOtl"), QString());
+    kontext->addWidget(LabelpInsOtl, 1, 1);
+    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsRET"), QStringLiteral("RE")), 2, 0);
+    LabelpInsRE = nadpis(PanelpIns, QStringLiteral("LabelpInsRE"), QString());
+    kontext->addWidget(LabelpInsRE, 2, 1);
+    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsDniT"), QStringLiteral("dní")), 3, 0);
+    LabelpInsDni = nadpis(PanelpIns, QStringLiteral("LabelpInsDni"), QString());
+    kontext->addWidget(LabelpInsDni, 3, 1);
+    kontext->setColumnStretch(1, 1);
+    PanelpIns->hide();
+    vlavo->addWidget(PanelpIns);
+
     GroupBoxIns = new QGroupBox(QStringLiteral("Plemennica v dávke:"), this);
     GroupBoxIns->setObjectName(QStringLiteral("GroupBoxIns"));
     auto *hladanie = new QGridLayout(GroupBoxIns);
@@ -200,43 +221,48 @@ void ZalozkaInseminacie::postavRozlozenie()
     // Right: the record's boxes with the names typed, the cow context and the batch.
     auto *vpravo = new QVBoxLayout;
     PanelVstupIns = ui::makePanel(this, QStringLiteral("PanelVstupIns"));
-    auto *vstup = new QHBoxLayout(PanelVstupIns);
+    auto *vstup = new QVBoxLayout(PanelVstupIns);
     vstup->setContentsMargins(0, 0, 0, 0);
-    auto *polia = new QGridLayout;
-    polia->addWidget(nadpis(PanelVstupIns, QStringLiteral("LabelOtelenie"), QStringLiteral("otelenie:")), 4, 0);
-    polia->addWidget(nadpis(PanelVstupIns, QStringLiteral("LabelET"), QStringLiteral("embryo transfer:")), 5, 0);
-    polia->addWidget(nadpis(PanelVstupIns, QStringLiteral("LabelFakturacia"), QStringLiteral("fakturácia:")), 6, 0);
-    polia->addWidget(nadpis(PanelVstupIns, QStringLiteral("LabelDodavatel"), QStringLiteral("dodávateľ:")), 7, 0);
-    ui::postavPolia(this, PoliaInseminacie, {polia});
+    vstup->setSpacing(2);
+    QList<QGridLayout *> riadky;
+    for (int r = 0; r < 8; ++r) {
+        auto *riadok = new QGridLayout;
+        riadok->setHorizontalSpacing(6);
+        riadok->setColumnStretch(9, 1);
+        riadky << riadok;
+    }
+    int nadpisy = 0;
+    const auto nadpisSkupiny = [&](int riadok, const char *meno, const QString &text) {
+        QLabel *l = nadpis(PanelVstupIns, QString::fromLatin1(meno), text);
+        riadky.at(riadok)->addWidget(l, 0, 0);
+        nadpisy = std::max(nadpisy, l->sizeHint().width());
+    };
+    nadpisSkupiny(4, "LabelOtelenie", QStringLiteral("otelenie:"));
+    nadpisSkupiny(5, "LabelET", QStringLiteral("embryo transfer:"));
+    nadpisSkupiny(6, "LabelFakturacia", QStringLiteral("fakturácia:"));
+    nadpisSkupiny(7, "LabelDodavatel", QStringLiteral("dodávateľ:"));
+    ui::postavPolia(this, PoliaInseminacie, riadky);
     DBEditDodSp->setReadOnly(true);
     DBEditDodSt->setReadOnly(true);
-    vstup->addLayout(polia, 1);
-
-    auto *hinty = new QVBoxLayout;
+    // The rows begin under each other, after the widest heading.
+    for (QGridLayout *riadok : std::as_const(riadky)) {
+        riadok->setColumnMinimumWidth(0, nadpisy);
+        vstup->addLayout(riadok);
+    }
+    // The names typed, on one line under the herd: long names are cut, never
+    // moving a box.
+    auto *hinty = new QHBoxLayout;
+    hinty->setContentsMargins(nadpisy + 6, 0, 0, 0);
     LabelHintPodnik = nadpis(PanelVstupIns, QStringLiteral("LabelHintPodnik"), QString());
     LabelHintChov = nadpis(PanelVstupIns, QStringLiteral("LabelHintChov"), QString());
     LabelHintTechnik = nadpis(PanelVstupIns, QStringLiteral("LabelHintTechnik"), QString());
-    hinty->addWidget(LabelHintPodnik);
-    hinty->addWidget(LabelHintChov);
-    hinty->addWidget(LabelHintTechnik);
-
-    PanelpIns = ui::makePanel(PanelVstupIns, QStringLiteral("PanelpIns"));
-    auto *kontext = new QGridLayout(PanelpIns);
-    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsInsT"), QStringLiteral("ins.")), 0, 0);
-    LabelpInsIns = nadpis(PanelpIns, QStringLiteral("LabelpInsIns"), QString());
-    kontext->addWidget(LabelpInsIns, 0, 1);
-    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsOtlT"), QStringLiteral("otl.")), 1, 0);
-    LabelpInsOtl = nadpis(PanelpIns, QStringLiteral("LabelpInsOtl"), QString());
-    kontext->addWidget(LabelpInsOtl, 1, 1);
-    kontext->addWidget(nadpis(PanelpIns, QStringLiteral("LabelpInsRET"), QStringLiteral("RE")), 2, 0);
-    LabelpInsRE = nadpis(PanelpIns, QStringLiteral("LabelpInsRE"), QString());
-    kontext->addWidget(LabelpInsRE, 2, 1);
-    LabelpInsDni = nadpis(PanelpIns, QStringLiteral("LabelpInsDni"), QString());
-    kontext->addWidget(LabelpInsDni, 0, 2);
-    PanelpIns->hide();
-    hinty->addWidget(PanelpIns);
-    hinty->addStretch(1);
-    vstup->addLayout(hinty);
+    for (QLabel *hint : {LabelHintPodnik, LabelHintChov, LabelHintTechnik}) {
+        hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        hint->setMinimumHeight(hint->fontMetrics().height());
+        hinty->addWidget(hint, 1);
+    }
+    vstup->insertLayout(1, hinty);
+    PanelVstupIns->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     PanelVstupIns->hide();
     vpravo->addWidget(PanelVstupIns);
 
@@ -247,6 +273,7 @@ void ZalozkaInseminacie::postavRozlozenie()
         malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsArchiv"), QStringLiteral("archív inseminácií"));
     DBGridZobrInsDavka =
         malyGrid(PanelZobrIns, zobr, QStringLiteral("DBGridZobrInsDavka"), QStringLiteral("inseminácie z dávky"));
+    PanelZobrIns->setFixedHeight(PanelZobrIns->fontMetrics().height() * 8);
     PanelZobrIns->hide();
     vpravo->addWidget(PanelZobrIns);
 
@@ -258,6 +285,8 @@ void ZalozkaInseminacie::postavRozlozenie()
     DBGridInsD = ui::makeGrid(this, QStringLiteral("DBGridInsD"));
     DBGridInsD->hide();
     vpravo->addWidget(DBGridInsD, 1);
+    // Without the grid the rows stay at the top.
+    vpravo->addStretch(0);
     layout->addLayout(vpravo, 1);
 }
 

@@ -84,9 +84,10 @@ void ZalozkaOtelenia::postavRozlozenie()
     DBNavigatorOtlDV->setObjectName(QStringLiteral("DBNavigatorOtlDV"));
     dv->addWidget(RadioGroupOtlDV);
     dv->addWidget(DBNavigatorOtlDV);
-    hore->addWidget(RadioGroupOtlD);
-    hore->addWidget(RadioGroupOtlA);
-    hore->addWidget(PanelOtlDV);
+    // The groups keep their own height, side by side at the top.
+    hore->addWidget(RadioGroupOtlD, 0, Qt::AlignTop);
+    hore->addWidget(RadioGroupOtlA, 0, Qt::AlignTop);
+    hore->addWidget(PanelOtlDV, 0, Qt::AlignTop);
     hore->addStretch(1);
     layout->addLayout(hore);
 
@@ -112,6 +113,8 @@ void ZalozkaOtelenia::postavRozlozenie()
 
     DBGridOtlD = ui::makeGrid(this, QStringLiteral("DBGridOtlD"));
     layout->addWidget(DBGridOtlD, 1);
+    // Without the grid the groups and the boxes stay at the top.
+    layout->addStretch(0);
 }
 
 void ZalozkaOtelenia::naviazDavku()

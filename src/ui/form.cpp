@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace bovitrak::ui {
 
@@ -11,8 +13,10 @@ QLineEdit *addEdit(QGridLayout *layout, int row, int column, const QString &name
     QWidget *parent = layout->parentWidget();
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    if (maxLength > 0)
+    if (maxLength > 0) {
         box->setMaxLength(maxLength);
+        nastavSirkuPola(box, maxLength);
+    }
     if (!label.isEmpty()) {
         auto *l = new QLabel(label, parent);
         l->setObjectName(QStringLiteral("Label") + name);
@@ -21,6 +25,35 @@ QLineEdit *addEdit(QGridLayout *layout, int row, int column, const QString &name
     }
     layout->addWidget(box, row, column + 1);
     return box;
+}
+
+void nastavSirkuPola(QLineEdit *box, int znakov)
+{
+    constexpr int NajviacPevnych = 20;
+    const int n = qBound(1, znakov, NajviacPevnych);
+    const QFontMetrics fm = box->fontMetrics();
+    // Digits, and room for a wide letter of a short code ("SK", " HF") and the cursor.
+    const int pismeno = n <= 3 ? fm.horizontalAdvance(QLatin1Char('W')) - fm.horizontalAdvance(QLatin1Char('0')) : 0;
+    const int text = fm.horizontalAdvance(QString(n, QLatin1Char('0'))) + pismeno + 2;
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    opt.features = QStyleOptionFrame::None;
+    const QMargins okraje = box->textMargins();
+    const int sirka = box->style()
+                          ->sizeFromContents(QStyle::CT_LineEdit, &opt,
+                                             QSize(text + okraje.left() + okraje.right() + 4, fm.height()), box)
+                          .width();
+    if (znakov <= NajviacPevnych) {
+        box->setFixedWidth(sirka);
+    } else {
+        box->setMinimumWidth(sirka);
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->setSizePolicy(QSizePolicy::Expanding, box->sizePolicy().verticalPolicy());
+    }
 }
 
 QWidget *makePanel(QWidget *parent, const QString &name)

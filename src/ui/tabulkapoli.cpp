@@ -51,4 +51,28 @@ QHash<QString, int> sirkyStlpcov(db::TDMBovidat &dm, const QString &tabulka)
     return sirky;
 }
 
+QHash<QString, int> znakyStlpcov(db::TDMBovidat &dm, const QString &tabulka)
+{
+    const QString dotaz =
+        QStringLiteral("SELECT COLUMN_NAME,\n"
+                       "CASE WHEN CHARACTER_MAXIMUM_LENGTH IS NOT NULL THEN CHARACTER_MAXIMUM_LENGTH\n"
+                       "WHEN DATA_TYPE = 'date' THEN 10\n"
+                       "WHEN DATA_TYPE IN ('datetime', 'timestamp') THEN 19\n"
+                       "WHEN DATA_TYPE IN ('double', 'float') THEN NULL\n"
+                       "WHEN NUMERIC_PRECISION IS NOT NULL THEN NUMERIC_PRECISION + 1 + (NUMERIC_SCALE > 0)\n"
+                       "END\n"
+                       "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
+        sql::text(tabulka);
+    QSqlQuery q(dm.connection());
+    q.setForwardOnly(true);
+    if (!q.exec(dotaz))
+        throw db::DbError::fromSqlError(q.lastError(), dotaz);
+    QHash<QString, int> znaky;
+    while (q.next()) {
+        if (!q.value(1).isNull())
+            znaky.insert(q.value(0).toString().toLower(), q.value(1).toInt());
+    }
+    return znaky;
+}
+
 } // namespace bovitrak::ui

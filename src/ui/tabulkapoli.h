@@ -108,5 +108,10 @@ void odmietniAk(const QString &sprava);
 // The widths of a table's text columns in characters, by column name in lower
 // case (numeric columns have none). A refused statement throws DbError.
 QHash<QString, int> sirkyStlpcov(db::TDMBovidat &dm, const QString &tabulka);
+// The characters a value of each column of a table needs on screen (lower-case
+// names): a text column its length, a date 10 ("dd.mm.yyyy"), a date and time
+// 19, a number its digits with the sign and the decimal point; none for a
+// floating-point column.
+QHash<QString, int> znakyStlpcov(db::TDMBovidat &dm, const QString &tabulka);
 
 } // namespace bovitrak::ui

@@ -1,5 +1,6 @@
 #include "ui/upravazoznamu.h"
 
+#include "ui/form.h"
 #include "ui/formatcisel.h"
 #include "ui/lokalizacia.h"
 #include "ui/usporiadanie.h"
@@ -26,6 +27,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableView>
 
 namespace bovitrak::ui {
@@ -127,6 +129,7 @@ void UpravaZoznamu::nastavFormat(const QString &stlpec, const QString &format)
 {
     m_format->nastavFormat(stlpec, format);
     m_formatBoxov->nastavFormat(stlpec, format);
+    m_znakyFormatu.insert(stlpec.toLower(), format.size());
 }
 
 void UpravaZoznamu::pridajPole(QLineEdit *box, const QString &stlpec, bool kluc, int dlzka)
@@ -309,15 +312,29 @@ bool UpravaZoznamu::skontrolujZaznam()
     return true;
 }
 
+namespace {
+// A floating-point column without a display format: an order, a count.
+constexpr int ZnakyCisla = 6;
+} // namespace
+
 void UpravaZoznamu::nastavDlzky()
 {
     if (m_dlzkyNastavene || m_tabulka.isEmpty())
         return;
     const QHash<QString, int> sirky = sirkyStlpcov(m_dm, m_tabulka);
+    m_znakyStlpcov = znakyStlpcov(m_dm, m_tabulka);
+    const QHash<QString, int> &znaky = m_znakyStlpcov;
     for (int i = 0; i < m_polia.size(); ++i) {
-        const int sirka = sirky.value(m_polia.at(i)->property("stlpec").toString().toLower());
+        const QString stlpec = m_polia.at(i)->property("stlpec").toString().toLower();
+        const int sirka = sirky.value(stlpec);
         if (m_dlzky.at(i) == 0 && sirka > 0)
             m_polia.at(i)->setMaxLength(sirka);
+        // Each box as wide as its longest value.
+        const int naObrazovke = m_dlzky.at(i) > 0                 ? m_dlzky.at(i)
+                                : m_znakyFormatu.contains(stlpec) ? m_znakyFormatu.value(stlpec)
+                                                                  : znaky.value(stlpec, ZnakyCisla);
+        if (naObrazovke > 0)
+            nastavSirkuPola(m_polia.at(i), naObrazovke);
     }
     m_dlzkyNastavene = true;
 }
@@ -362,6 +379,7 @@ void UpravaZoznamu::otvor()
         }
     }
     m_grid->resizeColumnsToContents();
+    rozsirStlpce();
     m_otvoreny = true;
     ui::toFirstRow(m_grid);
     m_mapper->setCurrentIndex(ui::currentRow(m_grid));
@@ -370,6 +388,27 @@ void UpravaZoznamu::otvor()
             box->clear();
     }
     zobrazStav();
+}
+
+void UpravaZoznamu::rozsirStlpce()
+{
+    // A column is at least as wide as its longest value, also in a list opened
+    // empty: a typed batch shows the whole cow number.
+    constexpr int NajviacZnakov = 20;
+    QHeaderView *header = m_grid->horizontalHeader();
+    const QFontMetrics fm = m_grid->fontMetrics();
+    const int okraje = 2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
+    for (int c = 0; c < m_data->columnCount(); ++c) {
+        if (m_grid->isColumnHidden(c))
+            continue;
+        const QString stlpec = m_data->record().fieldName(c).toLower();
+        const int znaky = m_znakyFormatu.value(stlpec, m_znakyStlpcov.value(stlpec));
+        if (znaky <= 0)
+            continue;
+        const int sirka = fm.horizontalAdvance(QString(qMin(znaky, NajviacZnakov), QLatin1Char('0'))) + okraje;
+        if (header->sectionSize(c) < sirka)
+            header->resizeSection(c, sirka);
+    }
 }
 
 void UpravaZoznamu::zatvor()

@@ -225,6 +225,7 @@ private:
     void povolPolia();
     void dalsiePole(QLineEdit *box);
     void nastavDlzky();
+    void rozsirStlpce();
     bool kontrolaPlati(int pole) const;
     // Runs the check of a box; a refusal is shown and the focus goes back to the box.
     bool skontrolujPole(int pole);
@@ -264,6 +265,10 @@ private:
     QList<QPair<QString, QString>> m_stlpceGridu;
     StavZoznamu m_stav;
     bool m_otvoreny = false;
+    // The characters of a column's display format (its box is that wide), and of
+    // its values as the table holds them.
+    QHash<QString, int> m_znakyFormatu;
+    QHash<QString, int> m_znakyStlpcov;
 };
 
 } // namespace bovitrak::ui
