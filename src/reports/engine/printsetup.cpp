@@ -59,6 +59,9 @@ QString StatusWindow::textOf(const RunStep &step) const
 
 bool StatusWindow::showStep(const RunStep &step)
 {
+    // Cancelled: the window stays closed and the run stops at this step.
+    if (wasCanceled())
+        return false;
     if (step.phase == RunStep::Phase::Done) {
         // Nothing of the run is left to show; the window goes at once rather
         // than standing finished over what comes next (hidden first: a modal
@@ -160,8 +163,15 @@ QList<int> printOrder(const RenderedReport &report, const QPrinter &printer)
 bool printPages(const RenderedReport &report, QPrinter &printer, RunProgress &progress)
 {
     const QList<int> order = printOrder(report, printer);
-    if (!order.isEmpty() &&
-        !paintReport(report, &printer, progress.writing(int(order.size()), int(report.pages.size())), order))
+    const PaintProgress writing = progress.writing(int(order.size()), int(report.pages.size()));
+    // A stopped job is aborted before the painter ends, which would send it.
+    const PaintProgress orAbort = [&](int page) {
+        if (writing(page))
+            return true;
+        printer.abort();
+        return false;
+    };
+    if (!order.isEmpty() && !paintReport(report, &printer, orAbort, order))
         return false;
     progress.finish();
     return true;

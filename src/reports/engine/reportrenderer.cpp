@@ -737,8 +737,6 @@ bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const 
         if (number < 1 || number > report.pages.size())
             continue;
         if (progress && !progress(number)) {
-            if (auto *printer = dynamic_cast<QPrinter *>(device))
-                printer->abort();
             painter.end();
             return false;
         }

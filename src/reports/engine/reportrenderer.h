@@ -81,8 +81,9 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
 // cannot be painted on or `progress` stopped the run. A paper of another size
 // or orientation than the report's gets the pages shrunk or grown to fit.
 // `progress`, when given, is told each page's number (from 1) before it is
-// painted and answers false to stop; `pages`, when not empty, chooses the
-// pages (numbers from 1) in the order they are painted.
+// painted and answers false to stop (a printer's job is the caller's to abort
+// first: the preview's printer must not be); `pages`, when not empty, chooses
+// the pages (numbers from 1) in the order they are painted.
 using PaintProgress = std::function<bool(int page)>;
 bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const PaintProgress &progress = {},
                  const QList<int> &pages = {});

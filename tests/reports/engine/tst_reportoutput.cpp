@@ -382,6 +382,58 @@ private slots:
             QVERIFY(!(w->objectName() == QLatin1String("Stav") && w->isVisible()));
     }
 
+    // "Zrušiť" of the status window, pressed while the second page is being
+    // written, stops the run: no file, no preview, no message.
+    void cancelStopsTheWriting_data()
+    {
+        QTest::addColumn<ReportProject::Output>("output");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::newRow("PDF") << ReportProject::Output::Pdf << QStringLiteral("Zapisujem stranu 2 z 3");
+        QTest::newRow("preview") << ReportProject::Output::Preview << QStringLiteral("Zobrazujem stranu 2 z 3");
+    }
+    void cancelStopsTheWriting()
+    {
+        QFETCH(ReportProject::Output, output);
+        QFETCH(QString, cancelAt);
+        test::ScriptedDialogs dialogs;
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        rp.setDataSet(QStringLiteral("Technici"), &q);
+        const QString file = dir.filePath(QStringLiteral("zrusene-%1.pdf").arg(QTest::currentDataTag()));
+        rp.setOutput(output, file);
+        bool previewShown = false;
+        QString pressedAt;
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible()) {
+                    previewShown = true;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
+                auto *status = qobject_cast<QProgressDialog *>(w);
+                if (!status || !status->isVisible() || status->labelText() != cancelAt || !pressedAt.isEmpty())
+                    continue;
+                if (auto *cancel = status->findChild<QPushButton *>()) {
+                    pressedAt = status->labelText();
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                }
+            }
+        });
+        user.start();
+        StatusWindow::setShowAfter(0);
+        const auto restore = qScopeGuard([] { StatusWindow::setShowAfter(700); });
+
+        QVERIFY(!rp.executeReport(QStringLiteral("Zoznam")));
+
+        QCOMPARE(pressedAt, cancelAt);
+        QVERIFY(!previewShown);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(dialogs.entries.isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == QLatin1String("Stav") && w->isVisible()));
+    }
+
     // Printing shows "Tlačím stranu n z m" for each page it prints, in the
     // range, order and copies the set-up asked for.
     void statusCountsThePrintedPages_data()
