@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache clang-format
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libqt6sql6-odbc libqt6opengl6-dev
   qt6-charts-dev qt6-pdf-dev qt6-translations-l10n qtkeychain-qt6-dev
+  qt6-l10n-tools qt6-tools-dev
   libgl-dev libxkbcommon-dev libvulkan-dev
   libxlsxwriter-dev libzip-dev
   mariadb-server mariadb-client odbc-mariadb

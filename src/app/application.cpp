@@ -2,11 +2,10 @@
 
 #include "db/dberror.h"
 #include "ui/dialogs.h"
+#include "ui/qttranslations.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -52,11 +51,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     slovak.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(slovak);
 
-    // Qt's own texts (standard dialogs, context menus) in Slovak.
-    auto *translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    // Qt's own texts (standard dialogs, context menus, printing) in Slovak.
+    ui::installQtTranslations();
 }
 
 bool Application::terminationRequested() const

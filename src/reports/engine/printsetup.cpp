@@ -1,20 +1,14 @@
 #include "reports/engine/printsetup.h"
 
 #include "db/paths.h"
+#include "ui/qttranslations.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QHash>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -25,71 +19,14 @@ namespace {
 
 int g_showAfter = 700;
 
-// Texts of Qt's print dialogs that its Slovak translation does not cover, by
-// their English text without accelerator marks.
-const QHash<QString, QString> &slovakFallbacks()
-{
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("Print"), QStringLiteral("Tlačiť")},
-        {QStringLiteral("Cancel"), QStringLiteral("Zrušiť")},
-        {QStringLiteral("Close"), QStringLiteral("Zavrieť")},
-        {QStringLiteral("Apply"), QStringLiteral("Použiť")},
-        {QStringLiteral("Help"), QStringLiteral("Pomocník")},
-        {QStringLiteral("Options"), QStringLiteral("Možnosti")},
-        {QStringLiteral("Properties"), QStringLiteral("Vlastnosti")},
-        {QStringLiteral("Page setup"), QStringLiteral("Nastavenie strany")},
-        {QStringLiteral("Fit width"), QStringLiteral("Prispôsobiť šírke")},
-        {QStringLiteral("Fit page"), QStringLiteral("Prispôsobiť strane")},
-        {QStringLiteral("Zoom in"), QStringLiteral("Priblížiť")},
-        {QStringLiteral("Zoom out"), QStringLiteral("Oddialiť")},
-        {QStringLiteral("Portrait"), QStringLiteral("Na výšku")},
-        {QStringLiteral("Landscape"), QStringLiteral("Na šírku")},
-        {QStringLiteral("First page"), QStringLiteral("Prvá strana")},
-        {QStringLiteral("Previous page"), QStringLiteral("Predchádzajúca strana")},
-        {QStringLiteral("Next page"), QStringLiteral("Nasledujúca strana")},
-        {QStringLiteral("Last page"), QStringLiteral("Posledná strana")},
-        {QStringLiteral("Show single page"), QStringLiteral("Zobraziť jednu stranu")},
-        {QStringLiteral("Show facing pages"), QStringLiteral("Zobraziť protiľahlé strany")},
-        {QStringLiteral("Show overview of all pages"), QStringLiteral("Zobraziť prehľad všetkých strán")},
-        {QStringLiteral("Print Preview"), QStringLiteral("Náhľad tlače")},
-        {QStringLiteral("Collate"), QStringLiteral("Zoradiť")},
-        {QStringLiteral("Reverse"), QStringLiteral("Obrátene")},
-        {QStringLiteral("Print all"), QStringLiteral("Tlačiť všetko")},
-        {QStringLiteral("All"), QStringLiteral("Všetko")},
-        {QStringLiteral("Pages from"), QStringLiteral("Strany od")},
-        {QStringLiteral("Pages"), QStringLiteral("Strany")},
-        {QStringLiteral("Current Page"), QStringLiteral("Aktuálna strana")},
-        {QStringLiteral("Selection"), QStringLiteral("Výber")},
-        {QStringLiteral("Color"), QStringLiteral("Farebne")},
-        {QStringLiteral("Grayscale"), QStringLiteral("Odtiene šedej")},
-        {QStringLiteral("None"), QStringLiteral("Žiadna")},
-        {QStringLiteral("Long side"), QStringLiteral("Dlhá strana")},
-        {QStringLiteral("Short side"), QStringLiteral("Krátka strana")},
-        {QStringLiteral("Long side binding"), QStringLiteral("Väzba na dlhej strane")},
-        {QStringLiteral("Short side binding"), QStringLiteral("Väzba na krátkej strane")},
-        {QStringLiteral("Reverse landscape"), QStringLiteral("Na šírku obrátene")},
-        {QStringLiteral("Reverse portrait"), QStringLiteral("Na výšku obrátene")},
-        {QStringLiteral("Advanced"), QStringLiteral("Rozšírené")},
-        {QStringLiteral("Page"), QStringLiteral("Strana")},
-    };
-    return texts;
-}
-
-// The text with its accelerator marks removed.
-QString plain(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text.trimmed();
-}
-
 } // namespace
 
-const QString StatusWindow::GeneratingText = QStringLiteral("Generating page %p");
-const QString StatusWindow::PrintingText = QStringLiteral("Printing page %p");
+const QString StatusWindow::LayoutText = QStringLiteral("Pripravujem stranu %1");
+const QString StatusWindow::FileText = QStringLiteral("Zapisujem stranu %1 z %2");
+const QString StatusWindow::PrinterText = QStringLiteral("Tlačím stranu %1 z %2");
+const QString StatusWindow::PreviewText = QStringLiteral("Zobrazujem stranu %1 z %2");
 
-StatusWindow::StatusWindow(QWidget *parent) : QProgressDialog(parent)
+StatusWindow::StatusWindow(QWidget *parent, Target target) : QProgressDialog(parent), m_target(target)
 {
     setObjectName(QStringLiteral("Stav"));
     setWindowTitle(QStringLiteral("Stav"));
@@ -99,32 +36,53 @@ StatusWindow::StatusWindow(QWidget *parent) : QProgressDialog(parent)
     setAutoReset(false);
     setMinimumDuration(g_showAfter);
     setMinimumWidth(320);
+    setRange(0, 100);
     m_running.start();
 }
 
-void StatusWindow::step(const QString &text, int value, int maximum)
+QString StatusWindow::textOf(const RunStep &step) const
 {
-    if (maximum != this->maximum())
-        setRange(0, maximum);
-    setLabelText(text);
-    setValue(std::clamp(value, 0, maximum));
+    switch (step.phase) {
+    case RunStep::Phase::Layout:
+        return LayoutText.arg(step.page);
+    case RunStep::Phase::Writing: {
+        const QString &text = m_target == Target::Printer   ? PrinterText
+                              : m_target == Target::Preview ? PreviewText
+                                                            : FileText;
+        return text.arg(step.page).arg(step.pages);
+    }
+    case RunStep::Phase::Done:
+        break;
+    }
+    return labelText();
+}
+
+bool StatusWindow::showStep(const RunStep &step)
+{
+    // Cancelled: the window stays closed and the run stops at this step.
+    if (wasCanceled())
+        return false;
+    if (step.phase == RunStep::Phase::Done) {
+        // Nothing of the run is left to show; the window goes at once rather
+        // than standing finished over what comes next (hidden first: a modal
+        // progress dialog lets events through when its value is set).
+        hide();
+        setValue(maximum());
+        return !wasCanceled();
+    }
+    setLabelText(textOf(step));
+    setValue(std::clamp(step.percent, 0, 100));
     // Shown once the run has lasted; from then on it repaints at every step.
     if (!isVisible() && m_running.elapsed() >= g_showAfter)
         QProgressDialog::show();
     if (isVisible())
         QCoreApplication::processEvents();
-}
-
-void StatusWindow::generating(int page, double done)
-{
-    step(QString(GeneratingText).replace(QLatin1String("%p"), QString::number(page)), int(std::lround(done * 1000)),
-         1000);
-}
-
-bool StatusWindow::printing(int page, int index, int count)
-{
-    step(QString(PrintingText).replace(QLatin1String("%p"), QString::number(page)), index, std::max(count, 1));
     return !wasCanceled();
+}
+
+RunProgress::Sink StatusWindow::sink()
+{
+    return [this](const RunStep &step) { return showStep(step); };
 }
 
 int StatusWindow::showAfter()
@@ -135,46 +93,6 @@ int StatusWindow::showAfter()
 void StatusWindow::setShowAfter(int milliseconds)
 {
     g_showAfter = std::max(0, milliseconds);
-}
-
-void useSlovakQtTexts()
-{
-    static bool tried = false;
-    if (tried || !QCoreApplication::instance())
-        return;
-    tried = true;
-    // Loaded already (the program does it at start) when Qt's own texts translate.
-    if (QCoreApplication::translate("QPrintPreviewDialog", "Print") != QLatin1String("Print"))
-        return;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-void slovakTexts(QWidget *dialog)
-{
-    const QHash<QString, QString> &slovak = slovakFallbacks();
-    const auto fallback = [&slovak](const QString &text) -> QString {
-        const auto found = slovak.constFind(plain(text));
-        return found == slovak.constEnd() ? QString() : *found;
-    };
-    if (const QString t = fallback(dialog->windowTitle()); !t.isEmpty())
-        dialog->setWindowTitle(t);
-    for (QAction *action : dialog->findChildren<QAction *>()) {
-        if (const QString t = fallback(action->text()); !t.isEmpty())
-            action->setText(t);
-        if (const QString t = fallback(action->toolTip()); !t.isEmpty())
-            action->setToolTip(t);
-    }
-    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-        if (const QString t = fallback(button->text()); !t.isEmpty())
-            button->setText(t);
-        if (const QString t = fallback(button->toolTip()); !t.isEmpty())
-            button->setToolTip(t);
-    }
 }
 
 QString defaultPdfFile(const QString &docName)
@@ -191,7 +109,9 @@ QString defaultPdfFile(const QString &docName)
 
 bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent)
 {
-    useSlovakQtTexts();
+    // Qt's texts in Slovak also where the engine runs without the program's
+    // start (tools, tests).
+    ui::installQtTranslations();
     QPrintDialog dialog(&printer, parent);
     // Qt's dialog offers a file in the home folder; the program's output goes
     // to Vystup. A file the printer already names stays.
@@ -205,11 +125,14 @@ bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent)
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, std::max(1, pageCount));
-    slovakTexts(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool printPages(const RenderedReport &report, QPrinter &printer, QWidget *parent)
+namespace {
+
+// The pages to print, in the order the printer gets them: its range (all when
+// none was chosen), its page order and the copies it does not make itself.
+QList<int> printOrder(const RenderedReport &report, const QPrinter &printer)
 {
     const int count = int(report.pages.size());
     QList<int> chosen;
@@ -232,16 +155,33 @@ bool printPages(const RenderedReport &report, QPrinter &printer, QWidget *parent
                 order << page;
         }
     }
-    if (order.isEmpty())
-        return true;
+    return order;
+}
 
-    StatusWindow status(parent);
-    int index = 0;
-    const int total = int(order.size());
-    const bool printed = paintReport(
-        report, &printer, [&](int page) { return status.printing(page, index++, total); }, order);
-    status.setValue(total);
-    return printed;
+} // namespace
+
+bool printPages(const RenderedReport &report, QPrinter &printer, RunProgress &progress)
+{
+    const QList<int> order = printOrder(report, printer);
+    const PaintProgress writing = progress.writing(int(order.size()), int(report.pages.size()));
+    // A stopped job is aborted before the painter ends, which would send it.
+    const PaintProgress orAbort = [&](int page) {
+        if (writing(page))
+            return true;
+        printer.abort();
+        return false;
+    };
+    if (!order.isEmpty() && !paintReport(report, &printer, orAbort, order))
+        return false;
+    progress.finish();
+    return true;
+}
+
+bool printPages(const RenderedReport &report, QPrinter &printer, QWidget *parent)
+{
+    StatusWindow status(parent, StatusWindow::Target::Printer);
+    RunProgress progress(status.sink(), RunProgress::Phases::WritingOnly);
+    return printPages(report, printer, progress);
 }
 
 } // namespace bovitrak::reports

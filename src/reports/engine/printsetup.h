@@ -11,23 +11,31 @@ class QWidget;
 
 namespace bovitrak::reports {
 
-// The status window "Stav" of a report run: "Generating page %p" while the
-// report is laid out and "Printing page %p" while it is printed (%p the page's
-// number), a bar and a "Zrušiť" button. It is modal and shows itself only when
-// the run lasts longer than showAfter().
+// The status window "Stav" of a report run: the pages as they are laid out
+// ("Pripravujem stranu 12"), then as they are written ("Zapisujem stranu 12 z
+// 585", "Tlačím stranu 12 z 585", "Zobrazujem stranu 12 z 585"), a bar with the
+// run's percentage (RunProgress) and a "Zrušiť" button. It is modal, shows
+// itself only when the run lasts longer than showAfter() and hides when the run
+// is done, so no finished window stands over the work that follows.
 class StatusWindow : public QProgressDialog {
     Q_OBJECT
 public:
-    static const QString GeneratingText; // "Generating page %p"
-    static const QString PrintingText;   // "Printing page %p"
+    // Where the laid-out pages go.
+    enum class Target { File, Printer, Preview };
 
-    explicit StatusWindow(QWidget *parent = nullptr);
+    static const QString LayoutText;  // "Pripravujem stranu %1"
+    static const QString FileText;    // "Zapisujem stranu %1 z %2"
+    static const QString PrinterText; // "Tlačím stranu %1 z %2"
+    static const QString PreviewText; // "Zobrazujem stranu %1 z %2"
 
-    // Page `page` is being laid out; `done` how far the layout is (0 to 1).
-    void generating(int page, double done);
-    // Page `page` is being printed, the `index`th of `count` (from 0); false
-    // when the user cancelled.
-    bool printing(int page, int index, int count);
+    explicit StatusWindow(QWidget *parent = nullptr, Target target = Target::File);
+
+    // Shows a step of the run; false when the user cancelled.
+    bool showStep(const RunStep &step);
+    // The text of a step for this window's target.
+    QString textOf(const RunStep &step) const;
+    // A sink for RunProgress.
+    RunProgress::Sink sink();
 
     // Milliseconds a run may last before the window appears (default 700).
     static int showAfter();
@@ -35,17 +43,8 @@ public:
 
 private:
     QElapsedTimer m_running;
-
-    void step(const QString &text, int value, int maximum);
+    Target m_target;
 };
-
-// Qt's own texts (the preview's tool bar, the print dialog) in Slovak: loads
-// Qt's Slovak translation unless the program already has it. Cheap to call again.
-void useSlovakQtTexts();
-
-// Sets Slovak texts on the buttons and actions of one of Qt's dialogs that its
-// translation leaves in English.
-void slovakTexts(QWidget *dialog);
 
 // The file the PDF printer writes unless the user names another: the document's
 // name (the report's title) with ".pdf" in the user's output folder Vystup
@@ -64,5 +63,8 @@ bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent);
 // not make copies itself. False when the printer could not print or the user
 // cancelled.
 bool printPages(const RenderedReport &report, QPrinter &printer, QWidget *parent);
+// The same as the writing phase of a run whose layout `progress` has counted;
+// the run is finished when the last page is printed.
+bool printPages(const RenderedReport &report, QPrinter &printer, RunProgress &progress);
 
 } // namespace bovitrak::reports

@@ -5,6 +5,7 @@
 
 #include "db/paths.h"
 #include "ui/dialogs.h"
+#include "ui/qttranslations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,10 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace bovitrak::reports {
 
@@ -42,7 +46,7 @@ struct SaveFormat {
     const char *caption;
     const char *filter;
     const char *suffix;
-    bool (*write)(const RenderedReport &, const QString &, QString *);
+    bool (*write)(const RenderedReport &, const QString &, QString *, const PaintProgress &);
 };
 
 const SaveFormat SaveFormats[] = {
@@ -63,7 +67,7 @@ void addSaveActions(QPrintPreviewDialog &dialog, QToolBar *toolBar, const Render
         save->setObjectName(QLatin1String(format.objectName));
         save->setToolTip(QString::fromUtf8(format.toolTip));
         toolBar->addAction(save);
-        QObject::connect(save, &QAction::triggered, &dialog, [&report, &format] {
+        QObject::connect(save, &QAction::triggered, &dialog, [&dialog, &report, &format] {
             const QString suffix = QLatin1String(format.suffix);
             const QString suggested = QDir(Paths::output()).filePath(report.name + suffix);
             QString file =
@@ -73,8 +77,18 @@ void addSaveActions(QPrintPreviewDialog &dialog, QToolBar *toolBar, const Render
             if (!file.endsWith(suffix, Qt::CaseInsensitive))
                 file += suffix;
             QString error;
-            ui::WaitCursor wait;
-            if (!format.write(report, file, &error))
+            bool written = false;
+            bool stopped = false;
+            {
+                ui::WaitCursor wait;
+                StatusWindow status(&dialog, StatusWindow::Target::File);
+                RunProgress run(status.sink(), RunProgress::Phases::WritingOnly);
+                written = format.write(report, file, &error, run.writing(int(report.pages.size())));
+                if (written)
+                    run.finish();
+                stopped = run.stopped();
+            }
+            if (!written && !stopped)
                 ui::dialogs().error(error, ReportProject::caption());
         });
     }
@@ -263,63 +277,97 @@ bool ReportProject::render(const QString &name, RenderedReport *out, const Layou
 
 bool ReportProject::executeReport(const QString &name)
 {
+    // One status window for the whole run: the pages laid out, then written
+    // into the output, the bar at 100 % only when the last one is written.
+    const StatusWindow::Target target = m_output == Output::Printer ? StatusWindow::Target::Printer
+                                        : m_output == Output::Pdf   ? StatusWindow::Target::File
+                                                                    : StatusWindow::Target::Preview;
+    StatusWindow status(m_parentWidget, target);
+    RunProgress run(status.sink());
     RenderedReport report;
     {
         ui::WaitCursor wait;
-        StatusWindow status(m_parentWidget);
-        const bool rendered =
-            render(name, &report, [&status](int page, double done) { status.generating(page, done); });
-        if (!rendered || status.wasCanceled())
+        if (!render(name, &report, run.layout()) || run.stopped())
             return false;
     }
     m_last = report;
+    const int pages = int(report.pages.size());
     switch (m_output) {
     case Output::Preview:
-        preview(report, m_parentWidget);
+        preview(report, m_parentWidget, &run);
+        if (run.stopped())
+            return false;
         break;
     case Output::Pdf: {
         QString error;
-        ui::WaitCursor wait;
-        if (!writePdf(report, m_pdfFileName, &error)) {
-            ui::dialogs().error(error, caption());
+        bool written = false;
+        {
+            ui::WaitCursor wait;
+            written = writePdf(report, m_pdfFileName, &error, run.writing(pages));
+        }
+        if (!written) {
+            status.hide();
+            if (!run.stopped())
+                ui::dialogs().error(error, caption());
             return false;
         }
+        run.finish();
         break;
     }
     case Output::Printer: {
         QPrinter printer(QPrinter::HighResolution);
         if (printer.printerName().isEmpty()) {
+            status.hide();
             ui::dialogs().error(QStringLiteral("Nie je nainštalovaná žiadna tlačiareň !"), caption());
             return false;
         }
         preparePrinter(printer, report);
-        ui::WaitCursor wait;
-        if (!printPages(report, printer, m_parentWidget)) {
-            if (printer.printerState() != QPrinter::Aborted)
+        bool printed = false;
+        {
+            ui::WaitCursor wait;
+            printed = printPages(report, printer, run);
+        }
+        if (!printed) {
+            status.hide();
+            if (printer.printerState() != QPrinter::Aborted && !run.stopped())
                 ui::dialogs().error(QStringLiteral("Zostavu %1 nemožno vytlačiť !").arg(name), caption());
             return false;
         }
         break;
     }
     }
-    emit reportExecuted(name, int(report.pages.size()));
+    emit reportExecuted(name, pages);
     return true;
 }
 
-void ReportProject::preview(const RenderedReport &report, QWidget *parent)
+void ReportProject::preview(const RenderedReport &report, QWidget *parent, RunProgress *run)
 {
-    useSlovakQtTexts();
+    // Qt's texts in Slovak also where the engine runs without the program's
+    // start (tools, tests).
+    ui::installQtTranslations();
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("NahladTlace"));
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The preview paints every page when it opens, the writing phase of the
+    // run that laid the report out (when one did), and again after a change
+    // of the paper, with a status window of its own. "Zrušiť" while it opens
+    // closes it.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&report](QPrinter *target) { paintReport(report, target); });
+                     [&report, &dialog, run, opening = true](QPrinter *target) mutable {
+                         StatusWindow status(&dialog, StatusWindow::Target::Preview);
+                         RunProgress own(status.sink(), RunProgress::Phases::WritingOnly);
+                         RunProgress &progress = opening && run ? *run : own;
+                         const bool first = std::exchange(opening, false);
+                         if (paintReport(report, target, progress.writing(int(report.pages.size()))))
+                             progress.finish();
+                         else if (first && progress.stopped())
+                             QTimer::singleShot(0, &dialog, &QDialog::reject);
+                     });
     takeOverPrinting(dialog, printer, report);
     if (auto *toolBar = dialog.findChild<QToolBar *>())
         addSaveActions(dialog, toolBar, report);
-    slovakTexts(&dialog);
     dialog.setWindowTitle(QStringLiteral("Náhľad tlače"));
     if (auto *widget = dialog.findChild<QPrintPreviewWidget *>())
         widget->setZoomFactor(1.0);

@@ -77,7 +77,8 @@ public:
     bool hasDataSet(const QString &name) const { return m_dataSets.contains(name.toLower()); }
 
     // Opens the project if needed and runs the named report to the output, the
-    // status window "Stav" counting the pages of a long run. A
+    // status window "Stav" counting the pages of a long run as they are laid
+    // out and then as they are written (RunProgress). A
     // name that is not in the project does nothing. Answers true when the
     // report ran; an error (no project file, data set missing or without a
     // field the layout reads, PDF not written) is shown in an error box.
@@ -103,8 +104,11 @@ public:
     // Runs the modal preview "Náhľad tlače" of laid-out pages. Its tool bar
     // prints through the set-up window "Nastavenia" and the status window
     // "Stav", and saves the report as PDF ("Uložiť do PDF") or RTF ("Uložiť do
-    // RTF") into a file the user names.
-    static void preview(const RenderedReport &report, QWidget *parent);
+    // RTF") into a file the user names, each with the status window counting
+    // the pages written. `run`, when given, is the run that laid the report
+    // out: painting the pages into the preview is its writing phase and ends
+    // it; without one, the painting has a status window of its own.
+    static void preview(const RenderedReport &report, QWidget *parent, RunProgress *run = nullptr);
 
 signals:
     // A report ran; `pages` is its page count.

@@ -737,8 +737,6 @@ bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const 
         if (number < 1 || number > report.pages.size())
             continue;
         if (progress && !progress(number)) {
-            if (auto *printer = dynamic_cast<QPrinter *>(device))
-                printer->abort();
             painter.end();
             return false;
         }
@@ -758,20 +756,69 @@ void preparePrinter(QPrinter &printer, const RenderedReport &report)
     printer.setCreator(QStringLiteral("Bovitrak"));
 }
 
-bool writePdf(const RenderedReport &report, const QString &fileName, QString *error)
+bool writePdf(const RenderedReport &report, const QString &fileName, QString *error, const PaintProgress &progress)
 {
+    bool stopped = false;
+    const PaintProgress watched = [&](int page) { return !(stopped = progress && !progress(page)); };
     {
         QPdfWriter writer(fileName);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Bovitrak"));
         writer.setTitle(report.title.isEmpty() ? report.name : report.title);
         writer.setPageLayout(report.pageLayout);
-        if (paintReport(report, &writer))
+        if (paintReport(report, &writer, watched))
             return true;
+    }
+    if (stopped) {
+        QFile::remove(fileName);
+        if (error)
+            error->clear();
+        return false;
     }
     if (error)
         *error = QStringLiteral("Súbor %1 nemožno zapísať !").arg(QFileInfo(fileName).absoluteFilePath());
     return false;
+}
+
+RunProgress::RunProgress(Sink sink, Phases phases)
+    : m_sink(std::move(sink)), m_writingFrom(phases == Phases::WritingOnly ? 0 : LayoutShare)
+{
+}
+
+bool RunProgress::send(RunStep step)
+{
+    // Never backwards, and 100 only for the step that ends the run.
+    step.percent = std::clamp(std::max(step.percent, m_percent), 0, step.phase == RunStep::Phase::Done ? 100 : 99);
+    m_percent = step.percent;
+    if (m_sink && !m_stopped && !m_sink(step))
+        m_stopped = true;
+    return !m_stopped;
+}
+
+LayoutProgress RunProgress::layout()
+{
+    return [this](int page, double done) {
+        const int percent = int(std::floor(std::clamp(done, 0.0, 1.0) * m_writingFrom));
+        send({RunStep::Phase::Layout, page, 0, std::min(percent, std::max(m_writingFrom - 1, 0))});
+    };
+}
+
+PaintProgress RunProgress::writing(int count, int pages)
+{
+    count = std::max(count, 1);
+    if (pages <= 0)
+        pages = count;
+    return [this, count, pages, index = 0](int page) mutable {
+        // The page is begun: the pages before it are written.
+        const int percent = m_writingFrom + int(std::floor(double(100 - m_writingFrom) * index / count));
+        ++index;
+        return send({RunStep::Phase::Writing, page, pages, percent});
+    };
+}
+
+void RunProgress::finish()
+{
+    send({RunStep::Phase::Done, 0, 0, 100});
 }
 
 } // namespace bovitrak::reports

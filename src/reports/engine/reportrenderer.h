@@ -81,17 +81,72 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
 // cannot be painted on or `progress` stopped the run. A paper of another size
 // or orientation than the report's gets the pages shrunk or grown to fit.
 // `progress`, when given, is told each page's number (from 1) before it is
-// painted and answers false to stop; `pages`, when not empty, chooses the
-// pages (numbers from 1) in the order they are painted.
+// painted and answers false to stop (a printer's job is the caller's to abort
+// first: the preview's printer must not be); `pages`, when not empty, chooses
+// the pages (numbers from 1) in the order they are painted.
 using PaintProgress = std::function<bool(int page)>;
 bool paintReport(const RenderedReport &report, QPagedPaintDevice *device, const PaintProgress &progress = {},
                  const QList<int> &pages = {});
+
+// One step of a report run as the status window shows it.
+struct RunStep {
+    enum class Phase {
+        Layout,  // a page is being laid out
+        Writing, // a laid-out page is being written (a file, a printer, the preview)
+        Done,    // the last page is written
+    };
+    Phase phase = Phase::Layout;
+    int page = 0;    // the page laid out or written (its number, from 1); 0 when done
+    int pages = 0;   // writing: the report's page count
+    int percent = 0; // of the whole run, never falling; 100 only when done
+};
+
+// The progress of one run: the renderer's and a writer's progress turned into
+// steps with one percentage for the whole run. Laying out takes the first
+// LayoutShare per cent (how far it is through the rows), writing the rest,
+// page by page (a run of the preview's saving has no layout and writing takes
+// it all); a step says the page being begun, so the last page written stands
+// below 100 until finish(). The sink answers false to stop the run.
+//
+//   RunProgress run([&](const RunStep &step) { return status.showStep(step); });
+//   RenderedReport report = renderReport(layout, data, parameters, today, run.layout());
+//   if (!run.stopped() && writePdf(report, file, &error, run.writing(int(report.pages.size()))))
+//       run.finish();
+class RunProgress {
+public:
+    using Sink = std::function<bool(const RunStep &)>;
+    enum class Phases { LayoutAndWriting, WritingOnly };
+    // Per cent of a run that laying out takes.
+    static constexpr int LayoutShare = 30;
+
+    explicit RunProgress(Sink sink, Phases phases = Phases::LayoutAndWriting);
+
+    // For renderReport.
+    LayoutProgress layout();
+    // For paintReport, writePdf or writeRtf: `count` pages are written (copies
+    // included) of a report of `pages` pages (count when not given).
+    PaintProgress writing(int count, int pages = 0);
+    // The run is done: the sink is told 100 per cent.
+    void finish();
+    // The sink asked to stop.
+    bool stopped() const { return m_stopped; }
+
+private:
+    bool send(RunStep step);
+
+    Sink m_sink;
+    int m_writingFrom = LayoutShare;
+    int m_percent = 0;
+    bool m_stopped = false;
+};
 
 // Sets up a printer for the report: paper, orientation, full page, job name.
 void preparePrinter(QPrinter &printer, const RenderedReport &report);
 
 // Writes the report as a PDF file (fonts embedded, 300 dpi); false with a
-// message when the file cannot be written.
-bool writePdf(const RenderedReport &report, const QString &fileName, QString *error);
+// message when the file cannot be written, or without one (and no file) when
+// `progress` stopped the run.
+bool writePdf(const RenderedReport &report, const QString &fileName, QString *error,
+              const PaintProgress &progress = {});
 
 } // namespace bovitrak::reports

@@ -112,7 +112,7 @@ QList<Line> linesOf(const RenderedPage &page)
 
 class RtfDocument {
 public:
-    explicit RtfDocument(const RenderedReport &report) : m_report(report)
+    RtfDocument(const RenderedReport &report, const PaintProgress &progress) : m_report(report), m_progress(progress)
     {
         m_measure.setDotsPerMeterX(MeasureDotsPerMeter);
         m_measure.setDotsPerMeterY(MeasureDotsPerMeter);
@@ -132,6 +132,8 @@ public:
         // they hang on stand on that page whichever way a reader anchors them.
         QByteArray body;
         for (int p = 0; p < m_report.pages.size(); ++p) {
+            if (m_progress && !m_progress(p + 1))
+                return {};
             body += section;
             for (const Line &line : linesOf(m_report.pages.at(p)))
                 body += frame(line);
@@ -163,6 +165,7 @@ public:
 
 private:
     const RenderedReport &m_report;
+    PaintProgress m_progress;
     QImage m_measure{1, 1, QImage::Format_RGB32};
     QList<QStringList> m_fonts;
     QList<QColor> m_colors;
@@ -291,15 +294,22 @@ private:
 
 } // namespace
 
-QByteArray reportRtf(const RenderedReport &report)
+QByteArray reportRtf(const RenderedReport &report, const PaintProgress &progress)
 {
-    return RtfDocument(report).write();
+    return RtfDocument(report, progress).write();
 }
 
-bool writeRtf(const RenderedReport &report, const QString &fileName, QString *error)
+bool writeRtf(const RenderedReport &report, const QString &fileName, QString *error, const PaintProgress &progress)
 {
+    bool stopped = false;
+    const QByteArray rtf = reportRtf(report, [&](int page) { return !(stopped = progress && !progress(page)); });
+    if (stopped) {
+        if (error)
+            error->clear();
+        return false;
+    }
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(reportRtf(report)) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(rtf) >= 0 && file.commit())
         return true;
     if (error)
         *error = QStringLiteral("Súbor %1 nemožno zapísať !").arg(QFileInfo(fileName).absoluteFilePath());

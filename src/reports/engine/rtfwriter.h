@@ -16,11 +16,14 @@ namespace bovitrak::reports {
 // paragraph shading, rules paragraph borders. A page starts on a new page. Texts
 // too wide for their cells are cut with "…" as on paper. Letters outside ASCII
 // are written as Unicode escapes, so the document reads the same in any code
-// page.
-QByteArray reportRtf(const RenderedReport &report);
+// page. `progress`, when given, is told each page's number before the page is
+// written and answers false to stop (the answer is then empty).
+QByteArray reportRtf(const RenderedReport &report, const PaintProgress &progress = {});
 
 // Writes reportRtf into a file; false with the message "Súbor … nemožno
-// zapísať !" when it cannot be written.
-bool writeRtf(const RenderedReport &report, const QString &fileName, QString *error);
+// zapísať !" when it cannot be written, or without one (and no file) when
+// `progress` stopped the run.
+bool writeRtf(const RenderedReport &report, const QString &fileName, QString *error,
+              const PaintProgress &progress = {});
 
 } // namespace bovitrak::reports

@@ -153,6 +153,7 @@ public:
                 if (!status || !status->isVisible() || status->objectName() != QLatin1String("Stav"))
                     continue;
                 titles.insert(status->windowTitle());
+                values << status->value();
                 if (texts.isEmpty() || texts.constLast() != status->labelText())
                     texts << status->labelText();
             }
@@ -163,12 +164,15 @@ public:
 
     QStringList texts;
     QSet<QString> titles;
+    QList<int> values; // the bar's per cent, whenever the window let events through
 
 private:
     QTimer m_timer;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(bovitrak::reports::ReportProject::Output)
 
 class TestReportOutput : public QObject {
     Q_OBJECT
@@ -321,30 +325,117 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Počet technikov: %1").arg(Technicians)));
     }
 
-    // A run shows "Generating page n" for every page it lays out.
-    void statusCountsTheGeneratedPages()
+    // A run shows every page as it is laid out, then as it is written into
+    // the output; the bar never falls and the window is gone before it would
+    // stand at 100 %.
+    void statusShowsLayoutThenWriting_data()
     {
+        QTest::addColumn<ReportProject::Output>("output");
+        QTest::addColumn<QString>("writing"); // the text of a page written, %1 the page, %2 the count
+        QTest::newRow("PDF") << ReportProject::Output::Pdf << QStringLiteral("Zapisujem stranu %1 z %2");
+        QTest::newRow("preview") << ReportProject::Output::Preview << QStringLiteral("Zobrazujem stranu %1 z %2");
+    }
+    void statusShowsLayoutThenWriting()
+    {
+        QFETCH(ReportProject::Output, output);
+        QFETCH(QString, writing);
         test::ScriptedDialogs dialogs;
         ReportProject rp(projectFile);
         QSqlQuery q = technicians();
         rp.setDataSet(QStringLiteral("Technici"), &q);
-        rp.setOutput(ReportProject::Output::Pdf, dir.filePath(QStringLiteral("stav.pdf")));
+        const QString file = dir.filePath(QStringLiteral("stav-%1.pdf").arg(QTest::currentDataTag()));
+        rp.setOutput(output, file);
+        // The preview, once it shows, is closed as a user closes it.
+        bool previewShown = false;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible()) {
+                    previewShown = true;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
+            }
+        });
+        closer.start();
         StatusWatch watch;
 
         QVERIFY(rp.executeReport(QStringLiteral("Zoznam")));
 
         QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(previewShown, output == ReportProject::Output::Preview);
+        QCOMPARE(QFileInfo::exists(file), output == ReportProject::Output::Pdf);
         const int pages = int(rp.lastReport().pages.size());
         QVERIFY(pages >= 3);
         QStringList expected;
         for (int p = 1; p <= pages; ++p)
-            expected << QStringLiteral("Generating page %1").arg(p);
+            expected << QStringLiteral("Pripravujem stranu %1").arg(p);
+        for (int p = 1; p <= pages; ++p)
+            expected << writing.arg(p).arg(pages);
         QCOMPARE(watch.texts, expected);
         QCOMPARE(watch.titles, QSet<QString>{QStringLiteral("Stav")});
+        QVERIFY(!watch.values.isEmpty());
+        for (int i = 1; i < watch.values.size(); ++i)
+            QVERIFY2(watch.values.at(i) >= watch.values.at(i - 1), qPrintable(QString::number(i)));
+        QVERIFY2(watch.values.constLast() < 100, qPrintable(QString::number(watch.values.constLast())));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == QLatin1String("Stav") && w->isVisible()));
     }
 
-    // Printing shows "Printing page n" for each page it prints, in the range,
-    // order and copies the set-up asked for.
+    // "Zrušiť" of the status window, pressed while the second page is being
+    // written, stops the run: no file, no preview, no message.
+    void cancelStopsTheWriting_data()
+    {
+        QTest::addColumn<ReportProject::Output>("output");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::newRow("PDF") << ReportProject::Output::Pdf << QStringLiteral("Zapisujem stranu 2 z 3");
+        QTest::newRow("preview") << ReportProject::Output::Preview << QStringLiteral("Zobrazujem stranu 2 z 3");
+    }
+    void cancelStopsTheWriting()
+    {
+        QFETCH(ReportProject::Output, output);
+        QFETCH(QString, cancelAt);
+        test::ScriptedDialogs dialogs;
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        rp.setDataSet(QStringLiteral("Technici"), &q);
+        const QString file = dir.filePath(QStringLiteral("zrusene-%1.pdf").arg(QTest::currentDataTag()));
+        rp.setOutput(output, file);
+        bool previewShown = false;
+        QString pressedAt;
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible()) {
+                    previewShown = true;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
+                auto *status = qobject_cast<QProgressDialog *>(w);
+                if (!status || !status->isVisible() || status->labelText() != cancelAt || !pressedAt.isEmpty())
+                    continue;
+                if (auto *cancel = status->findChild<QPushButton *>()) {
+                    pressedAt = status->labelText();
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                }
+            }
+        });
+        user.start();
+        StatusWindow::setShowAfter(0);
+        const auto restore = qScopeGuard([] { StatusWindow::setShowAfter(700); });
+
+        QVERIFY(!rp.executeReport(QStringLiteral("Zoznam")));
+
+        QCOMPARE(pressedAt, cancelAt);
+        QVERIFY(!previewShown);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(dialogs.entries.isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == QLatin1String("Stav") && w->isVisible()));
+    }
+
+    // Printing shows "Tlačím stranu n z m" for each page it prints, in the
+    // range, order and copies the set-up asked for.
     void statusCountsThePrintedPages_data()
     {
         QTest::addColumn<QList<int>>("range");
@@ -389,7 +480,7 @@ private slots:
         // The window shows a text until the next page changes it.
         QStringList expected;
         for (const int p : printed) {
-            const QString text = QStringLiteral("Printing page %1").arg(p);
+            const QString text = QStringLiteral("Tlačím stranu %1 z 3").arg(p);
             if (expected.isEmpty() || expected.constLast() != text)
                 expected << text;
         }

@@ -1,8 +1,11 @@
+#include "reports/engine/printsetup.h"
 #include "reports/engine/reportrenderer.h"
+#include "reports/engine/rtfwriter.h"
 #include "support/pdftext.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,6 +146,38 @@ QString lineStarting(const QStringList &lines, const QString &start)
     return found;
 }
 
+// What a run told its status window, step by step.
+struct StepRecorder {
+    QList<RunStep> steps;
+    int stopAtWrittenPage = 0; // answer "stop" when this page's writing begins (0: never)
+
+    RunProgress::Sink sink()
+    {
+        return [this](const RunStep &step) {
+            steps << step;
+            return !(step.phase == RunStep::Phase::Writing && step.page == stopAtWrittenPage);
+        };
+    }
+    QList<RunStep> of(RunStep::Phase phase) const
+    {
+        QList<RunStep> found;
+        for (const RunStep &s : steps) {
+            if (s.phase == phase)
+                found << s;
+        }
+        return found;
+    }
+};
+
+// How a laid-out report is written in a run: into a PDF or RTF file, or onto a
+// printer (a PDF printer here) with its range, copies and order.
+enum class Writer { Pdf, Rtf, Printer };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+namespace {
 } // namespace
 
 class TestReportRenderer : public QObject {
@@ -258,6 +293,141 @@ private slots:
                          .arg(f.count[krok])
                          .arg(printed(f.ukon[krok]), printed(f.davka[krok])));
         }
+    }
+
+    // A run tells its status window the pages as they are laid out, then as
+    // they are written, with a percentage that never falls and is 100 only for
+    // the step that ends the run.
+    void runReportsLayoutThenWritingPageByPage_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QList<int>>("range"); // printer: from and to, empty for all
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("lastFirst");
+        QTest::newRow("PDF") << Writer::Pdf << QList<int>{} << 1 << false;
+        QTest::newRow("RTF") << Writer::Rtf << QList<int>{} << 1 << false;
+        QTest::newRow("printer, all pages") << Writer::Printer << QList<int>{} << 1 << false;
+        QTest::newRow("printer, pages 3 to 5, two copies") << Writer::Printer << QList<int>{3, 5} << 2 << false;
+        QTest::newRow("printer, last page first") << Writer::Printer << QList<int>{} << 1 << true;
+    }
+    void runReportsLayoutThenWritingPageByPage()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QList<int>, range);
+        QFETCH(int, copies);
+        QFETCH(bool, lastFirst);
+        const Fixture f = inseminations({QStringLiteral("101"), QStringLiteral("205"), QStringLiteral("708")}, 120);
+        StepRecorder recorder;
+        RunProgress run(recorder.sink());
+        const RenderedReport report =
+            renderReport(groupedLayout(), f.table, parameters(), QDate(2025, 2, 3), run.layout());
+        const int pages = int(report.pages.size());
+        QVERIFY(pages >= 15);
+
+        // The pages the writer is expected to write, in order.
+        QList<int> written;
+        for (int p = 1; p <= pages; ++p) {
+            if (range.isEmpty() || (p >= range.first() && p <= range.last()))
+                written << p;
+        }
+        if (lastFirst)
+            std::reverse(written.begin(), written.end());
+        const QString file = dir.filePath(QStringLiteral("run-%1").arg(QTest::currentDataTag()));
+        bool ok = false;
+        QString error;
+        switch (writer) {
+        case Writer::Pdf:
+            ok = writePdf(report, file, &error, run.writing(pages));
+            if (ok)
+                run.finish();
+            break;
+        case Writer::Rtf:
+            ok = writeRtf(report, file, &error, run.writing(pages));
+            if (ok)
+                run.finish();
+            break;
+        case Writer::Printer: {
+            QPrinter printer(QPrinter::HighResolution);
+            preparePrinter(printer, report);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            if (!range.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(range.first(), range.last());
+            }
+            printer.setCopyCount(copies);
+            printer.setCollateCopies(true);
+            printer.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+            ok = printPages(report, printer, run);
+            if (!printer.supportsMultipleCopies()) {
+                const QList<int> once = written;
+                for (int c = 1; c < copies; ++c)
+                    written += once;
+            }
+            break;
+        }
+        }
+        QVERIFY2(ok, qPrintable(error));
+        QVERIFY(QFileInfo::exists(file));
+
+        // Laid out: every page once, in order, within the layout's share.
+        const QList<RunStep> layout = recorder.of(RunStep::Phase::Layout);
+        QCOMPARE(layout.size(), pages);
+        for (int i = 0; i < layout.size(); ++i) {
+            QCOMPARE(layout.at(i).page, i + 1);
+            QVERIFY2(layout.at(i).percent < RunProgress::LayoutShare, qPrintable(QString::number(i)));
+        }
+        // Written: page by page as the writer takes them, after the layout.
+        const QList<RunStep> writing = recorder.of(RunStep::Phase::Writing);
+        QList<int> writtenPages;
+        for (const RunStep &s : writing) {
+            writtenPages << s.page;
+            QCOMPARE(s.pages, pages);
+            QVERIFY(s.percent >= RunProgress::LayoutShare);
+        }
+        QCOMPARE(writtenPages, written);
+        QCOMPARE(recorder.steps.mid(0, layout.size()).constLast().phase, RunStep::Phase::Layout);
+        QVERIFY(writing.constLast().percent < 100);
+        // The percentage never falls, climbs over the pages, and reaches 100
+        // only with the one step that ends the run, the last.
+        QCOMPARE(recorder.steps.size(), layout.size() + writing.size() + 1);
+        QCOMPARE(recorder.steps.constLast().phase, RunStep::Phase::Done);
+        QCOMPARE(recorder.steps.constLast().percent, 100);
+        for (int i = 1; i < recorder.steps.size(); ++i)
+            QVERIFY2(recorder.steps.at(i).percent >= recorder.steps.at(i - 1).percent, qPrintable(QString::number(i)));
+        QVERIFY(layout.constLast().percent > layout.constFirst().percent);
+        QVERIFY(writing.constLast().percent > writing.constFirst().percent);
+    }
+
+    // A status window that answers "stop" ends the writing at that page: no
+    // file, no error text, no step after it.
+    void stoppedRunWritesNothing_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("PDF") << Writer::Pdf;
+        QTest::newRow("RTF") << Writer::Rtf;
+    }
+    void stoppedRunWritesNothing()
+    {
+        QFETCH(Writer, writer);
+        const Fixture f = inseminations({QStringLiteral("101"), QStringLiteral("205")}, 60);
+        const RenderedReport report = renderReport(groupedLayout(), f.table, parameters(), QDate(2025, 2, 3));
+        QVERIFY(report.pages.size() >= 4);
+        StepRecorder recorder;
+        recorder.stopAtWrittenPage = 3;
+        RunProgress run(recorder.sink(), RunProgress::Phases::WritingOnly);
+        const QString file = dir.filePath(QStringLiteral("stopped-%1").arg(QTest::currentDataTag()));
+        QString error = QStringLiteral("unchanged");
+        const PaintProgress progress = run.writing(int(report.pages.size()));
+        const bool ok =
+            writer == Writer::Pdf ? writePdf(report, file, &error, progress) : writeRtf(report, file, &error, progress);
+        QVERIFY(!ok);
+        QVERIFY(run.stopped());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(recorder.steps.size(), 3);
+        QCOMPARE(recorder.steps.constLast().page, 3);
+        QCOMPARE(recorder.steps.constFirst().percent, 0);
     }
 
     void itemsStayInsideTheMarginsAndAboveTheFooter()
