@@ -6,7 +6,6 @@
 #include "ui/pagecontrol.h"
 
 #include <QGroupBox>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,18 +13,13 @@ namespace bovitrak::events {
 
 namespace {
 
-// The sheet's widgets fill its group box; where the window is too small for
-// them, the sheet scrolls.
+// The sheet's widgets fill its group box (the tab sheet scrolls where the
+// window is too small for them).
 void vlozDoSkupiny(QGroupBox *skupina, QWidget *zalozka)
 {
     auto *layout = new QVBoxLayout(skupina);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto *posun = new QScrollArea(skupina);
-    posun->setObjectName(skupina->objectName() + QStringLiteral("Posun"));
-    posun->setFrameShape(QFrame::NoFrame);
-    posun->setWidgetResizable(true);
-    posun->setWidget(zalozka);
-    layout->addWidget(posun);
+    layout->addWidget(zalozka);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,10 +18,24 @@ TabSheet addTabSheet(QTabWidget *pages, const QString &sheetName, const QString 
     t.sheet = new QWidget;
     t.sheet->setObjectName(sheetName);
     auto *layout = new QVBoxLayout(t.sheet);
-    layout->setContentsMargins(4, 4, 4, 4);
-    t.group = new QGroupBox(groupCaption, t.sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A window smaller than the sheet's controls scrolls the sheet rather than
+    // squeezing its boxes or growing the main window.
+    auto *posun = new QScrollArea(t.sheet);
+    posun->setObjectName(sheetName + QStringLiteral("Posun"));
+    posun->setFrameShape(QFrame::NoFrame);
+    posun->setWidgetResizable(true);
+    auto *obsah = new QWidget;
+    obsah->setObjectName(sheetName + QStringLiteral("Obsah"));
+    auto *obsahLayout = new QVBoxLayout(obsah);
+    obsahLayout->setContentsMargins(4, 4, 4, 4);
+    t.group = new QGroupBox(groupCaption, obsah);
     t.group->setObjectName(groupName);
-    layout->addWidget(t.group);
+    obsahLayout->addWidget(t.group);
+    posun->setWidget(obsah);
+    posun->viewport()->setAutoFillBackground(false);
+    obsah->setAutoFillBackground(false);
+    layout->addWidget(posun);
     pages->addTab(t.sheet, caption);
     return t;
 }

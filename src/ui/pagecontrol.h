@@ -21,7 +21,8 @@ struct TabSheet {
 };
 
 // Adds a tab sheet whose whole area is one group box, the way every work area
-// lays out its sheets; the work area fills the group box.
+// lays out its sheets; the work area fills the group box. The sheet scrolls
+// when the window is smaller than what the group box needs.
 TabSheet addTabSheet(QTabWidget *pages, const QString &sheetName, const QString &caption, const QString &groupName,
                      const QString &groupCaption = QString());
 
