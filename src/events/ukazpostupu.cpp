@@ -2,7 +2,10 @@
 
 #include "reports/engine/printreport.h"
 #include "ui/dialogs.h"
+#include "ui/editevents.h"
 #include "ui/radiogroup.h"
+
+#include <QPushButton>
 
 namespace bovitrak::events {
 
@@ -49,6 +52,18 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
     if (naviaz)
         naviaz(odpoved);
     ukazKroky(postup.dm(), odpoved.kroky);
+}
+
+QPushButton *tlacidloPoslednejDavky(PostupDavky &postup, DruhDavky druh, const QString &meno, QWidget *parent)
+{
+    auto *tlacidlo = new QPushButton(textyPoslednejDavky::tlacidlo(), parent);
+    tlacidlo->setObjectName(meno);
+    tlacidlo->setToolTip(textyPoslednejDavky::tlacidloTip());
+    tlacidlo->setAutoDefault(false);
+    ui::pressOnEnter(tlacidlo);
+    QObject::connect(tlacidlo, &QPushButton::clicked, tlacidlo,
+                     [&postup, druh] { vybav(postup, postup.tlacPoslednej(druh)); });
+    return tlacidlo;
 }
 
 void ukazPrihratie(ui::RadioGroup *skupina, const OdpovedPostupu &odpoved)

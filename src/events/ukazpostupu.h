@@ -2,6 +2,8 @@
 
 #include "events/postupdavky.h"
 
+#include <QPushButton>
+
 #include <functional>
 
 namespace bovitrak::ui {
@@ -26,6 +28,14 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
 
 // The steps in order: each message in its box, each print in the report preview.
 void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky);
+
+// The button "Tlač poslednej dávky" of a batch sheet, named `meno`: a press
+// (or Enter on it) prints the kind's last posted batch again
+// (PostupDavky::tlacPoslednej). The sheet only places it.
+//
+//   vlavo->addWidget(events::tlacidloPoslednejDavky(m_postup, DruhDavky::Inseminacie,
+//                                                   QStringLiteral("ButtonTlacPoslednejIns"), this));
+QPushButton *tlacidloPoslednejDavky(PostupDavky &postup, DruhDavky druh, const QString &meno, QWidget *parent);
 
 // The "Prihratie:" group as the reply says: shown or hidden, and cleared either
 // way; left as it is when the reply does not say.
