@@ -5,8 +5,6 @@
 #include "ui/editevents.h"
 #include "ui/radiogroup.h"
 
-#include <QPushButton>
-
 namespace bovitrak::events {
 
 namespace {
@@ -54,15 +52,16 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
     ukazKroky(postup.dm(), odpoved.kroky);
 }
 
-QPushButton *tlacidloPoslednejDavky(PostupDavky &postup, DruhDavky druh, const QString &meno, QWidget *parent)
+QToolButton *tlacidloPoslednejDavky(PostupDavky &postup, std::function<DruhDavky()> druh, QWidget *parent)
 {
-    auto *tlacidlo = new QPushButton(textyPoslednejDavky::tlacidlo(), parent);
-    tlacidlo->setObjectName(meno);
+    auto *tlacidlo = new QToolButton(parent);
+    tlacidlo->setObjectName(QStringLiteral("ButtonTlacPoslednej"));
+    tlacidlo->setText(textyPoslednejDavky::tlacidlo());
     tlacidlo->setToolTip(textyPoslednejDavky::tlacidloTip());
-    tlacidlo->setAutoDefault(false);
+    tlacidlo->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ui::pressOnEnter(tlacidlo);
-    QObject::connect(tlacidlo, &QPushButton::clicked, tlacidlo,
-                     [&postup, druh] { vybav(postup, postup.tlacPoslednej(druh)); });
+    QObject::connect(tlacidlo, &QToolButton::clicked, tlacidlo,
+                     [&postup, druh = std::move(druh)] { vybav(postup, postup.tlacPoslednej(druh())); });
     return tlacidlo;
 }
 

@@ -2,7 +2,7 @@
 
 #include "events/postupdavky.h"
 
-#include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 
@@ -29,13 +29,12 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
 // The steps in order: each message in its box, each print in the report preview.
 void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky);
 
-// The button "Tlač poslednej dávky" of a batch sheet, named `meno`: a press
-// (or Enter on it) prints the kind's last posted batch again
-// (PostupDavky::tlacPoslednej). The sheet only places it.
+// The button "Tlač poslednej dávky" (objectName "ButtonTlacPoslednej"): a
+// press (or Enter on it) prints again the last posted batch of the kind `druh`
+// answers then (PostupDavky::tlacPoslednej). The caller only places it.
 //
-//   vlavo->addWidget(events::tlacidloPoslednejDavky(m_postup, DruhDavky::Inseminacie,
-//                                                   QStringLiteral("ButtonTlacPoslednejIns"), this));
-QPushButton *tlacidloPoslednejDavky(PostupDavky &postup, DruhDavky druh, const QString &meno, QWidget *parent);
+//   tabs->setCornerWidget(events::tlacidloPoslednejDavky(m_postup, [this] { return druhZalozky(); }, tabs));
+QToolButton *tlacidloPoslednejDavky(PostupDavky &postup, std::function<DruhDavky()> druh, QWidget *parent);
 
 // The "Prihratie:" group as the reply says: shown or hidden, and cleared either
 // way; left as it is when the reply does not say.

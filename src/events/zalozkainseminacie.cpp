@@ -195,8 +195,6 @@ void ZalozkaInseminacie::postavRozlozenie()
     EditResp->hide();
     vlavo->addLayout(responder);
     vlavo->addStretch(1);
-    vlavo->addWidget(
-        tlacidloPoslednejDavky(m_postup, DruhDavky::Inseminacie, QStringLiteral("ButtonTlacPoslednejIns"), this));
     layout->addLayout(vlavo);
 
     // Right: the record's boxes with the names typed, the cow context and the batch.

@@ -88,8 +88,6 @@ void ZalozkaOtelenia::postavRozlozenie()
     hore->addWidget(RadioGroupOtlA);
     hore->addWidget(PanelOtlDV);
     hore->addStretch(1);
-    hore->addWidget(
-        tlacidloPoslednejDavky(m_postup, DruhDavky::Otelenia, QStringLiteral("ButtonTlacPoslednejOtl"), this));
     layout->addLayout(hore);
 
     PanelOtlD = ui::makePanel(this, QStringLiteral("PanelOtlD"));

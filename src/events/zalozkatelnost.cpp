@@ -205,8 +205,6 @@ void ZalozkaTelnost::postavRozlozenie()
     }
     hore->addWidget(PanelT);
     hore->addStretch(1);
-    hore->addWidget(
-        tlacidloPoslednejDavky(m_postup, DruhDavky::Telnost, QStringLiteral("ButtonTlacPoslednejTel"), this));
     hlavne->addLayout(hore);
 
     PanelTel = new QFrame(this);

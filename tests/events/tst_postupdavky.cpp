@@ -675,6 +675,49 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT druh,prihrata FROM t_PoslednaDavka")), prihrata);
     }
 
+    // The posting's connection killed from another session while it writes:
+    // rolled back with its kept print, and its message says the batch was not
+    // posted; nothing is refreshed.
+    void killedConnectionTellsTheBatchWasNotPosted_data()
+    {
+        QTest::addColumn<DruhDavky>("druh");
+        QTest::addColumn<QString>("davka");
+        QTest::newRow("inseminations") << DruhDavky::Inseminacie << "davka_ins";
+        QTest::newRow("pregnancy results") << DruhDavky::Telnost << "davka_tel";
+        QTest::newRow("calvings") << DruhDavky::Otelenia << "davka_otl";
+    }
+    void killedConnectionTellsTheBatchWasNotPosted()
+    {
+        QFETCH(DruhDavky, druh);
+        QFETCH(QString, davka);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        vlozTel(Dobra, Otelenie.addDays(-280));
+        const QString pred = rows(QStringLiteral("SELECT * FROM ") + davka);
+        db::TDMBovidat druhe;
+        druhe.open(test::testServerSettings(DbName));
+        const QString id = test::scalar(dm, QStringLiteral("SELECT CONNECTION_ID()")).toString();
+        db::setStatementObserver([&](const QString &statement) {
+            if (statement.startsWith(QLatin1String("INSERT INTO t_PoslednaDavkaRiadky")))
+                test::exec(druhe, QStringLiteral("KILL CONNECTION ") + id);
+        });
+        OdpovedPostupu o;
+        {
+            PostupDavky postup(dm, prepojenie);
+            o = prihrajCelu(postup, druh);
+        }
+        db::setStatementObserver({});
+        dm.close();
+        dm.open(test::testServerSettings(DbName));
+        QCOMPARE(o.vysledok, Vysledok::Chyba);
+        const QString sprava = o.spravy().value(0).text;
+        QVERIFY2(sprava.startsWith(P::nespravneUkoncenie()), qPrintable(sprava));
+        QVERIFY2(sprava.endsWith(QStringLiteral("\n\n") + L::nebolaPrihrata(druh)), qPrintable(sprava));
+        QVERIFY(obnovene.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM ") + davka), pred);
+        QCOMPARE(posledna(druh), QStringLiteral("0|-/"));
+    }
+
     // "Tlač poslednej dávky": nothing before a posting; after it the posting's
     // own report on the kept rows, which are the rows it printed; the print
     // seen confirms a batch whose confirmation was left unseen.
