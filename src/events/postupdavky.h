@@ -134,12 +134,13 @@ public:
     // "Prihratie:" offered.
     OdpovedPostupu chybneZaznamy(Davka davka);
     // "aktualizácia databázy" of the insemination or calving batch: posted in
-    // one transaction, then the hooks' after-write call, the message and (the
-    // insemination batch) the print of the posted records.
+    // one transaction (its print kept as the last posted batch), then the
+    // message and (the insemination batch) the print of the posted records;
+    // once they were seen, the hooks' after-write call.
     OdpovedPostupu prihraj(Davka davka);
     // "aktualizácia databázy" of the pregnancy batch, `obdobie` the printed
-    // period: the 999-day warnings, the after-write call, the messages, the
-    // print; the status panel counts what is left.
+    // period: the 999-day warnings, the messages, the print; once they were
+    // seen the after-write call, and the status panel counts what is left.
     OdpovedPostupu prihrajTelnost(const QString &obdobie);
     // "opis záznamov dávky" of the posted calving batch: the print, then the
     // question whether to empty the batch.
