@@ -39,12 +39,14 @@ inline const char *nazov(Rez r)
     return r == Rez::Kill ? "KILL" : "SIGKILL";
 }
 
-// The tables a posting may change; the work table t_MaxOtl is not among them.
+// The tables a posting may change; the work table t_MaxOtl is not among them,
+// nor the kept batch's time (t_PoslednaDavka), but its printed rows are.
 inline const QStringList &tabulky()
 {
-    static const QStringList t{QStringLiteral("tplem_in"),  QStringLiteral("tplem_et"), QStringLiteral("tplem_ot"),
-                               QStringLiteral("tplem_zu"),  QStringLiteral("tanimal"),  QStringLiteral("davka_ins"),
-                               QStringLiteral("davka_tel"), QStringLiteral("davka_otl")};
+    static const QStringList t{
+        QStringLiteral("tplem_in"),  QStringLiteral("tplem_et"),  QStringLiteral("tplem_ot"),
+        QStringLiteral("tplem_zu"),  QStringLiteral("tanimal"),   QStringLiteral("davka_ins"),
+        QStringLiteral("davka_tel"), QStringLiteral("davka_otl"), QStringLiteral("t_PoslednaDavkaRiadky")};
     return t;
 }
 

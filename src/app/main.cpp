@@ -59,10 +59,10 @@ int fail(const QString &text)
 // A termination signal arrived while the program started.
 struct StartInterrupted {};
 
-// MySQL client errors of a connection whose server went away.
+// A connection whose server may have gone away.
 bool isLostConnection(const db::DbError &e)
 {
-    return e.nativeCode() == 2006 || e.nativeCode() == 2013;
+    return e.connectionLost();
 }
 
 // `bovitrak --server-command FOLDER SOCKET` and `bovitrak --install-command

@@ -19,6 +19,7 @@
 #include "db/tdmbovidat.h"
 #include "events/tframeouhlasinsem.h"
 #include "events/tframeouopravinsem.h"
+#include "events/ukazpostupu.h"
 #include "exchange/tframedata.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
@@ -467,8 +468,18 @@ void TFormHlavny::ObnovPrehladInseminacii()
 void TFormHlavny::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        ponukniNevytlaceneDavky();
+    }
+}
+
+void TFormHlavny::ponukniNevytlaceneDavky()
+{
+    // The program ended after a posting's commit, before its confirmation and
+    // print were seen: they are offered now, once.
+    events::PostupDavky postup(m_dm, m_prepojenie);
+    events::vybav(postup, postup.ponukaNevytlacenych());
 }
 
 void TFormHlavny::FormShow()

@@ -164,6 +164,8 @@ private:
     ui::Prepojenie postavPrepojenie();
     void FormCreate();
     void FormShow();
+    // Each posted batch whose confirmation the user never saw, offered for print.
+    void ponukniNevytlaceneDavky();
 
     // Full leave of the current work area: status panels 0 and 1 emptied, the
     // heading set, the tree collapsed and disabled, the search panel and every

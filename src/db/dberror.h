@@ -27,6 +27,9 @@ public:
     const QString &message() const { return m_message; }
     const QString &statement() const { return m_statement; }
     int nativeCode() const { return m_nativeCode; }
+    // The connection is gone (the server ended, or the session was killed):
+    // whatever the statement's transaction had not committed is undone.
+    bool connectionLost() const { return m_nativeCode == 2006 || m_nativeCode == 2013 || m_nativeCode == 1927; }
 
 private:
     QString m_message;

@@ -1,6 +1,7 @@
 #include "managedserver.h"
 
 #include "clientarguments.h"
+#include "pendingwrite.h"
 #include "processrunner.h"
 
 #include <QDateTime>
@@ -519,11 +520,13 @@ void ManagedServer::serverEnded()
     if (m_stopping || m_endedUnexpectedly)
         return;
     m_endedUnexpectedly = true;
+    // A write the user waited for says how far it got.
+    const QString zapis = PendingWrite::note();
     const QString text =
         QStringLiteral("Databázový server programu sa neočakávane ukončil (napríklad pre nedostatok pamäte).\n"
                        "Program sa ukončí. Údaje uložené pred touto chybou zostávajú v databáze; "
-                       "pri ďalšom spustení sa server spustí znova.\n\nKoniec záznamu servera (%1):\n%2")
-            .arg(m_layout.logFile, logTail(8));
+                       "pri ďalšom spustení sa server spustí znova.\n\n%1Koniec záznamu servera (%2):\n%3")
+            .arg(zapis.isEmpty() ? QString() : zapis + QStringLiteral("\n\n"), m_layout.logFile, logTail(8));
     if (m_onUnexpectedEnd)
         m_onUnexpectedEnd(text);
 }

@@ -92,7 +92,8 @@ public:
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Called with a Slovak text when the running server ends without being
-    // told to (killed, out of memory).
+    // told to (killed, out of memory); the text says how far a write under way
+    // got (PendingWrite).
     void setOnUnexpectedEnd(std::function<void(const QString &text)> handler)
     {
         m_onUnexpectedEnd = std::move(handler);

@@ -1,6 +1,7 @@
 #include "tdmbovidat.h"
 
 #include "dberror.h"
+#include "pendingwrite.h"
 #include "splice.h"
 
 #include <QRegularExpression>
@@ -256,7 +257,11 @@ void TDMBovidat::beginTransaction()
 
 void TDMBovidat::commit()
 {
+    // A write under way learns whether its COMMIT went out and came back: a
+    // connection lost in between leaves its outcome unknown.
+    PendingWrite::commitSent();
     execStatement(m_db, QStringLiteral("COMMIT"));
+    PendingWrite::commitAnswered();
 }
 
 void TDMBovidat::rollback()

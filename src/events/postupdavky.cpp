@@ -2,6 +2,7 @@
 
 #include "common/odmietnutie.h"
 #include "db/dberror.h"
+#include "db/pendingwrite.h"
 #include "events/prihratie.h"
 #include "ui/prepojenie.h"
 #include "ui/waitcursor.h"
@@ -10,6 +11,7 @@ namespace bovitrak::events {
 
 namespace K = textyKontroly;
 namespace P = textyPrihratia;
+namespace L = textyPoslednejDavky;
 
 namespace {
 
@@ -40,6 +42,17 @@ OdpovedPostupu odpoved(Vysledok vysledok, QList<KrokPostupu> kroky, std::optiona
 Tlac tlacZostavy(const TlacovaZostava &zostava)
 {
     return {zostava.beh, zostava.riadky};
+}
+
+DruhDavky druhDavky(Davka davka)
+{
+    return davka == Davka::Inseminacie ? DruhDavky::Inseminacie : DruhDavky::Otelenia;
+}
+
+std::unique_ptr<db::PendingWrite> zapisDavky(DruhDavky druh)
+{
+    return std::make_unique<db::PendingWrite>(
+        db::PendingWrite::Texts{L::nebolaPrihrata(druh), L::nevedno(druh), L::bolaPrihrata(druh)});
 }
 
 } // namespace
@@ -93,11 +106,33 @@ OdpovedPostupu PostupDavky::odpovedz(bool ano)
 
 void PostupDavky::poZapise()
 {
-    if (!m_naObnovu)
-        return;
-    const QStringList kravy = *m_naObnovu;
-    m_naObnovu.reset();
-    m_prepojenie.poZapise(kravy, P::titulok());
+    if (m_naObnovu) {
+        const QStringList kravy = *m_naObnovu;
+        m_naObnovu.reset();
+        m_prepojenie.poZapise(kravy, P::titulok());
+    }
+    m_zapis.reset();
+}
+
+void PostupDavky::dokonciPrihratie(DruhDavky druh)
+{
+    try {
+        PoslednaDavka(m_dm).potvrd(druh);
+    } catch (const db::DbError &) {
+        // Left marked, the batch is only offered for print once more at the
+        // next start; the refresh that follows tells what failed.
+    }
+    poZapise();
+}
+
+Sprava PostupDavky::chybaPrihratia(const db::DbError &e) const
+{
+    QString text = P::nespravneUkoncenie() + e.message();
+    // A refusal of the server was rolled back; a lost connection leaves the
+    // user asking whether anything landed.
+    if (e.connectionLost() && m_zapis)
+        text += QStringLiteral("\n\n") + m_zapis->text();
+    return chyba(text, P::titulok());
 }
 
 // ---------------------------------------------------------------------------
@@ -205,6 +240,8 @@ OdpovedPostupu PostupDavky::prihraj(Davka davka)
     // "Prihratie:" group is left as it is for the description.
     if (davka == Davka::Otelenia && m_stav->prihrata(davka))
         return odpoved(Vysledok::Odmietnute, {chyba(P::oteleniaUzPrihrate(), P::titulok())});
+    const DruhDavky druh = druhDavky(davka);
+    m_zapis = zapisDavky(druh);
     Prihratie prihratie(m_dm);
     VysledokPrihratia v;
     try {
@@ -213,40 +250,43 @@ OdpovedPostupu PostupDavky::prihraj(Davka davka)
         v = davka == Davka::Inseminacie ? prihratie.prihrajInseminacie(skontrolovana)
                                         : prihratie.prihrajOtelenia(skontrolovana);
     } catch (const common::Odmietnutie &o) {
+        m_zapis.reset();
         return odpoved(Vysledok::Odmietnute, {chyba(o.sprava(), P::titulok())}, false);
     } catch (const db::DbError &e) {
         // Rolled back: the batch stays as it was, not posted.
         if (davka == Davka::Inseminacie)
             m_prepojenie.status(1, QString());
-        return odpoved(Vysledok::Chyba, {chyba(P::nespravneUkoncenie() + e.message(), P::titulok())});
+        const Sprava sprava = chybaPrihratia(e);
+        m_zapis.reset();
+        return odpoved(Vysledok::Chyba, {sprava});
     }
     m_stav->nastavPrihratu(davka, true);
-
-    // After the commit: the overviews of the posted cows and the tree. The
-    // records stay posted whatever fails there; a failure is told.
+    // Committed: the confirmation and the print come first, the overviews of
+    // the posted cows and the tree once they were seen. The records stay
+    // posted whatever fails there; a failure is told.
     m_naObnovu = v.kravy;
-    poZapise();
 
+    OdpovedPostupu o;
     if (davka == Davka::Otelenia) {
         // The batch stays until "opis záznamov dávky" prints it; a second
         // posting of it is refused above.
-        m_prepojenie.status(1, QString());
-        OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::oteleniaPrihrate(), P::titulok())});
-        o.prihrateKravy = v.kravy;
-        return o;
+        o = odpoved(Vysledok::Hotovo, {informacia(P::oteleniaPrihrate(), P::titulok())});
+    } else {
+        // The posted records, read before the batch was emptied.
+        o = odpoved(Vysledok::Hotovo, {informacia(P::inseminaciePrihrate(), P::titulok())});
+        if (v.tlac.riadky.rowCount() == 0)
+            o.kroky << chyba(P::nieSuVstupneData(), P::titulokOpisu());
+        else
+            o.kroky << tlacZostavy(v.tlac);
     }
-
-    // The posted records, read before the batch was emptied.
-    OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::inseminaciePrihrate(), P::titulok())});
-    if (v.tlac.riadky.rowCount() == 0)
-        o.kroky << chyba(P::nieSuVstupneData(), P::titulokOpisu());
-    else
-        o.kroky << tlacZostavy(v.tlac);
     o.pokracuje = true;
     o.prihrateKravy = v.kravy;
-    return cakaj(o, [this, kravy = v.kravy](bool) {
+    return cakaj(o, [this, davka, druh, kravy = v.kravy](bool) {
+        dokonciPrihratie(druh);
         m_prepojenie.status(1, QString());
-        OdpovedPostupu koniec = odpoved(Vysledok::Hotovo, {}, false);
+        // The calving batch's "Prihratie:" group stays for its description.
+        OdpovedPostupu koniec =
+            davka == Davka::Otelenia ? odpoved(Vysledok::Hotovo, {}) : odpoved(Vysledok::Hotovo, {}, false);
         koniec.prihrateKravy = kravy;
         return koniec;
     });
@@ -256,24 +296,26 @@ OdpovedPostupu PostupDavky::prihrajTelnost(const QString &obdobie)
 {
     poZapise();
     m_dalej = nullptr;
+    m_zapis = zapisDavky(DruhDavky::Telnost);
     VysledokPrihratia v;
     try {
         ui::WaitCursor wait;
         v = Prihratie(m_dm).prihrajTelnost(obdobie);
     } catch (const common::Odmietnutie &o) {
+        m_zapis.reset();
         return odpoved(Vysledok::Odmietnute, {chyba(o.sprava(), P::titulok())});
     } catch (const db::DbError &e) {
         // Rolled back: every typed result stays in the batch.
         m_prepojenie.status(1, QString());
-        return odpoved(Vysledok::Chyba, {chyba(P::nespravneUkoncenie() + e.message(), P::titulok()),
-                                         chyba(P::telnostNeaktualizovana(), P::titulokOpisu())});
+        const Sprava sprava = chybaPrihratia(e);
+        m_zapis.reset();
+        return odpoved(Vysledok::Chyba, {sprava, chyba(P::telnostNeaktualizovana(), P::titulokOpisu())});
     }
     m_naObnovu = v.kravy;
 
-    // After the warnings the after-write call, the messages and the print; then
-    // the count of what is left, once the print was seen.
+    // After the warnings the messages and the print; once they were seen the
+    // after-write call and the count of what is left.
     const auto poUpozorneniach = [this, v](bool) {
-        poZapise();
         OdpovedPostupu o = odpoved(Vysledok::Hotovo, {informacia(P::telnostZaznamenana(), P::titulok())});
         if (!v.neprihrate.isEmpty())
             o.kroky << varovanie(P::telnostNezapisana(v.neprihrate), P::titulok());
@@ -282,6 +324,7 @@ OdpovedPostupu PostupDavky::prihrajTelnost(const QString &obdobie)
         o.pokracuje = true;
         o.prihrateKravy = v.kravy;
         return cakaj(o, [this, v](bool) {
+            dokonciPrihratie(DruhDavky::Telnost);
             // The rows without a result (and those whose insemination is gone) stay.
             m_prepojenie.status(1, P::pocetNaVysetrenie() + QString::number(v.zostatok));
             OdpovedPostupu koniec = odpoved(Vysledok::Hotovo, {});
@@ -333,6 +376,68 @@ OdpovedPostupu PostupDavky::opisOteleni()
         }
         m_stav->zrus(Davka::Otelenia);
         return koniec;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The last posted batches
+
+OdpovedPostupu PostupDavky::tlacPoslednej(DruhDavky druh)
+{
+    poZapise();
+    m_dalej = nullptr;
+    std::optional<UlozenaDavka> posledna;
+    try {
+        posledna = PoslednaDavka(m_dm).posledna(druh);
+    } catch (const db::DbError &e) {
+        return odpoved(Vysledok::Chyba, {chyba(e.message(), L::titulok())});
+    }
+    if (!posledna)
+        return odpoved(Vysledok::Odmietnute, {chyba(L::ziadna(druh), L::titulok())});
+    OdpovedPostupu o = odpoved(Vysledok::Hotovo, {Tlac{PoslednaDavka::zostava(*posledna), std::nullopt}});
+    if (!posledna->nepotvrdena)
+        return o;
+    o.pokracuje = true;
+    return cakaj(o, [this, druh](bool) {
+        try {
+            PoslednaDavka(m_dm).potvrd(druh);
+        } catch (const db::DbError &e) {
+            return odpoved(Vysledok::Chyba, {chyba(e.message(), L::titulok())});
+        }
+        return odpoved(Vysledok::Hotovo, {});
+    });
+}
+
+OdpovedPostupu PostupDavky::ponukaNevytlacenych()
+{
+    poZapise();
+    m_dalej = nullptr;
+    QList<UlozenaDavka> zoznam;
+    try {
+        zoznam = PoslednaDavka(m_dm).nepotvrdene();
+    } catch (const db::DbError &e) {
+        return odpoved(Vysledok::Chyba, {chyba(e.message(), L::titulok())});
+    }
+    return dalsiaNevytlacena(zoznam, 0, {});
+}
+
+OdpovedPostupu PostupDavky::dalsiaNevytlacena(QList<UlozenaDavka> zoznam, int index, QList<KrokPostupu> kroky)
+{
+    OdpovedPostupu o = odpoved(Vysledok::Hotovo, std::move(kroky));
+    if (index >= zoznam.size())
+        return o;
+    const UlozenaDavka davka = zoznam.at(index);
+    o.otazka = informacia(L::otazkaNevytlacenej(davka.druh, davka.prihrata), L::titulok());
+    return cakaj(o, [this, zoznam = std::move(zoznam), index, davka](bool ano) {
+        try {
+            PoslednaDavka(m_dm).potvrd(davka.druh);
+        } catch (const db::DbError &e) {
+            return odpoved(Vysledok::Chyba, {chyba(e.message(), L::titulok())});
+        }
+        QList<KrokPostupu> tlac;
+        if (ano)
+            tlac << Tlac{PoslednaDavka::zostava(davka), std::nullopt};
+        return dalsiaNevytlacena(zoznam, index + 1, tlac);
     });
 }
 

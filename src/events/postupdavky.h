@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/kontroladavky.h"
+#include "events/poslednadavka.h"
 #include "reports/engine/printreport.h"
 #include "reports/engine/reportdata.h"
 
@@ -9,12 +10,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace bovitrak::db {
 class TDMBovidat;
 class DbError;
+class PendingWrite;
 } // namespace bovitrak::db
 namespace bovitrak::ui {
 struct Prepojenie;
@@ -79,14 +82,23 @@ struct OdpovedPostupu {
 };
 
 // The one sequence of the insemination, calving and pregnancy batches after
-// they are typed: check → refused records → post → print → the hooks'
-// after-write call. It runs the logic (KontrolaDavky, Prihratie), keeps the work
-// area's StavKontroly right and answers each step as data; the tab sheets show
-// what it answers (events::vybav, ukazpostupu.h) and bind their widgets to the
-// last reply. It includes no widget and shows or asks nothing itself; it
-// reaches the main window only through the hooks: after a posting's commit it
-// calls ui::Prepojenie::poZapise with the posted cows, exactly once per posting
-// (whose own box tells a failed refresh), and it writes the status panel.
+// they are typed: check → refused records → post → confirmation and print →
+// the hooks' after-write call. It runs the logic (KontrolaDavky, Prihratie,
+// PoslednaDavka), keeps the work area's StavKontroly right and answers each
+// step as data; the tab sheets show what it answers (events::vybav,
+// ukazpostupu.h) and bind their widgets to the last reply. It includes no
+// widget and shows or asks nothing itself; it reaches the main window only
+// through the hooks: once a posting's confirmation and print were seen it marks
+// the kept batch as confirmed and calls ui::Prepojenie::poZapise with the
+// posted cows, exactly once per posting (whose own box tells a failed refresh),
+// and it writes the status panel.
+//
+// A posting is the write under way (db::PendingWrite) from its first statement
+// until that after-write call: should the managed server die in between, the
+// program's last message says whether the batch was posted. Its print is kept
+// in the posting's transaction (PoslednaDavka), so a confirmation never seen is
+// offered at the next start (ponukaNevytlacenych) and the last batch of each
+// kind prints again on request (tlacPoslednej).
 //
 //   events::PostupDavky postup(dm, prepojenie);
 //   postup.nastavStavKontroly(&frame.stavKontroly());
@@ -124,16 +136,26 @@ public:
     // "Prihratie:" offered.
     OdpovedPostupu chybneZaznamy(Davka davka);
     // "aktualizácia databázy" of the insemination or calving batch: posted in
-    // one transaction, then the hooks' after-write call, the message and (the
-    // insemination batch) the print of the posted records.
+    // one transaction (its print kept as the last posted batch), then the
+    // message and (the insemination batch) the print of the posted records;
+    // once they were seen, the hooks' after-write call.
     OdpovedPostupu prihraj(Davka davka);
     // "aktualizácia databázy" of the pregnancy batch, `obdobie` the printed
-    // period: the 999-day warnings, the after-write call, the messages, the
-    // print; the status panel counts what is left.
+    // period: the 999-day warnings, the messages, the print; once they were
+    // seen the after-write call, and the status panel counts what is left.
     OdpovedPostupu prihrajTelnost(const QString &obdobie);
     // "opis záznamov dávky" of the posted calving batch: the print, then the
     // question whether to empty the batch.
     OdpovedPostupu opisOteleni();
+
+    // "Tlač poslednej dávky": the kind's last posted batch printed again from
+    // the rows its posting kept (or why not); once the print was seen its
+    // confirmation counts as seen.
+    OdpovedPostupu tlacPoslednej(DruhDavky druh);
+    // At start: each kept batch whose posting's confirmation was never seen (the
+    // program ended after the commit), one question each; "Yes" prints it.
+    // Answered either way, it is not offered again.
+    OdpovedPostupu ponukaNevytlacenych();
 
     // The answer to the last reply's question (true also for a reply that only
     // goes on); answers the next reply. Without a reply waiting: an empty one.
@@ -145,8 +167,16 @@ private:
     OdpovedPostupu dalsiaVyradena();
     OdpovedPostupu dokonciKontrolu(Davka davka);
     OdpovedPostupu chybaKontroly(Davka davka, const db::DbError &e);
-    // The after-write call of a committed posting, once.
+    // The after-write call of a committed posting, once; the posting is no
+    // longer under way afterwards.
     void poZapise();
+    // The confirmation and print of a posting were seen: the kept batch is
+    // confirmed, then the after-write call.
+    void dokonciPrihratie(DruhDavky druh);
+    // The posting's own message of a failure, with what became of the batch
+    // when the connection was lost in its middle.
+    Sprava chybaPrihratia(const db::DbError &e) const;
+    OdpovedPostupu dalsiaNevytlacena(QList<UlozenaDavka> zoznam, int index, QList<KrokPostupu> kroky);
 
     db::TDMBovidat &m_dm;
     const ui::Prepojenie &m_prepojenie;
@@ -159,6 +189,8 @@ private:
     bool m_vratene = false;
     // A committed posting whose after-write call has not run yet.
     std::optional<QStringList> m_naObnovu;
+    // The posting under way, until its after-write call.
+    std::unique_ptr<db::PendingWrite> m_zapis;
 };
 
 } // namespace bovitrak::events

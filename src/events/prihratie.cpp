@@ -4,6 +4,7 @@
 #include "common/odmietnutie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
+#include "events/poslednadavka.h"
 
 namespace bovitrak::events {
 
@@ -220,6 +221,8 @@ VysledokPrihratia Prihratie::prihrajInseminacie(bool skontrolovana)
                          zdroj, {}, poradie));
     spusti(zapisInterval(QStringLiteral("pMed"), QStringLiteral("IF(%1 > %2,DATEDIFF(%1,%2),NULL)").arg(C, L), zdroj,
                          {}, poradie));
+    // What this posting prints is kept as the last posted batch, with it or not at all.
+    PoslednaDavka(m_dm).uloz(DruhDavky::Inseminacie, dotazDIn());
     spusti(QStringLiteral("DELETE FROM davka_ins"));
     t.commit();
     return v;
@@ -288,10 +291,14 @@ VysledokPrihratia Prihratie::prihrajTelnost(const QString &obdobie)
                           "SET z.dovod_vyr = '60',z.dat_vyr = %2,z.dat_vstupu = %2")
                .arg(posielane, dnes));
     spusti(zapisInterval(QStringLiteral("pSer"), servis, zdroj, posielane, QStringLiteral("d.Davka_tel_ID DESC")));
+    PoslednaDavka(m_dm).uloz(DruhDavky::Telnost, dotazVTel(), obdobie);
     spusti(QStringLiteral("DELETE FROM davka_tel WHERE status_zaznamu = 1 AND ") +
            inseminaciaJe(QStringLiteral("davka_tel")));
-    t.commit();
+    // Counted before the commit (the deletion keeps every row without a result):
+    // COMMIT is the posting's last statement, so a failure after it cannot pass
+    // for a posting undone.
     v.zostatok = int(pocet(QStringLiteral("SELECT COUNT(*) AS pocet FROM davka_tel WHERE status_zaznamu = 0")));
+    t.commit();
     return v;
 }
 
@@ -338,6 +345,8 @@ VysledokPrihratia Prihratie::prihrajOtelenia(bool skontrolovana)
                               "ON (d.cis_plem = a.cis_plem) SET a.znak_KTG = '1' WHERE a.znak_KTG = '3'")
                    .arg(QLatin1String(tabulka)));
     }
+    // The batch stays for "opis záznamov dávky"; its print is kept as the last posted calvings.
+    PoslednaDavka(m_dm).uloz(DruhDavky::Otelenia, dotazDOt());
     t.commit();
     return v;
 }

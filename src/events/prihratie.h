@@ -147,8 +147,9 @@ struct VysledokPrihratia {
 };
 
 // Posting of the three batches into the herd records. Each posting runs its
-// inserts, updates, interval updates and the deletion of the posted batch rows
-// in ONE db::Transaction on the shared connection; the last-calving work table
+// inserts, updates, interval updates, the keeping of its printed rows as the
+// kind's last posted batch (PoslednaDavka) and the deletion of the posted batch
+// rows in ONE db::Transaction on the shared connection, COMMIT its last statement; the last-calving work table
 // `t_MaxOtl` is filled for the batch's cows (any company) before it, and the
 // rows to print are read before the batch rows go. A precondition that fails
 // throws common::Odmietnutie with its message (caption textyPrihratia::titulok()),

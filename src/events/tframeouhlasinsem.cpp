@@ -1,5 +1,6 @@
 #include "tframeouhlasinsem.h"
 
+#include "events/ukazpostupu.h"
 #include "events/zalozkainseminacie.h"
 #include "events/zalozkaotelenia.h"
 #include "events/zalozkatelnost.h"
@@ -25,7 +26,7 @@ void vlozDoSkupiny(QGroupBox *skupina, QWidget *zalozka)
 } // namespace
 
 TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojenie, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_prepojenie(std::move(prepojenie))
+    : QWidget(parent), m_dm(dm), m_prepojenie(std::move(prepojenie)), m_postup(m_dm, m_prepojenie)
 {
     setObjectName(QStringLiteral("FrameOUHlasInsem"));
     auto *layout = new QVBoxLayout(this);
@@ -64,6 +65,10 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojen
     Otelenia = new ZalozkaOtelenia(m_dm, m_prepojenieZalozky[2], GroupBoxOtelenia);
     vlozDoSkupiny(GroupBoxOtelenia, Otelenia);
 
+    PageControlOUHlasInsem->setCornerWidget(tlacidloPoslednejDavky(
+                                                m_postup, [this] { return druhZalozky(); }, PageControlOUHlasInsem),
+                                            Qt::TopRightCorner);
+
     Inseminacie->nastavStavKontroly(&m_stavKontroly);
     Telnost->nastavStavKontroly(&m_stavKontroly);
     Otelenia->nastavStavKontroly(&m_stavKontroly);
@@ -87,6 +92,16 @@ TFrameOUHlasInsem::TFrameOUHlasInsem(db::TDMBovidat &dm, ui::Prepojenie prepojen
                 m_prepojenie.status(1, m_statusZalozky[i]);
         }
     });
+}
+
+DruhDavky TFrameOUHlasInsem::druhZalozky() const
+{
+    const QWidget *zalozka = PageControlOUHlasInsem->currentWidget();
+    if (zalozka == TabSheetTelnost)
+        return DruhDavky::Telnost;
+    if (zalozka == TabSheetOtelenia)
+        return DruhDavky::Otelenia;
+    return DruhDavky::Inseminacie;
 }
 
 void TFrameOUHlasInsem::hideEvent(QHideEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/kontroladavky.h"
+#include "events/postupdavky.h"
 #include "ui/prepojenie.h"
 
 #include <QWidget>
@@ -40,6 +41,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The batch of the sheet shown.
+    DruhDavky druhZalozky() const;
+
     QTabWidget *PageControlOUHlasInsem = nullptr;
     QWidget *TabSheetInseminacie = nullptr;
     QGroupBox *GroupBoxInseminacie = nullptr;
@@ -59,6 +63,9 @@ private:
     ui::Prepojenie m_prepojenieZalozky[3];
     QString m_statusZalozky[3];
     StavKontroly m_stavKontroly;
+    // "Tlač poslednej dávky" beside the tabs: the workflow that prints the
+    // last posted batch of the sheet shown.
+    PostupDavky m_postup;
     // The sheet shown before the current one.
     QWidget *m_zalozka = nullptr;
     bool m_konci = false;

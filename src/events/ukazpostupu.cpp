@@ -2,6 +2,7 @@
 
 #include "reports/engine/printreport.h"
 #include "ui/dialogs.h"
+#include "ui/editevents.h"
 #include "ui/radiogroup.h"
 
 namespace bovitrak::events {
@@ -52,6 +53,19 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
     if (naviaz)
         naviaz(odpoved);
     ukazKroky(postup.dm(), odpoved.kroky);
+}
+
+QToolButton *tlacidloPoslednejDavky(PostupDavky &postup, std::function<DruhDavky()> druh, QWidget *parent)
+{
+    auto *tlacidlo = new QToolButton(parent);
+    tlacidlo->setObjectName(QStringLiteral("ButtonTlacPoslednej"));
+    tlacidlo->setText(textyPoslednejDavky::tlacidlo());
+    tlacidlo->setToolTip(textyPoslednejDavky::tlacidloTip());
+    tlacidlo->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ui::pressOnEnter(tlacidlo);
+    QObject::connect(tlacidlo, &QToolButton::clicked, tlacidlo,
+                     [&postup, druh = std::move(druh)] { vybav(postup, postup.tlacPoslednej(druh())); });
+    return tlacidlo;
 }
 
 void ukazPrihratie(ui::RadioGroup *skupina, const OdpovedPostupu &odpoved)

@@ -2,6 +2,8 @@
 
 #include "events/postupdavky.h"
 
+#include <QToolButton>
+
 #include <functional>
 
 namespace bovitrak::ui {
@@ -30,6 +32,13 @@ void vybav(PostupDavky &postup, OdpovedPostupu odpoved, const std::function<void
 
 // The steps in order: each message in its box, each print in the report preview.
 void ukazKroky(db::TDMBovidat &dm, const QList<KrokPostupu> &kroky);
+
+// The button "Tlač poslednej dávky" (objectName "ButtonTlacPoslednej"): a
+// press (or Enter on it) prints again the last posted batch of the kind `druh`
+// answers then (PostupDavky::tlacPoslednej). The caller only places it.
+//
+//   tabs->setCornerWidget(events::tlacidloPoslednejDavky(m_postup, [this] { return druhZalozky(); }, tabs));
+QToolButton *tlacidloPoslednejDavky(PostupDavky &postup, std::function<DruhDavky()> druh, QWidget *parent);
 
 // The "Prihratie:" group as the reply says: shown or hidden, and cleared either
 // way; left as it is when the reply does not say.

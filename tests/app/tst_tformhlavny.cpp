@@ -3,6 +3,9 @@
 #include "app/tframeinfo.h"
 #include "app/typaplikacie.h"
 #include "db/tdmbovidat.h"
+#include "events/poslednadavka.h"
+#include "reports/engine/reportproject.h"
+#include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 
@@ -96,6 +99,8 @@ class TestTFormHlavny : public QObject {
     test::ScriptedDialogs dialogs;
     QTemporaryDir home;
     QTemporaryDir data;
+    // The shipped files of the build (the report project), before the test's own folder replaces them.
+    QString shipped;
 
     void exec(const QString &statement) { test::exec(dm, statement); }
 
@@ -121,6 +126,7 @@ private slots:
     {
         QVERIFY(home.isValid() && data.isValid());
         qputenv("BOVITRAK_HOME", home.path().toUtf8());
+        shipped = qEnvironmentVariable("BOVITRAK_DATA_DIR");
         qputenv("BOVITRAK_DATA_DIR", data.path().toUtf8());
         Paths::ensureHomeFolders();
         test::openFreshDatabase(dm, DbName);
@@ -489,6 +495,57 @@ private slots:
         w->show();
         QVERIFY(dialogs.entries.isEmpty());
         QCOMPARE(child<QLabel>(*w, QStringLiteral("Label4"))->text(), QStringLiteral("verzia 4.2.0"));
+    }
+
+    // The program ended after a posting's commit, before its confirmation and
+    // print were seen: the window, once shown, asks whether to print the kept
+    // batch; "Áno" prints it. Asked once: the next start does not ask again.
+    void aStartOffersAPostingNeverConfirmed_data()
+    {
+        QTest::addColumn<bool>("ano");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void aStartOffersAPostingNeverConfirmed()
+    {
+        QFETCH(bool, ano);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString pdf = out.filePath(QStringLiteral("posledna.pdf"));
+        const QString projekt = QStringLiteral("bovitrak-reports.xml");
+        QFile::remove(data.filePath(projekt));
+        QVERIFY(QFile::copy(QDir(shipped).filePath(projekt), data.filePath(projekt)));
+        reports::project().setOutput(reports::ReportProject::Output::Pdf, pdf);
+        exec(QStringLiteral("DELETE FROM t_PoslednaDavka"));
+        exec(QStringLiteral("DELETE FROM t_PoslednaDavkaRiadky"));
+        exec(QStringLiteral("INSERT INTO t_PoslednaDavka (druh,prihrata,obdobie,nepotvrdena) "
+                            "VALUES ('INS','2025-05-30 14:05:00','',1)"));
+        exec(QStringLiteral(
+            "INSERT INTO t_PoslednaDavkaRiadky (druh,poradie,cis_plem,krok,podn,chom,dat_insem,"
+            "por_insem,por_REinsem,technik,byk_lin,byk_reg) "
+            "VALUES ('INS',1,'SK000000000777','101','001','001','2025-05-20',1,0,'000007',' HF','101')"));
+
+        auto w = window();
+        dialogs.answers.enqueue(ano);
+        w->show();
+        QVERIFY2(dialogs.entries.size() == 1, qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(dialogs.last().kind, QStringLiteral("ask"));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Tlač poslednej dávky"));
+        QCOMPARE(dialogs.last().text, events::textyPoslednejDavky::otazkaNevytlacenej(
+                                          events::DruhDavky::Inseminacie, QDateTime(QDate(2025, 5, 30), QTime(14, 5))));
+        QCOMPARE(QFile::exists(pdf), ano);
+        if (ano) {
+            const QString printed = test::pdfPages(pdf).join(QLatin1Char('\n'));
+            QVERIFY2(printed.contains(QStringLiteral("SK000000000777")), qPrintable(printed));
+        }
+        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT nepotvrdena FROM t_PoslednaDavka")).toInt(), 0);
+
+        w.reset();
+        w = window();
+        w->show();
+        QVERIFY(dialogs.entries.isEmpty());
+        reports::project().setOutput(reports::ReportProject::Output::Preview);
+        QFile::remove(data.filePath(projekt));
     }
 
     void versionOnShowWithoutAConfigurationFile()

@@ -1,12 +1,15 @@
 // The batches' one workflow without widgets: what a check, a posting and the
 // description of the calving batch answer, what they write, and the hooks'
-// after-write call of a posting (the posted cows, once; a failing refresh
-// still redraws the tree and is told once, the posting stays).
+// after-write call of a posting (the posted cows, once, after the
+// confirmation and print were seen; a failing refresh still redraws the tree
+// and is told once, the posting stays); the last posted batch of each kind
+// kept by the posting, printed again and offered when never confirmed.
 #include "common/datumy.h"
 #include "common/prehladinseminacii.h"
 #include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
+#include "events/poslednadavka.h"
 #include "events/postupdavky.h"
 #include "events/prihratie.h"
 #include "support/scripteddialogs.h"
@@ -19,9 +22,11 @@ using namespace bovitrak;
 using namespace bovitrak::events;
 namespace K = events::textyKontroly;
 namespace P = events::textyPrihratia;
+namespace L = events::textyPoslednejDavky;
 using Ikona = Sprava::Ikona;
 
 Q_DECLARE_METATYPE(bovitrak::events::Davka)
+Q_DECLARE_METATYPE(bovitrak::events::DruhDavky)
 
 namespace {
 
@@ -61,6 +66,23 @@ QStringList tlace(const OdpovedPostupu &o)
     return out;
 }
 
+// The rows of a print read before, as text: the values of a row joined by '|', the rows by ';'.
+QString riadkyTlace(const OdpovedPostupu &o)
+{
+    QStringList out;
+    for (const KrokPostupu &k : o.kroky) {
+        if (const auto *t = std::get_if<Tlac>(&k); t && t->riadky) {
+            for (int r = 0; r < t->riadky->rowCount(); ++r) {
+                QStringList hodnoty;
+                for (const QVariant &v : t->riadky->row(r))
+                    hodnoty << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+                out << hodnoty.join(QLatin1Char('|'));
+            }
+        }
+    }
+    return out.join(QLatin1Char(';'));
+}
+
 } // namespace
 
 class TestPostupDavky : public QObject {
@@ -75,6 +97,34 @@ class TestPostupDavky : public QObject {
 
     void exec(const QString &statement) { test::exec(dm, statement); }
     QString rows(const QString &statement) { return test::rowsText(dm, statement, QLatin1Char('|'), QLatin1Char(';')); }
+    // The kept batch of a kind: its mark and its rows as the reprint reads them.
+    QString posledna(DruhDavky druh)
+    {
+        return rows(QStringLiteral("SELECT COUNT(*),IFNULL(SUM(nepotvrdena),'-') FROM t_PoslednaDavka WHERE druh = ") +
+                    sql::text(druh == DruhDavky::Inseminacie ? "INS"
+                              : druh == DruhDavky::Telnost   ? "TEL"
+                                                             : "OTL")) +
+               QLatin1Char('/') + rows(PoslednaDavka::dotaz(druh));
+    }
+    void vlozTel(const QString &krava, const QDate &datum, const QString &vysledok = QStringLiteral("09"))
+    {
+        exec(QStringLiteral("INSERT INTO davka_tel (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,nKTG,"
+                            "por_insem,byk_lin,byk_reg,znak_TEL,nTEL,znak_vTEL,Status_zaznamu) "
+                            "VALUES(%1,'101','001','001',%2,'000001','1','krava',1,' HF','101','00','',%3,1)")
+                 .arg(sql::text(krava), sql::date(datum), sql::text(vysledok)));
+    }
+    static Davka davkaDruhu(DruhDavky d) { return d == DruhDavky::Inseminacie ? Davka::Inseminacie : Davka::Otelenia; }
+    // Posts the batch of a kind whole: the posting, then its follow-up seen.
+    OdpovedPostupu prihrajCelu(PostupDavky &postup, DruhDavky d)
+    {
+        if (d != DruhDavky::Telnost)
+            postup.stav().nastavSkontrolovanu(davkaDruhu(d), true);
+        OdpovedPostupu o = d == DruhDavky::Telnost ? postup.prihrajTelnost(QStringLiteral("01.05.2025 - 31.05.2025"))
+                                                   : postup.prihraj(davkaDruhu(d));
+        while (o.caka())
+            o = postup.odpovedz(true);
+        return o;
+    }
     void vlozIns(const QString &krava, const QDate &datum)
     {
         exec(QStringLiteral("INSERT INTO davka_ins (cis_plem,krok,podn,chom,Dat_insem,technik,znak_KTG,por_insem,"
@@ -138,8 +188,8 @@ private slots:
     void init()
     {
         exec(QStringLiteral("DROP TRIGGER IF EXISTS tst_porucha"));
-        for (const char *t :
-             {"davka_ins", "davka_otl", "davka_tel", "tplem_zu", "tanimal", "tplem_in", "tplem_ot", "tplem_et"})
+        for (const char *t : {"davka_ins", "davka_otl", "davka_tel", "tplem_zu", "tanimal", "tplem_in", "tplem_ot",
+                              "tplem_et", "t_PoslednaDavka", "t_PoslednaDavkaRiadky"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         for (const QString &krava : {Dobra, Druha, Zla}) {
             test::addCow(dm, krava, QStringLiteral("101"), QStringLiteral("001"), QStringLiteral("001"),
@@ -287,14 +337,17 @@ private slots:
         QTest::addColumn<QString>("sprava");
         QTest::addColumn<QStringList>("tlac");
         QTest::addColumn<int>("zostatok");
-        QTest::addColumn<bool>("pokracuje");
+        QTest::addColumn<DruhDavky>("druh");
+        QTest::addColumn<QString>("ulozene"); // the kept rows: cow, herd, date
         QTest::newRow("inseminations")
             << Davka::Inseminacie
             << "SELECT cis_plem,dat_insem FROM tplem_in WHERE dat_insem > '2025-05-15' ORDER BY cis_plem,dat_insem"
-            << P::inseminaciePrihrate() << QStringList{"ReportDIn:3"} << 0 << true;
+            << P::inseminaciePrihrate() << QStringList{"ReportDIn:3"} << 0 << DruhDavky::Inseminacie
+            << Dobra + "|001|2025-05-20;" + Dobra + "|001|2025-05-22;" + Druha + "|001|2025-05-21";
         QTest::newRow("calvings") << Davka::Otelenia
                                   << "SELECT cis_plem,dat_otel FROM tplem_ot ORDER BY cis_plem,dat_otel"
-                                  << P::oteleniaPrihrate() << QStringList{} << 2 << false;
+                                  << P::oteleniaPrihrate() << QStringList{} << 2 << DruhDavky::Otelenia
+                                  << Dobra + "|001|2025-05-20;" + Druha + "|001|2025-05-20";
     }
     void postingCommitsAndRefreshesThePostedCows()
     {
@@ -303,7 +356,8 @@ private slots:
         QFETCH(QString, sprava);
         QFETCH(QStringList, tlac);
         QFETCH(int, zostatok);
-        QFETCH(bool, pokracuje);
+        QFETCH(DruhDavky, druh);
+        QFETCH(QString, ulozene);
         zmazZlu();
         exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
         PostupDavky postup(dm, prepojenie);
@@ -314,12 +368,20 @@ private slots:
         QCOMPARE(o.vysledok, Vysledok::Hotovo);
         QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + sprava});
         QCOMPARE(tlace(o), tlac);
-        QCOMPARE(o.pokracuje, pokracuje);
-        // The posted cows, each once, refreshed once right after the commit; the tree redrawn.
+        // The confirmation and the print come right after the commit, before
+        // the overviews and the tree: those wait until they were seen.
+        QVERIFY(o.pokracuje);
         QCOMPARE(o.prihrateKravy, (QStringList{Dobra, Druha}));
-        QCOMPARE(obnovene, QList<QStringList>{(QStringList{Dobra, Druha})});
-        QCOMPARE(stromy, 1);
+        QVERIFY(obnovene.isEmpty());
+        QCOMPARE(stromy, 0);
         QVERIFY(dialogs.entries.isEmpty());
+        // The posting kept what it prints, not confirmed yet.
+        const QString stlpce = QStringLiteral("SELECT cis_plem,chom,%1 FROM t_PoslednaDavkaRiadky ORDER BY poradie")
+                                   .arg(druh == DruhDavky::Inseminacie ? "dat_insem" : "dat_otel");
+        QCOMPARE(rows(stlpce), ulozene);
+        QCOMPARE(posledna(druh).section(QLatin1Char('/'), 0, 0), QStringLiteral("1|1"));
+        if (!tlac.isEmpty())
+            QCOMPARE(rows(PoslednaDavka::dotaz(druh)), riadkyTlace(o));
         QVERIFY(postup.stav().prihrata(davka));
         if (davka == Davka::Inseminacie)
             QCOMPARE(rows(zapisane), Dobra + QStringLiteral("|2025-05-20;") + Dobra + QStringLiteral("|2025-05-22;") +
@@ -328,13 +390,17 @@ private slots:
             QCOMPARE(rows(zapisane), Dobra + QStringLiteral("|2025-05-20;") + Druha + QStringLiteral("|2025-05-20"));
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + tabulka(davka)).toInt(), zostatok);
 
-        // Going on after the print: the "Prihratie:" group hidden, the status
-        // panel emptied; no second refresh.
-        const OdpovedPostupu koniec = pokracuje ? postup.odpovedz(true) : o;
+        // Going on once they were seen: the kept batch confirmed, the posted
+        // cows, each once, refreshed once; the tree redrawn; the "Prihratie:"
+        // group hidden (the calvings': left for the description), the status
+        // panel emptied.
+        const OdpovedPostupu koniec = postup.odpovedz(true);
         QVERIFY(!koniec.caka());
+        QCOMPARE(obnovene, QList<QStringList>{(QStringList{Dobra, Druha})});
+        QCOMPARE(stromy, 1);
+        QCOMPARE(posledna(druh).section(QLatin1Char('/'), 0, 0), QStringLiteral("1|0"));
         QCOMPARE(koniec.prihratie, davka == Davka::Inseminacie ? std::optional<bool>(false) : std::optional<bool>());
         QCOMPARE(status.value(1), QString());
-        QCOMPARE(obnovene.size(), 1);
     }
 
     // The overview refresh fails after a good posting: the tree is redrawn all
@@ -360,13 +426,15 @@ private slots:
 
         const OdpovedPostupu o = postup.prihraj(davka);
         QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(postup.odpovedz(true).vysledok, Vysledok::Hotovo);
         QCOMPARE(obnovene, QList<QStringList>{(QStringList{Dobra, Druha})});
         QCOMPARE(stromy, 1);
         QCOMPARE(dialogs.entries.size(), 1);
         QCOMPARE(dialogs.last().text, QStringLiteral("Nesprávne ukončenie aktualizácie: prehľad nedostupný"));
         QCOMPARE(dialogs.last().caption, QStringLiteral("Aktualizácia databázy"));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
-        // Committed: the posting's own message follows, the herd records hold the batch.
+        // Committed: the posting's own message came first, the herd records hold the batch.
         QCOMPARE(popisy(o.spravy()).value(0).left(2), QStringLiteral("i:"));
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM ") + herd).toInt(), riadkov);
         QVERIFY(postup.stav().prihrata(davka));
@@ -415,19 +483,22 @@ private slots:
         QVERIFY(obnovene.isEmpty()); // the warning is seen first
 
         o = postup.odpovedz(true);
-        QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
-        QCOMPARE(stromy, 1);
+        QVERIFY(obnovene.isEmpty());
         QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + P::telnostZaznamenana()});
         QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportVTel:1")});
         QCOMPARE(status.value(1), P::pocetVysetrenych() + QStringLiteral("1"));
         QCOMPARE(rows(QStringLiteral("SELECT znak_TEL FROM tplem_in WHERE cis_plem = ") + sql::text(Zla) +
                       QStringLiteral(" AND dat_insem = ") + sql::date(Nahlasena)),
                  QStringLiteral("09"));
+        QCOMPARE(posledna(DruhDavky::Telnost), QStringLiteral("1|1/") + riadkyTlace(o));
 
+        // The print seen: the kept batch confirmed, then the overviews and the tree.
         o = postup.odpovedz(true);
         QVERIFY(!o.caka());
+        QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
+        QCOMPARE(stromy, 1);
         QCOMPARE(status.value(1), P::pocetNaVysetrenie() + QStringLiteral("0"));
-        QCOMPARE(obnovene.size(), 1);
+        QCOMPARE(posledna(DruhDavky::Telnost).left(4), QStringLiteral("1|0/"));
     }
 
     // Several cows over 999 days: one box names them all, then the posting goes on.
@@ -455,6 +526,8 @@ private slots:
         o = postup.odpovedz(true);
         QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("i:Aktualizácia databázy:") + P::telnostZaznamenana()});
         QCOMPARE(tlace(o), QStringList{QStringLiteral("ReportVTel:3")});
+        QVERIFY(obnovene.isEmpty());
+        QVERIFY(!postup.odpovedz(true).caka());
         QCOMPARE(obnovene.size(), 1);
     }
 
@@ -474,6 +547,8 @@ private slots:
         }
         QCOMPARE(obnovene, QList<QStringList>{QStringList{Zla}});
         QCOMPARE(stromy, 1);
+        // Its confirmation was never seen: the kept batch stays marked for the next start.
+        QCOMPARE(posledna(DruhDavky::Telnost).left(4), QStringLiteral("1|1/"));
     }
 
     // A posted calving batch stays until its description empties it: a second
@@ -558,6 +633,203 @@ private slots:
         // Emptied, the batch counts as neither checked nor posted.
         QCOMPARE(postup.stav().prihrata(Davka::Otelenia), !ano);
         QCOMPARE(postup.stav().skontrolovana(Davka::Otelenia), !ano);
+    }
+
+    // -----------------------------------------------------------------------
+    // The last posted batch
+
+    // A posting the server refuses is rolled back with its kept print: the
+    // batch posted before stays the last one, as it was.
+    void failedPostingKeepsTheLastBatch_data()
+    {
+        QTest::addColumn<DruhDavky>("druh");
+        QTest::addColumn<QString>("porucha"); // where the server refuses the second posting
+        QTest::newRow("inseminations") << DruhDavky::Inseminacie << "BEFORE INSERT ON tplem_in";
+        QTest::newRow("pregnancy results") << DruhDavky::Telnost << "BEFORE UPDATE ON tplem_in";
+        QTest::newRow("calvings") << DruhDavky::Otelenia << "BEFORE INSERT ON tplem_ot";
+    }
+    void failedPostingKeepsTheLastBatch()
+    {
+        QFETCH(DruhDavky, druh);
+        QFETCH(QString, porucha);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        vlozTel(Dobra, Otelenie.addDays(-280));
+        PostupDavky postup(dm, prepojenie);
+        QCOMPARE(prihrajCelu(postup, druh).vysledok, Vysledok::Hotovo);
+        const QString prva = posledna(druh);
+        QVERIFY2(prva.startsWith(QStringLiteral("1|0/") + Dobra), qPrintable(prva));
+        const QString prihrata = rows(QStringLiteral("SELECT druh,prihrata FROM t_PoslednaDavka"));
+
+        // A second batch of Druha alone, which the server refuses.
+        for (const char *t : {"davka_ins", "davka_otl", "davka_tel"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        postup.zmenaDavky(davkaDruhu(druh));
+        vlozIns(Druha, QDate(2025, 5, 25));
+        vlozOtl(Druha);
+        vlozTel(Druha, Otelenie.addDays(-280));
+        exec(QStringLiteral("CREATE TRIGGER tst_porucha %1 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'porucha 3'")
+                 .arg(porucha));
+        const OdpovedPostupu o = prihrajCelu(postup, druh);
+        QCOMPARE(o.vysledok, Vysledok::Chyba);
+        QCOMPARE(popisy(o.spravy()).value(0),
+                 QStringLiteral("e:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: porucha 3"));
+        QCOMPARE(posledna(druh), prva);
+        QCOMPARE(rows(QStringLiteral("SELECT druh,prihrata FROM t_PoslednaDavka")), prihrata);
+    }
+
+    // The posting's connection killed from another session while it writes:
+    // rolled back with its kept print, and its message says the batch was not
+    // posted; nothing is refreshed.
+    void killedConnectionTellsTheBatchWasNotPosted_data()
+    {
+        QTest::addColumn<DruhDavky>("druh");
+        QTest::addColumn<QString>("davka");
+        QTest::newRow("inseminations") << DruhDavky::Inseminacie << "davka_ins";
+        QTest::newRow("pregnancy results") << DruhDavky::Telnost << "davka_tel";
+        QTest::newRow("calvings") << DruhDavky::Otelenia << "davka_otl";
+    }
+    void killedConnectionTellsTheBatchWasNotPosted()
+    {
+        QFETCH(DruhDavky, druh);
+        QFETCH(QString, davka);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        vlozTel(Dobra, Otelenie.addDays(-280));
+        const QString pred = rows(QStringLiteral("SELECT * FROM ") + davka);
+        db::TDMBovidat druhe;
+        druhe.open(test::testServerSettings(DbName));
+        const QString id = test::scalar(dm, QStringLiteral("SELECT CONNECTION_ID()")).toString();
+        db::setStatementObserver([&](const QString &statement) {
+            if (statement.startsWith(QLatin1String("INSERT INTO t_PoslednaDavkaRiadky")))
+                test::exec(druhe, QStringLiteral("KILL CONNECTION ") + id);
+        });
+        OdpovedPostupu o;
+        {
+            PostupDavky postup(dm, prepojenie);
+            o = prihrajCelu(postup, druh);
+        }
+        db::setStatementObserver({});
+        dm.close();
+        dm.open(test::testServerSettings(DbName));
+        QCOMPARE(o.vysledok, Vysledok::Chyba);
+        const QString sprava = o.spravy().value(0).text;
+        QVERIFY2(sprava.startsWith(P::nespravneUkoncenie()), qPrintable(sprava));
+        QVERIFY2(sprava.endsWith(QStringLiteral("\n\n") + L::nebolaPrihrata(druh)), qPrintable(sprava));
+        QVERIFY(obnovene.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM ") + davka), pred);
+        QCOMPARE(posledna(druh), QStringLiteral("0|-/"));
+    }
+
+    // "Tlač poslednej dávky": nothing before a posting; after it the posting's
+    // own report on the kept rows, which are the rows it printed; the print
+    // seen confirms a batch whose confirmation was left unseen.
+    void reprintPrintsTheLastBatch_data()
+    {
+        QTest::addColumn<DruhDavky>("druh");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("udaje");
+        QTest::addColumn<QString>("obdobie");
+        QTest::newRow("inseminations") << DruhDavky::Inseminacie << "ReportDIn"
+                                       << "DavkaIns" << QString();
+        QTest::newRow("pregnancy results") << DruhDavky::Telnost << "ReportVTel"
+                                           << "DavkaTel"
+                                           << "01.05.2025 - 31.05.2025";
+        QTest::newRow("calvings") << DruhDavky::Otelenia << "ReportDOt"
+                                  << "DavkaOtl" << QString();
+    }
+    void reprintPrintsTheLastBatch()
+    {
+        QFETCH(DruhDavky, druh);
+        QFETCH(QString, report);
+        QFETCH(QString, udaje);
+        QFETCH(QString, obdobie);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        vlozTel(Dobra, Otelenie.addDays(-280));
+        vlozTel(Druha, Otelenie.addDays(-280), QStringLiteral("02"));
+        PostupDavky postup(dm, prepojenie);
+        OdpovedPostupu o = postup.tlacPoslednej(druh);
+        QCOMPARE(o.vysledok, Vysledok::Odmietnute);
+        QCOMPARE(popisy(o.spravy()), QStringList{QStringLiteral("e:Tlač poslednej dávky:") + L::ziadna(druh)});
+        QVERIFY(tlace(o).isEmpty());
+
+        // Posted; its confirmation and print left unseen.
+        if (druh == DruhDavky::Telnost) {
+            o = postup.prihrajTelnost(obdobie);
+        } else {
+            postup.stav().nastavSkontrolovanu(davkaDruhu(druh), true);
+            o = postup.prihraj(davkaDruhu(druh));
+        }
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        // The calving batch stays and prints by its description.
+        const QString vytlacene = druh == DruhDavky::Otelenia ? rows(Prihratie::dotazDOt()) : riadkyTlace(o);
+        QCOMPARE(vytlacene.count(QLatin1Char(';')), druh == DruhDavky::Inseminacie ? 2 : 1);
+
+        o = postup.tlacPoslednej(druh);
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+        QCOMPARE(tlace(o), QStringList{report});
+        const Tlac &tlac = std::get<Tlac>(o.kroky.first());
+        QCOMPARE(tlac.beh.dataSet, udaje);
+        QCOMPARE(tlac.beh.params.value(QStringLiteral("RozPl")), obdobie);
+        QCOMPARE(rows(tlac.beh.statement), vytlacene);
+        // The left follow-up still refreshed, once.
+        QCOMPARE(obnovene.size(), 1);
+        QVERIFY(o.pokracuje);
+        QCOMPARE(posledna(druh).left(4), QStringLiteral("1|1/"));
+        QVERIFY(!postup.odpovedz(true).caka());
+        QCOMPARE(posledna(druh).left(4), QStringLiteral("1|0/"));
+
+        // Again: the same print, nothing left to confirm.
+        o = postup.tlacPoslednej(druh);
+        QCOMPARE(tlace(o), QStringList{report});
+        QVERIFY(!o.caka());
+    }
+
+    // A start after postings whose confirmation was never seen: one question
+    // per batch, inseminations first; "Yes" prints the kept rows; answered
+    // either way, a batch is not offered again.
+    void startOffersBatchesNeverConfirmed_data()
+    {
+        QTest::addColumn<bool>("ano");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void startOffersBatchesNeverConfirmed()
+    {
+        QFETCH(bool, ano);
+        zmazZlu();
+        exec(QStringLiteral("DELETE FROM davka_otl WHERE cis_plem = ") + sql::text(Zla));
+        for (Davka d : {Davka::Otelenia, Davka::Inseminacie}) {
+            PostupDavky postup(dm, prepojenie);
+            postup.stav().nastavSkontrolovanu(d, true);
+            QVERIFY(postup.prihraj(d).pokracuje);
+        }
+        PostupDavky start(dm, prepojenie);
+        OdpovedPostupu o = start.ponukaNevytlacenych();
+        for (DruhDavky druh : {DruhDavky::Inseminacie, DruhDavky::Otelenia}) {
+            QVERIFY(o.otazka);
+            const QDateTime prihrata =
+                test::scalar(dm, QStringLiteral("SELECT prihrata FROM t_PoslednaDavka WHERE druh = ") +
+                                     sql::text(druh == DruhDavky::Inseminacie ? "INS" : "OTL"))
+                    .toDateTime();
+            QVERIFY(prihrata.isValid());
+            QCOMPARE(popis(*o.otazka),
+                     QStringLiteral("i:Tlač poslednej dávky:") + L::otazkaNevytlacenej(druh, prihrata));
+            o = start.odpovedz(ano);
+            const QString report = druh == DruhDavky::Inseminacie ? "ReportDIn" : "ReportDOt";
+            QCOMPARE(tlace(o), ano ? QStringList{report} : QStringList{});
+            if (ano)
+                QCOMPARE(rows(std::get<Tlac>(o.kroky.first()).beh.statement), rows(PoslednaDavka::dotaz(druh)));
+            QCOMPARE(posledna(druh).left(4), QStringLiteral("1|0/"));
+        }
+        QVERIFY(!o.caka());
+        QCOMPARE(o.vysledok, Vysledok::Hotovo);
+
+        o = PostupDavky(dm, prepojenie).ponukaNevytlacenych();
+        QVERIFY(!o.caka());
+        QVERIFY(o.kroky.isEmpty());
     }
 };
 

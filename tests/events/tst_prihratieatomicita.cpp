@@ -34,10 +34,11 @@ private slots:
             QFAIL(qPrintable(e.message()));
         }
         for (Davka d : {Davka::Inseminacie, Davka::Telnost, Davka::Otelenia}) {
-            // A whole posting changes the tables, and COMMIT is among its statements.
+            // A whole posting changes the tables, and COMMIT is its last statement:
+            // nothing after it can fail and pass for a posting undone.
             QVERIFY(skusobna->po(d) != skusobna->pred());
             QVERIFY(skusobna->prikazy(d).commit > 2);
-            QVERIFY(skusobna->prikazy(d).commit <= skusobna->prikazy(d).pocet);
+            QCOMPARE(skusobna->prikazy(d).commit, skusobna->prikazy(d).pocet);
         }
     }
     void cleanupTestCase() { skusobna.reset(); }
@@ -48,11 +49,8 @@ private slots:
         QTest::addColumn<Rez>("rez");
         QTest::addColumn<int>("odCommitu"); // k relative to COMMIT: 0 is COMMIT itself
         for (Davka d : {Davka::Inseminacie, Davka::Telnost, Davka::Otelenia}) {
-            // Only the pregnancy posting sends a statement after COMMIT (the count of what is left).
-            for (int k : {-1000, -3, -1, 0, 1}) {
-                if (k <= 0 || d == Davka::Telnost)
-                    QTest::addRow("%s KILL %d", fault::nazov(d), k) << d << Rez::Kill << k;
-            }
+            for (int k : {-1000, -3, -1, 0})
+                QTest::addRow("%s KILL %d", fault::nazov(d), k) << d << Rez::Kill << k;
             for (int k : {-2, 0})
                 QTest::addRow("%s SIGKILL %d", fault::nazov(d), k) << d << Rez::Sigkill << k;
         }
@@ -64,7 +62,6 @@ private slots:
         QFETCH(int, odCommitu);
         const fault::Prikazy &p = skusobna->prikazy(davka);
         const int k = qBound(1, p.commit + odCommitu, p.pocet);
-        QVERIFY(odCommitu <= 0 || k > p.commit);
         const QString stav = skusobna->pokus(davka, rez, k);
         // Cut before COMMIT ran: nothing of the posting; after it: all of it.
         QCOMPARE(stav, k <= p.commit ? skusobna->pred() : skusobna->po(davka));

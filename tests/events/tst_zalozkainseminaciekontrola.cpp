@@ -232,11 +232,12 @@ private slots:
             QVERIFY(obnovene.isEmpty());
             QVERIFY(!stav.prihrata(Davka::Inseminacie));
         } else {
+            // The confirmation first, right after the commit; the refresh's failure after it.
             QCOMPARE(messages(),
                      (QStringList{
+                         QStringLiteral("message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !"),
                          QStringLiteral(
-                             "message:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: prehľad nedostupný"),
-                         QStringLiteral("message:Aktualizácia databázy:Dávka inseminácií je prihratá do databázy !")}));
+                             "message:Aktualizácia databázy:Nesprávne ukončenie aktualizácie: prehľad nedostupný")}));
             QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tplem_in")), QStringLiteral("3"));
             QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_ins")), QStringLiteral("0"));
             QCOMPARE(tlac.reportsRun(), QStringList{QStringLiteral("ReportDIn")});

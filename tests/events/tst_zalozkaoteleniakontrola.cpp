@@ -2,7 +2,8 @@
 // inside the reporting work area, as the user does it: a refused calving shown
 // with its message and printed, posting refused; the record deleted, the batch
 // checked again and posted with the main window's follow-up steps; then
-// "opis záznamov dávky" and Yes empty it.
+// "opis záznamov dávky" and Yes empty it; "Tlač poslednej dávky" prints the
+// posted batch again after that, and before any posting says there is none.
 #include "common/datumy.h"
 #include "common/prehladinseminacii.h"
 #include "db/tdmbovidat.h"
@@ -25,6 +26,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -128,6 +130,14 @@ private slots:
     {
         test::ScriptedDialogs dialogs;
         const events::StavKontroly &stav = frame->stavKontroly();
+        auto *tlacPoslednej = test::najdi<QToolButton>(frame.get(), QStringLiteral("ButtonTlacPoslednej"));
+        QVERIFY(tlacPoslednej->isVisible());
+
+        // No calving batch posted yet.
+        QTest::mouseClick(tlacPoslednej, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Zatiaľ nebola prihratá žiadna dávka otelení !")});
+        QCOMPARE(dialogs.last().caption, QStringLiteral("Tlač poslednej dávky"));
+        dialogs.clear();
 
         // The check: the culled cow's calving refused, the grid left with it and its message.
         choose(s->RadioGroupOtlD, 1);
@@ -232,6 +242,15 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM davka_otl")), QStringLiteral("0"));
         QVERIFY(!s->RadioGroupOtlA->isVisible());
         QVERIFY(!s->DBGridOtlD->isVisible());
+
+        // The batch emptied, its print is still had: Enter on "Tlač poslednej dávky".
+        dialogs.clear();
+        QFile::remove(pdf());
+        tlacPoslednej->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tlacPoslednej, Qt::Key_Return);
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(printed().contains(Dobra), qPrintable(printed()));
+        QVERIFY(!printed().contains(Vyradena));
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -153,6 +154,16 @@ private slots:
         const QString printed = test::simplifiedLines(test::pdfPages(pdf()).value(0)).join(QLatin1Char('\n'));
         QVERIFY2(printed.contains(QStringLiteral("01.02.2024 - 03.02.2024")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Počet vyšetrených plemenníc: 3")), qPrintable(printed));
+
+        // "Tlač poslednej dávky": the same results with their period again, from the kept rows.
+        QFile::remove(pdf());
+        QTest::mouseClick(test::najdi<QToolButton>(&frame, QStringLiteral("ButtonTlacPoslednej")), Qt::LeftButton);
+        QCOMPARE(dialogs.entries.size(), 1);
+        const QString znova = test::simplifiedLines(test::pdfPages(pdf()).value(0)).join(QLatin1Char('\n'));
+        QVERIFY2(znova.contains(QStringLiteral("01.02.2024 - 03.02.2024")), qPrintable(znova));
+        QVERIFY2(znova.contains(QStringLiteral("Počet vyšetrených plemenníc: 3")), qPrintable(znova));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(znova.contains(cow(n)), qPrintable(znova));
 
         // Chosen again: only the cow without a result is due.
         dialogs.clear();
