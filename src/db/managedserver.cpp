@@ -1,6 +1,7 @@
 #include "managedserver.h"
 
 #include "clientarguments.h"
+#include "paths.h"
 #include "processrunner.h"
 
 #include <QDateTime>
@@ -215,7 +216,8 @@ void ManagedServer::start(int timeoutMs)
 
 void ManagedServer::takeFolder()
 {
-    if (!QDir().mkpath(m_layout.folder))
+    // The data, the socket and the server's temporary tables are the user's alone.
+    if (!Paths::makePrivateFolder(m_layout.folder))
         throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.folder));
     m_lock = std::make_unique<QLockFile>(m_layout.lockFile);
     // The lock is held for the whole run, so it must never go stale by age; a
@@ -406,9 +408,10 @@ QStringList ManagedServer::serverArguments(const Layout &layout)
 
 void ManagedServer::prepareFolders(const Layout &layout)
 {
-    QDir().mkpath(QDir(layout.folder).filePath(QStringLiteral("tmp")));
-    QDir().mkpath(layout.filesDir);
-    QFile::setPermissions(layout.filesDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Temporary tables of large sorts hold the herds' rows too.
+    Paths::makePrivateFolder(layout.folder);
+    Paths::makePrivateFolder(QDir(layout.folder).filePath(QStringLiteral("tmp")));
+    Paths::makePrivateFolder(layout.filesDir);
 }
 
 void ManagedServer::launch()
