@@ -27,6 +27,10 @@ public:
     const QString &message() const { return m_message; }
     const QString &statement() const { return m_statement; }
     int nativeCode() const { return m_nativeCode; }
+    // The client lost its connection (the server ended, dropped it, or did not
+    // answer within the time-out). The connection is not made again, so every
+    // later statement fails the same way.
+    bool isLostConnection() const { return m_nativeCode == 2006 || m_nativeCode == 2013 || m_nativeCode == 2055; }
 
 private:
     QString m_message;
