@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace bovitrak::app {
@@ -23,15 +24,25 @@ void forcedEnd(int)
     ::_exit(128 + SIGTERM);
 }
 
+// Sends SIGALRM, which ends the process, after `ms`; 0 cancels it.
+void forcedEndAfter(int ms)
+{
+    itimerval timer{};
+    timer.it_value.tv_sec = ms / 1000;
+    timer.it_value.tv_usec = (ms % 1000) * 1000;
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
 void signalHandler(int sig)
 {
-    // A second signal, or a first one that the program does not get to within
-    // a while, ends the process here; the server then gets SIGTERM from the
-    // kernel, and whatever it leaves is cleared by the next start.
+    // A second signal, or a first one that the program does not get to at
+    // once (a statement waits for a server that does not answer), ends the
+    // process here; the server's watchdog then stops the managed server, and
+    // whatever it leaves is cleared by the next start.
     if (g_signalled)
         ::_exit(128 + sig);
     g_signalled = 1;
-    ::alarm(Application::ForcedEndSeconds);
+    forcedEndAfter(Application::SignalHeardWithinMs);
     const char one = 1;
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &one, 1);
 }
@@ -58,6 +69,13 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 bool Application::terminationRequested() const
 {
     return m_terminationRequested || g_signalled;
+}
+
+void Application::endInOrder()
+{
+    // Heard: the orderly end (windows closed, the server stopped) has its time.
+    if (g_signalled)
+        forcedEndAfter(ForcedEndSeconds * 1000);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -106,6 +124,7 @@ void Application::onSignal()
 {
     char buffer[16];
     [[maybe_unused]] const auto got = ::read(g_signalPipe[1], buffer, sizeof buffer);
+    endInOrder();
     m_terminationRequested = true;
     closeAllWindows();
     quit();

@@ -20,13 +20,17 @@ public:
 
     // SIGTERM, SIGINT and SIGHUP end the message loop, so the program closes
     // its connection and stops its server as on a normal exit. Should the
-    // program be stuck where no event is handled (a server or a connection that
-    // does not answer), it ends anyway a little later, and at once on a second
-    // signal.
+    // program be stuck where no event is handled (a statement waiting for a
+    // server that does not answer), it ends at once: when the signal is not
+    // heard within SignalHeardWithinMs; and on a second signal. An orderly end
+    // that has begun gets ForcedEndSeconds.
     void quitOnTerminationSignals();
     // A termination signal arrived (possibly before the message loop ran, or
     // while no event was handled).
     bool terminationRequested() const;
+    // The program heard the signal and ends in order (the start gives up):
+    // the forced end waits ForcedEndSeconds from now.
+    void endInOrder();
 
     // Asked before a database error is shown: answers whether the error only
     // follows from the program's own server having ended, which is reported on
@@ -34,8 +38,11 @@ public:
     void setServerEndCheck(std::function<bool(const db::DbError &)> check) { m_serverEndCheck = std::move(check); }
     // The server is gone: the database errors that follow are not shown.
     void setServerGone() { m_serverGone = true; }
+    bool isServerGone() const { return m_serverGone; }
 
-    // Seconds between a termination signal and the forced end.
+    // Between a termination signal and the forced end when no event is handled.
+    static constexpr int SignalHeardWithinMs = 1000;
+    // Seconds an orderly end, once begun, has before the forced end.
     static constexpr int ForcedEndSeconds = 25;
 
 private:

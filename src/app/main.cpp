@@ -8,6 +8,7 @@
 #include "db/managedserver.h"
 #include "db/opendatabase.h"
 #include "db/paths.h"
+#include "db/pendingwrite.h"
 #include "db/tdmbovidat.h"
 #include "demo/demodata.h"
 #include "ui/dialogs.h"
@@ -58,12 +59,6 @@ int fail(const QString &text)
 
 // A termination signal arrived while the program started.
 struct StartInterrupted {};
-
-// A connection whose server may have gone away.
-bool isLostConnection(const db::DbError &e)
-{
-    return e.connectionLost();
-}
 
 // `bovitrak --server-command FOLDER SOCKET` and `bovitrak --install-command
 // DATADIR` print the managed server's command, one argument a line, so that
@@ -146,8 +141,10 @@ int main(int argc, char *argv[])
                 splash->NastavKrok(text);
         }
         QApplication::processEvents();
-        if (application.terminationRequested())
+        if (application.terminationRequested()) {
+            application.endInOrder();
             throw StartInterrupted{};
+        }
     };
 
     std::optional<db::OpenedDatabase> opened;
@@ -187,20 +184,48 @@ int main(int argc, char *argv[])
 
     // The program's own server, none on an external one or once it was stopped.
     const auto server = [&] { return opened->server(); };
+    // The end of the server, or of the connection, is reported once, in
+    // Slovak, and the program ends: nothing works without the connection (it
+    // is not made again), and the next start brings it back.
+    const auto reportEnd = [&](const QString &text) {
+        if (application.isServerGone())
+            return;
+        application.setServerGone();
+        // A write the user waited for says how far it got (the managed
+        // server's own message already does).
+        const QString zapis = db::PendingWrite::note();
+        const QString sprava = zapis.isEmpty() || text.contains(zapis) ? text : text + QStringLiteral("\n\n") + zapis;
+        qCritical("%s", qPrintable(sprava));
+        ui::dialogs().error(sprava, QStringLiteral("Bovitrak"));
+        QCoreApplication::exit(1);
+    };
+    const QString connectionLost =
+        db::textyOtvorenia::spojeniePrerusene(db::TDMBovidat::describeTarget(opened->connection()));
     if (server()) {
         // A server that ends under the running program (killed, out of
-        // memory) is reported once, in Slovak, and the program ends; the
-        // data directory is crash-safe and the next start brings it back.
-        application.setServerEndCheck(
-            [&](const db::DbError &e) { return server() && isLostConnection(e) && server()->endedUnexpectedly(2000); });
-        server()->setOnUnexpectedEnd([&](const QString &text) {
-            application.setServerGone();
-            qCritical("%s", qPrintable(text));
-            ui::dialogs().error(text, QStringLiteral("Bovitrak"));
-            QCoreApplication::exit(1);
-        });
+        // memory) says so itself; the data directory is crash-safe.
+        server()->setOnUnexpectedEnd(reportEnd);
     }
     const auto serverGone = [&](int waitMs = 0) { return server() && server()->endedUnexpectedly(waitMs); };
+    // A statement that finds the connection lost: the server's own end is
+    // reported by the server, any other loss here.
+    application.setServerEndCheck([&](const db::DbError &e) {
+        if (!e.isLostConnection())
+            return false;
+        if (!serverGone(2000))
+            QTimer::singleShot(0, &application, [&] { reportEnd(connectionLost); });
+        return true;
+    });
+    // An external server that ends, or any server that drops the connection,
+    // while the program waits for the user is found at once, as the end of the
+    // program's own server is.
+    QTimer connectionWatch;
+    connectionWatch.setInterval(1000);
+    QObject::connect(&connectionWatch, &QTimer::timeout, &application, [&] {
+        if (!application.isServerGone() && dm.serverClosedConnection() && !serverGone(2000))
+            reportEnd(connectionLost);
+    });
+    connectionWatch.start();
 
     int rc = 1;
     try {
@@ -220,11 +245,12 @@ int main(int argc, char *argv[])
         else
             rc = application.terminationRequested() ? 0 : application.exec();
     } catch (const db::DbError &e) {
-        if (!(isLostConnection(e) && serverGone(2000))) {
+        if (!(e.isLostConnection() && serverGone(2000))) {
             opened->close();
-            rc = fail(e.message());
+            rc = fail(e.isLostConnection() ? connectionLost : e.message());
         }
     }
+    connectionWatch.stop();
     if (serverGone())
         rc = 1;
     application.setServerEndCheck({});

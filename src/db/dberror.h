@@ -27,9 +27,14 @@ public:
     const QString &message() const { return m_message; }
     const QString &statement() const { return m_statement; }
     int nativeCode() const { return m_nativeCode; }
-    // The connection is gone (the server ended, or the session was killed):
-    // whatever the statement's transaction had not committed is undone.
-    bool connectionLost() const { return m_nativeCode == 2006 || m_nativeCode == 2013 || m_nativeCode == 1927; }
+    // The client lost its connection (the server ended, dropped it, killed the
+    // session, or did not answer within the time-out). The connection is not made
+    // again, so every later statement fails the same way, and whatever the
+    // statement's transaction had not committed is undone.
+    bool isLostConnection() const
+    {
+        return m_nativeCode == 2006 || m_nativeCode == 2013 || m_nativeCode == 2055 || m_nativeCode == 1927;
+    }
 
 private:
     QString m_message;

@@ -15,6 +15,34 @@ namespace {
 
 const QString KeyringService = QStringLiteral("Bovitrak");
 
+// What went wrong with the keyring, in Slovak; the keyring's own text (often
+// only "Unknown error" when no keyring service runs) follows in brackets.
+QString keyringFailure(const QKeychain::Job &job)
+{
+    QString reason;
+    switch (job.error()) {
+    case QKeychain::EntryNotFound:
+        reason = QStringLiteral("heslo v kľúčenke nie je uložené");
+        break;
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        reason = QStringLiteral("kľúčenka odmietla prístup (je zamknutá, alebo prístup nebol povolený)");
+        break;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        reason = QStringLiteral("v systéme nie je dostupná kľúčenka (služba Secret Service, napríklad GNOME "
+                                "Keyring alebo KWallet)");
+        break;
+    default:
+        reason = QStringLiteral("kľúčenka nie je dostupná alebo nepracuje; skontrolujte, či je prihlásený "
+                                "používateľ pracovnej plochy, či beží služba kľúčenky (Secret Service, napríklad "
+                                "GNOME Keyring alebo KWallet) a či je odomknutá");
+        break;
+    }
+    const QString own = job.errorString().trimmed();
+    return own.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, own);
+}
+
 QString readKeyring(const QString &key, QString *error)
 {
     QKeychain::ReadPasswordJob job(KeyringService);
@@ -26,7 +54,7 @@ QString readKeyring(const QString &key, QString *error)
     loop.exec();
     if (job.error() != QKeychain::NoError) {
         if (error)
-            *error = job.errorString();
+            *error = keyringFailure(job);
         return {};
     }
     return job.textData();
@@ -42,7 +70,7 @@ QString writeKeyring(const QString &key, const QString &password)
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
-    return job.error() == QKeychain::NoError ? QString() : job.errorString();
+    return job.error() == QKeychain::NoError ? QString() : keyringFailure(job);
 }
 
 const QString Group = QStringLiteral("databaza");

@@ -1,6 +1,7 @@
 #include "managedserver.h"
 
 #include "clientarguments.h"
+#include "paths.h"
 #include "pendingwrite.h"
 #include "processrunner.h"
 
@@ -22,6 +23,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -216,7 +220,8 @@ void ManagedServer::start(int timeoutMs)
 
 void ManagedServer::takeFolder()
 {
-    if (!QDir().mkpath(m_layout.folder))
+    // The data, the socket and the server's temporary tables are the user's alone.
+    if (!Paths::makePrivateFolder(m_layout.folder))
         throw ServerError(QStringLiteral("Priečinok databázy %1 sa nedá vytvoriť.").arg(m_layout.folder));
     m_lock = std::make_unique<QLockFile>(m_layout.lockFile);
     // The lock is held for the whole run, so it must never go stale by age; a
@@ -407,28 +412,91 @@ QStringList ManagedServer::serverArguments(const Layout &layout)
 
 void ManagedServer::prepareFolders(const Layout &layout)
 {
-    QDir().mkpath(QDir(layout.folder).filePath(QStringLiteral("tmp")));
-    QDir().mkpath(layout.filesDir);
-    QFile::setPermissions(layout.filesDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Temporary tables of large sorts hold the herds' rows too.
+    Paths::makePrivateFolder(layout.folder);
+    Paths::makePrivateFolder(QDir(layout.folder).filePath(QStringLiteral("tmp")));
+    Paths::makePrivateFolder(layout.filesDir);
 }
+
+namespace {
+
+// Runs in the server's child process between fork and exec, so it uses only
+// what is safe there: system calls, no allocation, no locks.
+//
+// The child forks a watchdog and then becomes mariadbd. The watchdog holds the
+// read end of a pipe whose only write end stays in the program; when the
+// program ends, however it ends (kill -9 included), the kernel closes that end
+// and the watchdog reads EOF. It then asks the server to stop and kills it
+// when it has not gone within a few seconds: a server told to stop while it
+// is still starting may never end on SIGTERM alone. The watchdog is the
+// server's child, so while its parent is the server, the server's pid cannot
+// have been reused; when the server ends first it simply goes too.
+[[noreturn]] void watchServer(int readEnd, pid_t server)
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        ::signal(sig, SIG_DFL);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Nothing of the program's stays open here (its lock, the start pipe QProcess
+    // waits on, connections): only the pipe, as fd 3.
+    ::dup2(readEnd, 3);
+    ::close_range(4, ~0U, 0);
+
+    pollfd program{3, POLLIN, 0};
+    while (::getppid() == server) {
+        const int ready = ::poll(&program, 1, 1000);
+        if (ready > 0) {
+            char byte;
+            const ssize_t got = ::read(3, &byte, 1);
+            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+                break; // the program is gone
+        }
+    }
+    if (::getppid() != server)
+        ::_exit(0);
+    ::kill(server, SIGTERM);
+    const timespec step{0, 100 * 1000 * 1000};
+    for (int waited = 0; waited < ManagedServer::OrphanGraceSeconds * 10 && ::getppid() == server; ++waited)
+        ::nanosleep(&step, nullptr);
+    if (::getppid() == server)
+        ::kill(server, SIGKILL);
+    ::_exit(0);
+}
+
+} // namespace
 
 void ManagedServer::launch()
 {
     prepareFolders(m_layout);
+    int watch[2] = {-1, -1};
+    if (::pipe2(watch, O_CLOEXEC) != 0)
+        throw ServerError(QStringLiteral("Databázový server sa nedá spustiť: %1").arg(qt_error_string(errno)));
+    m_watchWriteEnd = watch[1];
+    const int readEnd = watch[0];
+    const pid_t program = ::getpid();
+
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(serverProgram());
     m_process->setArguments(serverArguments(m_layout));
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->setChildProcessModifier([] {
+    m_process->setChildProcessModifier([readEnd, program] {
         // Out of the terminal's process group, so Ctrl+C reaches the program,
-        // which stops the server in order; and stopped cleanly by the kernel
-        // when the program dies without doing so.
+        // which stops the server in order.
         ::setsid();
+        // Told to stop at once when the program dies; a program that died
+        // before this line would never send it, so then no server starts.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != program)
+            ::_exit(127);
+        const pid_t server = ::getpid();
+        if (::_Fork() == 0)
+            watchServer(readEnd, server);
     });
     m_process->start();
+    ::close(readEnd);
     if (!m_process->waitForStarted(30000))
         throw ServerError(QStringLiteral("Databázový server sa nedá spustiť: %1").arg(m_process->errorString()));
 }
@@ -556,6 +624,11 @@ void ManagedServer::stop(int timeoutMs)
             m_process->waitForFinished(5000);
         }
         m_process.reset();
+    }
+    // Only now: the watchdog stops a server whose program has closed this end.
+    if (m_watchWriteEnd >= 0) {
+        ::close(m_watchWriteEnd);
+        m_watchWriteEnd = -1;
     }
     if (m_lock) {
         m_lock->unlock();

@@ -120,6 +120,9 @@ public:
     // Socket paths are limited to about 100 bytes; a deep home gets its socket
     // in a short private folder.
     static constexpr int MaxSocketPath = 100;
+    // How long a server whose program died without stopping it is given to
+    // stop on SIGTERM before it is killed.
+    static constexpr int OrphanGraceSeconds = 5;
 
 private:
     void takeFolder();
@@ -143,6 +146,8 @@ private:
     bool m_endedUnexpectedly = false;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QProcess> m_process;
+    // The program's end of the pipe the server's watchdog waits on.
+    int m_watchWriteEnd = -1;
 };
 
 } // namespace bovitrak::db

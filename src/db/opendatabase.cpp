@@ -82,15 +82,23 @@ OpenedDatabase openDatabase(TDMBovidat &dm, const OpenOptions &options)
             connection = settings.externalConnection(options.askPassword);
         }
         step(textyOtvorenia::pripajam());
-        dm.open(connection);
+        dm.open(connection, TDMBovidat::StartReadWriteTimeoutSeconds);
         step(textyOtvorenia::aktualizujem());
         QList<int> applied = Migrations::apply(dm.connection());
+        // The program's work has statements that run for minutes: from here on
+        // the connection waits as long as they need.
+        dm.open(connection);
         return OpenedDatabase(dm, std::move(settings), std::move(connection), std::move(server), std::move(applied));
     } catch (const ServerError &e) {
         dm.close();
         throw OpenError(e.text());
     } catch (const DbError &e) {
+        const int waited = dm.readWriteTimeoutSeconds();
         dm.close();
+        if (e.isLostConnection())
+            throw OpenError(textyOtvorenia::spojenieZlyhalo() +
+                            textyOtvorenia::prestalOdpovedat(TDMBovidat::describeTarget(connection), waited) +
+                            QStringLiteral(" (%1)").arg(e.message()));
         throw OpenError(textyOtvorenia::spojenieZlyhalo() + e.message());
     } catch (...) {
         // Given up by the caller's step: the server (when started) is stopped

@@ -31,6 +31,25 @@ inline QString spojenieZlyhalo()
 {
     return QStringLiteral("Spojenie s databázou zlyhalo: ");
 }
+// A statement of the start whose answer did not come, or whose connection
+// broke off; `where` as TDMBovidat::describeTarget names it.
+inline QString prestalOdpovedat(const QString &where, int seconds)
+{
+    QString text = QStringLiteral("%1 prestal odpovedať (program čakal %2 s), alebo sa spojenie s ním prerušilo.")
+                       .arg(where)
+                       .arg(seconds);
+    text[0] = text[0].toUpper();
+    return text;
+}
+// The connection of the running program broke off (an external server that
+// ended, a connection the server dropped or that stopped answering).
+inline QString spojeniePrerusene(const QString &where)
+{
+    return QStringLiteral("Spojenie s databázou sa prerušilo: %1 sa ukončil, zrušil spojenie alebo neodpovedá.\n"
+                          "Program sa ukončí. Údaje uložené pred touto chybou zostávajú v databáze; "
+                          "po ďalšom spustení bude program pracovať ďalej, keď bude server znova dostupný.")
+        .arg(where);
+}
 } // namespace textyOtvorenia
 
 // Opening the database failed; the text says why in Slovak, as the user reads

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace bovitrak {
@@ -52,10 +53,21 @@ QString Paths::configFile()
     return QDir(dataDir()).filePath(QStringLiteral("bovitrak.ini"));
 }
 
+bool Paths::makePrivateFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    // A folder of another owner cannot be closed; it is still used as it is.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
 void Paths::ensureHomeFolders()
 {
-    for (const QString &folder : {home(), input(), output(), backup(), manual()})
+    for (const QString &folder : {home(), input(), manual()})
         QDir().mkpath(folder);
+    for (const QString &folder : {output(), backup()})
+        makePrivateFolder(folder);
 }
 
 } // namespace bovitrak

@@ -22,8 +22,13 @@ public:
     static QString dataDir();
     static QString configFile(); // bovitrak.ini in the data folder
 
-    // Creates the user's folders that are missing.
+    // Creates the user's folders that are missing. The output and backup
+    // folders hold whole herds' data, so only the user may enter them (0700),
+    // also when an older version made them open to others.
     static void ensureHomeFolders();
+    // Makes `folder` (with missing parents) and closes it to other users
+    // (mode 0700); answers false when it cannot be made.
+    static bool makePrivateFolder(const QString &folder);
 };
 
 } // namespace bovitrak

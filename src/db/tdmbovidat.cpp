@@ -4,10 +4,16 @@
 #include "pendingwrite.h"
 #include "splice.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace bovitrak::db {
 
@@ -29,15 +35,15 @@ QString braced(const QString &value)
 // otherwise takes the whole text for a data source name; the key
 // BOVITRAK_SERVER, which no driver knows and every driver skips, lets the
 // string through.
-QString odbcConnectionString(const ConnectionSettings &s)
+QString odbcConnectionString(const ConnectionSettings &s, int readWriteTimeoutSeconds)
 {
     QStringList parts{
         QStringLiteral("DSN=") + s.dsn,
         QStringLiteral("BOVITRAK_SERVER=1"),
         QStringLiteral("CHARSET=utf8mb4"),
         QStringLiteral("CONN_TIMEOUT=%1").arg(TDMBovidat::ConnectTimeoutSeconds),
-        QStringLiteral("READ_TIMEOUT=%1").arg(TDMBovidat::ReadWriteTimeoutSeconds),
-        QStringLiteral("WRITE_TIMEOUT=%1").arg(TDMBovidat::ReadWriteTimeoutSeconds),
+        QStringLiteral("READ_TIMEOUT=%1").arg(readWriteTimeoutSeconds),
+        QStringLiteral("WRITE_TIMEOUT=%1").arg(readWriteTimeoutSeconds),
     };
     if (!s.user.isEmpty())
         parts << QStringLiteral("UID=") + braced(s.user);
@@ -46,16 +52,28 @@ QString odbcConnectionString(const ConnectionSettings &s)
     return parts.join(QLatin1Char(';'));
 }
 
-// Where the connection goes, as the user's settings name it.
-QString describeTarget(const ConnectionSettings &s)
+// The socket of a QMYSQL connection, -1 when there is none. The client
+// library's own call answers it; the driver plugin loaded that library
+// privately, so the call is looked up in it.
+int mysqlSocket(const QSqlDatabase &db)
 {
-    if (s.driver == ConnectionSettings::Driver::Odbc)
-        return QStringLiteral("zdroj údajov ODBC „%1“").arg(s.dsn);
-    if (!s.socket.isEmpty())
-        return QStringLiteral("server databázy na sokete %1").arg(s.socket);
-    return QStringLiteral("server databázy %1:%2")
-        .arg(s.host.isEmpty() ? QStringLiteral("localhost") : s.host)
-        .arg(s.port);
+    if (!db.isValid() || !db.isOpen() || !db.driver())
+        return -1;
+    const QVariant handle = db.driver()->handle();
+    // Qt names the type after the client library's struct.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
+        return -1;
+    void *mysql = *static_cast<void *const *>(handle.data());
+    using GetSocket = int (*)(void *);
+    static const GetSocket getSocket = []() -> GetSocket {
+        for (const char *library : {"libmariadb.so.3", "libmysqlclient.so.21"}) {
+            if (void *loaded = ::dlopen(library, RTLD_NOW | RTLD_NOLOAD))
+                return reinterpret_cast<GetSocket>(::dlsym(loaded, "mysql_get_socket"));
+        }
+        return nullptr;
+    }();
+    return mysql && getSocket ? getSocket(mysql) : -1;
 }
 
 // The client library's error number; QODBC may give several, joined.
@@ -70,13 +88,24 @@ int nativeCode(const QSqlError &error)
     return 0;
 }
 
-QString connectFailure(const ConnectionSettings &s, const QSqlError &error)
+// `waitedMs`: how long the attempt took. A connection that ends before the
+// time-out was not waited for: something answered, only not as a server of
+// the MySQL protocol (another program on the port, or a server that hung up).
+QString connectFailure(const ConnectionSettings &s, const QSqlError &error, qint64 waitedMs)
 {
     QString reason;
+    const bool timedOut = waitedMs >= (TDMBovidat::ConnectTimeoutSeconds - 1) * 1000;
     switch (nativeCode(error)) {
     case 2013: // lost connection, also while waiting for the greeting
     case 2006:
-        reason = QStringLiteral("neodpovedá (program čakal %1 s)").arg(TDMBovidat::ConnectTimeoutSeconds);
+        reason = timedOut ? QStringLiteral("neodpovedá (program čakal %1 s)").arg(TDMBovidat::ConnectTimeoutSeconds)
+                          : QStringLiteral("neodpovedá ako server MariaDB alebo MySQL: spojenie hneď ukončil "
+                                           "(na tejto adrese a porte je asi iný program)");
+        break;
+    case 2007: // protocol mismatch
+    case 2027: // malformed packet
+        reason = QStringLiteral("neodpovedá ako server MariaDB alebo MySQL (na tejto adrese a porte je asi iný "
+                                "program)");
         break;
     case 2002: // no socket or no listener
     case 2003:
@@ -86,13 +115,17 @@ QString connectFailure(const ConnectionSettings &s, const QSqlError &error)
     case 1045:
         reason = QStringLiteral("odmietol používateľa „%1“ alebo jeho heslo").arg(s.user);
         break;
+    case 1044: // the user may log in, but not into this database
+        reason = QStringLiteral("nedovolí používateľovi „%1“ prístup k databáze „%2“ (chýbajú mu práva k nej)")
+                     .arg(s.user, s.database);
+        break;
     case 1049:
         reason = QStringLiteral("nemá databázu „%1“").arg(s.database);
         break;
     default:
         break;
     }
-    const QString where = describeTarget(s);
+    const QString where = TDMBovidat::describeTarget(s);
     const QString detail = DbError::messageOf(error);
     QString first = where;
     first[0] = first[0].toUpper();
@@ -102,6 +135,17 @@ QString connectFailure(const ConnectionSettings &s, const QSqlError &error)
 }
 
 } // namespace
+
+QString TDMBovidat::describeTarget(const ConnectionSettings &s)
+{
+    if (s.driver == ConnectionSettings::Driver::Odbc)
+        return QStringLiteral("zdroj údajov ODBC „%1“").arg(s.dsn);
+    if (!s.socket.isEmpty())
+        return QStringLiteral("server databázy na sokete %1").arg(s.socket);
+    return QStringLiteral("server databázy %1:%2")
+        .arg(s.host.isEmpty() ? QStringLiteral("localhost") : s.host)
+        .arg(s.port);
+}
 
 const char *const TDMBovidat::SessionSqlMode = "STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION";
 
@@ -140,7 +184,7 @@ TDMBovidat::~TDMBovidat()
     close();
 }
 
-void TDMBovidat::openConnection(const ConnectionSettings &s)
+void TDMBovidat::openConnection(const ConnectionSettings &s, int readWriteTimeoutSeconds)
 {
     const bool odbc = s.driver == ConnectionSettings::Driver::Odbc;
     m_db = QSqlDatabase::addDatabase(odbc ? Odbc : MySql, m_connectionName);
@@ -151,11 +195,11 @@ void TDMBovidat::openConnection(const ConnectionSettings &s)
     }
 
     if (odbc) {
-        m_db.setDatabaseName(odbcConnectionString(s));
+        m_db.setDatabaseName(odbcConnectionString(s, readWriteTimeoutSeconds));
         // Drivers other than MariaDB's take their time-outs from these.
         m_db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
                                    .arg(ConnectTimeoutSeconds)
-                                   .arg(ReadWriteTimeoutSeconds));
+                                   .arg(readWriteTimeoutSeconds));
     } else {
         QStringList options;
         if (!s.socket.isEmpty())
@@ -165,8 +209,8 @@ void TDMBovidat::openConnection(const ConnectionSettings &s)
         m_db.setPort(s.port);
         options << QStringLiteral("MYSQL_OPT_RECONNECT=0")
                 << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(ConnectTimeoutSeconds)
-                << QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(ReadWriteTimeoutSeconds)
-                << QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(ReadWriteTimeoutSeconds);
+                << QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(readWriteTimeoutSeconds)
+                << QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(readWriteTimeoutSeconds);
         m_db.setConnectOptions(options.join(QLatin1Char(';')));
         if (!s.createDatabase)
             m_db.setDatabaseName(s.database);
@@ -174,8 +218,10 @@ void TDMBovidat::openConnection(const ConnectionSettings &s)
         m_db.setPassword(s.password);
     }
 
+    QElapsedTimer waited;
+    waited.start();
     if (!m_db.open()) {
-        const QString message = connectFailure(s, m_db.lastError());
+        const QString message = connectFailure(s, m_db.lastError(), waited.elapsed());
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         throw DbError(message);
@@ -209,10 +255,11 @@ void TDMBovidat::checkServer(const ConnectionSettings &s)
     }
 }
 
-void TDMBovidat::open(const ConnectionSettings &s)
+void TDMBovidat::open(const ConnectionSettings &s, int readWriteTimeoutSeconds)
 {
     close();
-    openConnection(s);
+    m_readWriteTimeoutSeconds = readWriteTimeoutSeconds;
+    openConnection(s, readWriteTimeoutSeconds);
     try {
         checkServer(s);
         m_scratch = std::make_unique<ScratchQuery>(m_db);
@@ -248,6 +295,21 @@ void TDMBovidat::close()
 bool TDMBovidat::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
+}
+
+bool TDMBovidat::serverClosedConnection() const
+{
+    const int fd = mysqlSocket(m_db);
+    if (fd < 0)
+        return false;
+    pollfd p{fd, POLLIN | POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+        return true;
+    // Readable while idle: an end of stream (or the server's last word before it).
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 void TDMBovidat::beginTransaction()

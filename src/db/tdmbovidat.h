@@ -27,6 +27,10 @@ public:
     // for minutes without a byte on the wire.
     static constexpr int ConnectTimeoutSeconds = 10;
     static constexpr int ReadWriteTimeoutSeconds = 300;
+    // While the program starts (the connection's checks and the migrations,
+    // all short statements) a server that stops answering is reported sooner,
+    // so the splash does not wait for minutes.
+    static constexpr int StartReadWriteTimeoutSeconds = 20;
 
     // The oldest server the schema runs on (its overview tables use Aria).
     static constexpr int MinimumMariaDbMajor = 10;
@@ -44,9 +48,20 @@ public:
     // Opens the connection and checks the server; throws DbError with a message
     // that names the server or data source and says what is wrong with it. A
     // refused server is left as it was found: nothing is written to it.
-    void open(const ConnectionSettings &settings);
+    // `readWriteTimeoutSeconds`: how long a statement's answer is waited for.
+    void open(const ConnectionSettings &settings, int readWriteTimeoutSeconds = ReadWriteTimeoutSeconds);
     void close();
     bool isOpen() const;
+    // The read/write time-out the connection was opened with.
+    int readWriteTimeoutSeconds() const { return m_readWriteTimeoutSeconds; }
+    // Whether the server has closed the idle connection (it ended, or dropped
+    // the session); never waits. False while the connection is in use, and
+    // when the driver cannot tell (ODBC).
+    bool serverClosedConnection() const;
+
+    // Where a connection goes, as the user's settings name it ("server
+    // databázy 10.0.0.5:3306", "zdroj údajov ODBC „MyBovidat“").
+    static QString describeTarget(const ConnectionSettings &settings);
 
     QSqlDatabase connection() const { return m_db; }
     QString connectionName() const { return m_connectionName; }
@@ -61,12 +76,13 @@ public:
     void rollback();
 
 private:
-    void openConnection(const ConnectionSettings &settings);
+    void openConnection(const ConnectionSettings &settings, int readWriteTimeoutSeconds);
     void checkServer(const ConnectionSettings &settings);
 
     QString m_connectionName;
     QSqlDatabase m_db;
     std::unique_ptr<ScratchQuery> m_scratch;
+    int m_readWriteTimeoutSeconds = ReadWriteTimeoutSeconds;
 };
 
 // Rolls back unless commit() was called.

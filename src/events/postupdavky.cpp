@@ -130,7 +130,7 @@ Sprava PostupDavky::chybaPrihratia(const db::DbError &e) const
     QString text = P::nespravneUkoncenie() + e.message();
     // A refusal of the server was rolled back; a lost connection leaves the
     // user asking whether anything landed.
-    if (e.connectionLost() && m_zapis)
+    if (e.isLostConnection() && m_zapis)
         text += QStringLiteral("\n\n") + m_zapis->text();
     return chyba(text, P::titulok());
 }

@@ -9,6 +9,7 @@
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
 #include "db/migrations.h"
+#include "db/opendatabase.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "support/testdb.h"
@@ -23,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -41,6 +43,7 @@ const QString OdbcBySocket = QStringLiteral("tst_connections_odbc");
 const QString TcpDatabase = QStringLiteral("bovidat_tcp");
 const QString OdbcTcpDatabase = QStringLiteral("bovidat_odbc_tcp");
 const QString CaseSensitiveDatabase = QStringLiteral("bovidat_cs");
+const QString StalledDatabase = QStringLiteral("bovidat_zaseknuta");
 const QString TcpUser = QStringLiteral("stredisko"); // password: the default of the setting
 const QString OdbcUser = QStringLiteral("obsluha");  // password: typed when asked
 const QString TypedPassword = QStringLiteral("ťažké;heslo}{'\"\\=");
@@ -75,9 +78,11 @@ int freePort()
 
 // A server that accepts connections and never sends a byte. It drops a
 // connection after a minute, so that a client without time-outs fails the test
-// instead of hanging it.
+// instead of hanging it. With a greeting it is another program on the port:
+// it sends the greeting at once and hangs up.
 class SilentServer : public QThread {
 public:
+    explicit SilentServer(QByteArray greeting = {}) : m_greeting(std::move(greeting)) {}
     ~SilentServer() override
     {
         m_stop = true;
@@ -101,7 +106,11 @@ protected:
             pollfd p{listener, POLLIN, 0};
             if (::poll(&p, 1, 100) > 0) {
                 const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-                if (connection >= 0) {
+                if (connection >= 0 && !m_greeting.isEmpty()) {
+                    [[maybe_unused]] const auto sent =
+                        ::send(connection, m_greeting.constData(), size_t(m_greeting.size()), MSG_NOSIGNAL);
+                    ::close(connection);
+                } else if (connection >= 0) {
                     held.emplace_back(connection, QElapsedTimer());
                     held.back().second.start();
                 }
@@ -120,6 +129,7 @@ protected:
     }
 
 private:
+    const QByteArray m_greeting;
     std::atomic<int> m_port{0};
     std::atomic<bool> m_stop{false};
 };
@@ -190,6 +200,13 @@ public:
         }
     }
 
+    // Ends the server as a crash or an administrator's kill -9 would.
+    void kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
     int port() const { return m_port; }
     QString socket() const { return m_dir.filePath(QStringLiteral("mysqld.sock")); }
 
@@ -236,7 +253,9 @@ class TestConnections : public QObject {
     ExternalServer tcp;           // lower_case_table_names=1: a server the program can use
     ExternalServer caseSensitive; // lower_case_table_names=0: refused
     SilentServer silent;
+    SilentServer otherProgram{QByteArrayLiteral("SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n")};
     int silentPort = 0;
+    int otherProgramPort = 0;
     int downPort = 0;
     QTemporaryDir odbcFolder;
 
@@ -304,6 +323,19 @@ class TestConnections : public QObject {
                  {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\n").arg(silentPort),
                   QString(),
                   {QStringLiteral("127.0.0.1:%1").arg(silentPort), QStringLiteral("neodpovedá")}});
+        c.insert(QStringLiteral("another program on the port"),
+                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\n").arg(otherProgramPort),
+                  QString(),
+                  {QStringLiteral("127.0.0.1:%1").arg(otherProgramPort),
+                   QStringLiteral("neodpovedá ako server MariaDB alebo MySQL"), QStringLiteral("iný program")}});
+        c.insert(QStringLiteral("a database the user has no rights to"),
+                 {QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\npouzivatel=%2\n"
+                                 "databaza=BovidatCudzia\n")
+                      .arg(tcp.port())
+                      .arg(TcpUser),
+                  QString(),
+                  {QStringLiteral("127.0.0.1:%1").arg(tcp.port()),
+                   QStringLiteral("nedovolí používateľovi „%1“ prístup k databáze „BovidatCudzia“").arg(TcpUser)}});
         c.insert(QStringLiteral("silent server over ODBC"),
                  {QStringLiteral("[databaza]\nserver=odbc\ndsn=BovidatTicho\n"),
                   QString(),
@@ -342,6 +374,43 @@ class TestConnections : public QObject {
         return error.isEmpty() ? out : QStringLiteral("error: ") + error;
     }
 
+    // The settings of a database on the external server whose migrations
+    // wait for a lock.
+    QString stalledSettings() const
+    {
+        return QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\npouzivatel=%2\ndatabaza=%3\n")
+            .arg(tcp.port())
+            .arg(TcpUser, StalledDatabase);
+    }
+
+    // A root session of the external server that holds the global read lock
+    // until releaseLock; answers whether it holds it.
+    bool holdGlobalReadLock(QProcess &client)
+    {
+        client.start(QStringLiteral("mariadb"),
+                     {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + tcp.socket(),
+                      QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                      QStringLiteral("--unbuffered")});
+        if (!client.waitForStarted())
+            return false;
+        client.write("FLUSH TABLES WITH READ LOCK;\nSELECT 'zamknute';\n");
+        QElapsedTimer t;
+        t.start();
+        QByteArray out;
+        while (!out.contains("zamknute") && t.elapsed() < 30000 && client.state() == QProcess::Running) {
+            client.waitForReadyRead(200);
+            out += client.readAllStandardOutput();
+        }
+        return out.contains("zamknute");
+    }
+    static void releaseLock(QProcess &client)
+    {
+        client.closeWriteChannel();
+        if (!client.waitForFinished(10000))
+            client.kill();
+        client.waitForFinished();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -351,6 +420,9 @@ private slots:
         silent.start();
         silentPort = silent.port();
         QVERIFY(silentPort > 0);
+        otherProgram.start();
+        otherProgramPort = otherProgram.port();
+        QVERIFY(otherProgramPort > 0);
         downPort = freePort();
         QVERIFY(downPort > 0);
 
@@ -365,6 +437,10 @@ private slots:
                                       sql::text(QString::fromLatin1(db::DbSettings::DefaultPassword)))),
                  QString());
         QCOMPARE(tcp.admin(grants.arg(OdbcTcpDatabase, sql::text(OdbcUser), sql::text(TypedPassword))), QString());
+        QCOMPARE(tcp.admin(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;"
+                                          "GRANT ALL ON %1.* TO %2@'127.0.0.1';")
+                               .arg(StalledDatabase, sql::text(TcpUser))),
+                 QString());
         QCOMPARE(caseSensitive.admin(grants.arg(CaseSensitiveDatabase, sql::text(TcpUser),
                                                 sql::text(QString::fromLatin1(db::DbSettings::DefaultPassword)))),
                  QString());
@@ -536,7 +612,8 @@ private slots:
     void startUpFailsClearly_data()
     {
         addCaseRows({QStringLiteral("case-sensitive server"), QStringLiteral("server down"),
-                     QStringLiteral("silent server"), QStringLiteral("silent server over ODBC"),
+                     QStringLiteral("silent server"), QStringLiteral("another program on the port"),
+                     QStringLiteral("a database the user has no rights to"), QStringLiteral("silent server over ODBC"),
                      QStringLiteral("bad settings")});
     }
     void startUpFailsClearly()
@@ -572,7 +649,9 @@ private slots:
     void theProgramSaysWhatFailed_data()
     {
         addCaseRows({QStringLiteral("case-sensitive server"), QStringLiteral("silent server"),
-                     QStringLiteral("silent server over ODBC"), QStringLiteral("bad settings")});
+                     QStringLiteral("another program on the port"),
+                     QStringLiteral("a database the user has no rights to"), QStringLiteral("silent server over ODBC"),
+                     QStringLiteral("bad settings")});
     }
     void theProgramSaysWhatFailed()
     {
@@ -610,6 +689,132 @@ private slots:
         QVERIFY2(!QFileInfo::exists(home.filePath(QStringLiteral("db"))), "the program's own server was set up");
         if (!c.database.isEmpty())
             QCOMPARE(tablesOn(caseSensitive, c.database), QStringLiteral("NULL"));
+    }
+
+    // A server that stops answering once connected (here: a session holds
+    // the global read lock the migrations' first table waits for) is reported
+    // in Slovak within 30 s, and a termination signal ends the waiting program
+    // at once.
+    void stalledStartIsReportedInSlovak()
+    {
+        QProcess lock;
+        QVERIFY2(holdGlobalReadLock(lock), qPrintable(QString::fromLocal8Bit(lock.readAllStandardError())));
+        QTemporaryDir home;
+        db::DbSettings settings = db::DbSettings::load(writeSettings(home, stalledSettings()));
+        db::OpenOptions options;
+        options.home = home.path();
+        options.settings = settings;
+        db::TDMBovidat dm;
+        QString message;
+        QElapsedTimer t;
+        t.start();
+        try {
+            db::openDatabase(dm, options);
+        } catch (const db::OpenError &e) {
+            message = e.text();
+        }
+        const qint64 ms = t.elapsed();
+        releaseLock(lock);
+        QVERIFY2(!message.isEmpty(), "the start went through a locked server");
+        QVERIFY2(message.startsWith(db::textyOtvorenia::spojenieZlyhalo() +
+                                    QStringLiteral("Server databázy 127.0.0.1:%1 prestal odpovedať").arg(tcp.port())),
+                 qPrintable(message));
+        QVERIFY2(ms < FailureWithinMs, qPrintable(QStringLiteral("%1 ms: %2").arg(ms).arg(message)));
+        QVERIFY(!dm.isOpen());
+    }
+    void sigtermEndsAStalledStartAtOnce()
+    {
+        QProcess lock;
+        QVERIFY2(holdGlobalReadLock(lock), qPrintable(QString::fromLocal8Bit(lock.readAllStandardError())));
+        QTemporaryDir home;
+        writeSettings(home, stalledSettings());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BOVITRAK_HOME"), home.path());
+        program.setProcessEnvironment(env);
+        program.start(qEnvironmentVariable("BOVITRAK_BIN"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(program.waitForStarted());
+        QString printed;
+        QElapsedTimer t;
+        t.start();
+        const QString updating = db::textyOtvorenia::aktualizujem();
+        while (!printed.contains(updating) && t.elapsed() < FailureWithinMs && program.state() == QProcess::Running) {
+            program.waitForReadyRead(200);
+            printed += QString::fromUtf8(program.readAllStandardError());
+        }
+        QVERIFY2(printed.contains(updating), qPrintable(printed));
+        QTest::qWait(2000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QElapsedTimer ending;
+        ending.start();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(5000);
+        const qint64 ms = ending.elapsed();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        releaseLock(lock);
+        QVERIFY2(ended, "SIGTERM did not end the program within 5 s");
+        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    }
+
+    // An external server that ends under the running program: the program
+    // finds it without waiting for a statement, says so in Slovak and ends
+    // (SIGTERM ends it even while the box is shown), as it does when its own
+    // server ends.
+    void externalServerEndsUnderTheProgram()
+    {
+        ExternalServer ending;
+        const QString error = ending.start(1);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString database = QStringLiteral("bovidat_koniec");
+        QCOMPARE(ending.admin(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;"
+                                             "CREATE USER %2@'127.0.0.1' IDENTIFIED BY %3;"
+                                             "GRANT ALL ON %1.* TO %2@'127.0.0.1';")
+                                  .arg(database, sql::text(TcpUser),
+                                       sql::text(QString::fromLatin1(db::DbSettings::DefaultPassword)))),
+                 QString());
+        QTemporaryDir home;
+        writeSettings(home,
+                      QStringLiteral("[databaza]\nserver=mysql\nhost=127.0.0.1\nport=%1\npouzivatel=%2\ndatabaza=%3\n")
+                          .arg(ending.port())
+                          .arg(TcpUser, database));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BOVITRAK_HOME"), home.path());
+        program.setProcessEnvironment(env);
+        program.start(qEnvironmentVariable("BOVITRAK_BIN"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(program.waitForStarted());
+        QString printed;
+        const auto waitForText = [&](const QString &text, int ms) {
+            QElapsedTimer t;
+            t.start();
+            while (!printed.contains(text) && t.elapsed() < ms && program.state() == QProcess::Running) {
+                program.waitForReadyRead(200);
+                printed += QString::fromUtf8(program.readAllStandardError());
+            }
+            return printed.contains(text);
+        };
+        QVERIFY2(waitForText(QStringLiteral("Otváram hlavné okno…"), 180000), qPrintable(printed));
+        QTest::qWait(2000);
+        QCOMPARE(program.state(), QProcess::Running);
+        ending.kill();
+
+        const bool told = waitForText(
+            QStringLiteral("Spojenie s databázou sa prerušilo: server databázy 127.0.0.1:%1").arg(ending.port()),
+            15000);
+        const bool stillRunning = program.state() == QProcess::Running;
+        program.terminate();
+        if (!program.waitForFinished(30000))
+            program.kill();
+        program.waitForFinished();
+        printed += QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(told, qPrintable(printed));
+        QVERIFY2(stillRunning, "the program ended before it was told to close its box");
+        QVERIFY2(!printed.contains(QStringLiteral("Lost connection"), Qt::CaseInsensitive), qPrintable(printed));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
     }
 
     void serverVersions_data()

@@ -56,6 +56,22 @@ private slots:
         QVERIFY(!db::DbSettings::load(file).passwordInKeyring);
     }
 
+    // A keyring that cannot keep the password is explained in Slovak, whatever
+    // the keyring itself said ("Unknown error" when no keyring service runs).
+    void aKeyringThatRefusesIsExplainedInSlovak()
+    {
+        QTemporaryDir dir;
+        db::DbSettings s;
+        s.mode = db::DbSettings::Mode::MySql;
+        s.host = QStringLiteral("db.centrum.sk");
+        s.user = QStringLiteral("stredisko");
+        const QString error = s.storePassword(dir.filePath(QStringLiteral("bovitrak-db.ini")), QStringLiteral("x"));
+        QVERIFY2(error.startsWith(QStringLiteral("kľúčenka nie je dostupná")) ||
+                     error.startsWith(QStringLiteral("v systéme nie je dostupná kľúčenka")) ||
+                     error.startsWith(QStringLiteral("kľúčenka odmietla prístup")),
+                 qPrintable(error));
+    }
+
     // A settings file that is there is followed as written, comments and the
     // case of the server kind aside.
     void goodSettingsAreRead_data()

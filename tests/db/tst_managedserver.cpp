@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -546,6 +547,62 @@ private slots:
         QVERIFY2(again->exitCode() == 0, qPrintable(output));
         QVERIFY2(took.elapsed() < 40000, qPrintable(QStringLiteral("%1 ms\n").arg(took.elapsed()) + output));
         QVERIFY(waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }));
+    }
+
+    // The program killed at any moment of its start, also before its server
+    // has made its socket: no server of its data directory lives on for more
+    // than a few seconds. Each moment is tried a few times, since where a
+    // signal meets the starting server differs from run to run.
+    void noServerOutlivesAKilledProgram_data()
+    {
+        QTest::addColumn<int>("afterMs"); // after the program's start; -1: once the server runs, before its socket
+        QTest::addColumn<bool>("untilAnswers");
+        QTest::newRow("the server's process, no socket yet") << -1 << false;
+        QTest::newRow("0.35 s after the start") << 350 << false;
+        QTest::newRow("0.5 s after the start") << 500 << false;
+        QTest::newRow("0.65 s after the start") << 650 << false;
+        QTest::newRow("0.8 s after the start") << 800 << false;
+        QTest::newRow("the server answers") << 0 << true;
+    }
+    void noServerOutlivesAKilledProgram()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(bool, untilAnswers);
+        QTemporaryDir home;
+        const auto layout = db::ManagedServer::layoutFor(home.path());
+        {
+            db::ManagedServer server(home.path());
+            START(server);
+        }
+        const int outlivesAtMostMs = (db::ManagedServer::OrphanGraceSeconds + 3) * 1000;
+        for (int trial = 0; trial < 4; ++trial) {
+            std::unique_ptr<QProcess> program(startProgram(home.path()));
+            QVERIFY(program->waitForStarted());
+            if (untilAnswers) {
+                QVERIFY(waitFor([&] { return answers(home.path()); }, 120000));
+            } else if (afterMs < 0) {
+                QElapsedTimer looked;
+                looked.start();
+                while (serversOn(layout.dataDir).isEmpty() && looked.elapsed() < 60000)
+                    QThread::msleep(5);
+                QVERIFY(!serversOn(layout.dataDir).isEmpty());
+                QVERIFY2(!QFileInfo::exists(layout.socket), "the socket came before the test looked");
+            } else {
+                QThread::msleep(afterMs);
+            }
+            ::kill(pid_t(program->processId()), SIGKILL);
+            QVERIFY(program->waitForFinished(10000));
+            QElapsedTimer since;
+            since.start();
+            const bool gone = waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }, outlivesAtMostMs);
+            const QList<qint64> left = serversOn(layout.dataDir);
+            for (const qint64 pid : left)
+                ::kill(pid_t(pid), SIGKILL);
+            waitFor([&] { return serversOn(layout.dataDir).isEmpty(); }, 10000);
+            QVERIFY2(gone, qPrintable(QStringLiteral("trial %1: a server lived %2 ms after its program was killed")
+                                          .arg(trial)
+                                          .arg(since.elapsed())));
+        }
     }
 
     // A server that takes the connection and never answers: a termination

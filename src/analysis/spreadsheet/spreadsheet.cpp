@@ -47,7 +47,7 @@ QString writeWorkbook(const ExportSpec &vystup, const SheetFill &fill)
 
     const std::optional<WorkbookTemplate> &t = vystup.workbookTemplate;
     const QString title = !vystup.title.isEmpty() || !t ? vystup.title : QFileInfo(t->fileName).completeBaseName();
-    if (!QDir().mkpath(Paths::output()))
+    if (!Paths::makePrivateFolder(Paths::output()))
         throw SpreadsheetError(QStringLiteral("priečinok %1 nemožno vytvoriť").arg(Paths::output()));
     const QString path = outputPath(title, QDateTime::currentDateTime());
     if (t)

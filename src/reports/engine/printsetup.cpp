@@ -116,7 +116,7 @@ bool setUpPrinter(QPrinter &printer, int pageCount, QWidget *parent)
     // Qt's dialog offers a file in the home folder; the program's output goes
     // to Vystup. A file the printer already names stays.
     if (printer.outputFileName().isEmpty()) {
-        QDir().mkpath(Paths::output());
+        Paths::makePrivateFolder(Paths::output());
         if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
             file->setText(defaultPdfFile(printer.docName()));
     }
