@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bovitrak::reports {
 
@@ -34,7 +35,9 @@ StatusWindow::StatusWindow(QWidget *parent, Target target) : QProgressDialog(par
     setWindowModality(Qt::ApplicationModal);
     setAutoClose(false);
     setAutoReset(false);
-    setMinimumDuration(g_showAfter);
+    // The window shows itself (showStep) once the run has lasted: Qt's own
+    // timer would show it even after the run ended and it was hidden.
+    setMinimumDuration(std::numeric_limits<int>::max());
     setMinimumWidth(320);
     setRange(0, 100);
     m_running.start();
