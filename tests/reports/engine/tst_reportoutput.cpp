@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -380,6 +381,39 @@ private slots:
         QVERIFY2(watch.values.constLast() < 100, qPrintable(QString::number(watch.values.constLast())));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!(w->objectName() == QLatin1String("Stav") && w->isVisible()));
+    }
+
+    // A run over before the status window's time to show leaves it hidden: it
+    // does not come up later over the preview the run opened.
+    void quickRunShowsNoStatusOverThePreview()
+    {
+        test::ScriptedDialogs dialogs;
+        ReportProject rp(projectFile);
+        QSqlQuery q = technicians();
+        rp.setDataSet(QStringLiteral("Technici"), &q);
+        rp.setOutput(ReportProject::Output::Preview, QString());
+        QElapsedTimer open;
+        bool statusSeen = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("Stav") && w->isVisible())
+                    statusSeen = true;
+                if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible()) {
+                    if (!open.isValid())
+                        open.start();
+                    // Open well past the status window's time to show.
+                    else if (open.elapsed() > 2 * StatusWindow::showAfter())
+                        QTest::keyClick(w, Qt::Key_Escape);
+                }
+            }
+        });
+        watch.start();
+        QVERIFY(rp.executeReport(QStringLiteral("Zoznam")));
+        QVERIFY(open.isValid());
+        QVERIFY(!statusSeen);
+        QVERIFY(dialogs.entries.isEmpty());
     }
 
     // "Zrušiť" of the status window, pressed while the second page is being
