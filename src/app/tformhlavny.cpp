@@ -467,6 +467,7 @@ void TFormHlavny::ObnovPrehladInseminacii()
         setStatusPanel(0, krok);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    setStatusPanel(0, {});
 }
 
 void TFormHlavny::ObnovaPrehladovClick()

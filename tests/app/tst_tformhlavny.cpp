@@ -207,6 +207,8 @@ private slots:
     void overviewsRebuiltByHand()
     {
         QFETCH(bool, chyba);
+        for (const char *table : {"tplem_in", "tplem_zu", "tanimal"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         test::addCow(dm, QStringLiteral("SK080006553050"));
         test::addInsemination(dm, QStringLiteral("SK080006553050"), QDate(2024, 3, 4));
         exec(QStringLiteral("TRUNCATE t_prBykIns"));
