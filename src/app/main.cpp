@@ -3,6 +3,7 @@
 #include "tformhlavny.h"
 #include "tformuvodny.h"
 #include "analysis/spreadsheet/templates.h"
+#include "common/prehladinseminacii.h"
 #include "db/dberror.h"
 #include "db/dbsettings.h"
 #include "db/managedserver.h"
@@ -12,6 +13,7 @@
 #include "db/tdmbovidat.h"
 #include "demo/demodata.h"
 #include "ui/dialogs.h"
+#include "ui/prepojenie.h"
 #include "ui/waitcursor.h"
 
 #include <QCommandLineParser>
@@ -169,6 +171,19 @@ int main(int argc, char *argv[])
             krok(app::StartupState::krokUkazkoveUdaje());
             ui::WaitCursor wait;
             demo::DemoData::generate(dm, demo::DemoOptions{});
+        }
+        // The event overviews: the cows a write left pending, or a full
+        // rebuild (its steps on the splash) when they cannot be trusted. A
+        // failure is shown and the program goes on with the overviews as they are.
+        try {
+            ui::WaitCursor wait;
+            const auto prehlady = common::PrehladInseminacii::obnovPriStarte(dm, krok);
+            if (prehlady.uplna())
+                qInfo("Prehľady zostavené znova: %s", qPrintable(prehlady.dovod));
+        } catch (const db::DbError &e) {
+            if (e.isLostConnection())
+                throw;
+            ui::dialogs().error(ui::textyPrepojenia::obnovaZlyhala + e.message(), QStringLiteral("Bovitrak"));
         }
         krok(app::StartupState::krokHlavneOkno());
     } catch (const StartInterrupted &) {

@@ -63,6 +63,13 @@ void TFormHlavny::postavTabulkuPrikazov()
          .text = s(u"Obnova databázy"),
          .tip = s(u"Obnova databázy zo zálohy"),
          .nadpis = s(u"Súbory")},
+        // The overviews made anew from the herd tables, the window left as it is.
+        {.meno = s(u"ObnovaPrehladov"),
+         .menu = s(u"MenuSubory"),
+         .text = textyHlavneho::obnovaPrehladov,
+         .tip = s(u"Nové zostavenie prehľadov inseminácií a otelení zo súborov stáda"),
+         .odchod = Odchod::Vlastny,
+         .vstup = [this] { ObnovaPrehladovClick(); }},
         {.meno = s(u"Parametre"),
          .menu = s(u"MenuSubory"),
          .text = s(u"Parametre"),

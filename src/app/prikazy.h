@@ -78,4 +78,10 @@ inline QString nezostavene()
 }
 } // namespace textyPrikazov
 
+namespace textyHlavneho {
+// The command "Obnova prehľadov" (its caption) and what status panel 0 says when it is done.
+inline const QString obnovaPrehladov = QStringLiteral("Obnova prehľadov");
+inline const QString prehladyObnovene = QStringLiteral("Prehľady inseminácií a otelení sú obnovené.");
+} // namespace textyHlavneho
+
 } // namespace bovitrak::app

@@ -358,14 +358,15 @@ ui::Prepojenie TFormHlavny::postavPrepojenie()
     p.AktPodnikNazov = [this] { return AktPodnikNazov; };
     p.nastavStatus = [this](int panel, const QString &text) { setStatusPanel(panel, text); };
     p.NaplnStromZvierat = [this] { NaplnStromZvierat(); };
-    // After a posting only the cows it wrote are refreshed; no cows named: all of them.
+    // After a write only the cows it wrote are refreshed (with any a refresh
+    // cut short left pending); no cows named: all of them.
     p.ObnovPrehladInseminacii = [this](const QStringList &kravy) {
         if (kravy.isEmpty()) {
             ObnovPrehladInseminacii();
             return;
         }
         ui::WaitCursor wait;
-        common::PrehladInseminacii::obnovPreKravy(m_dm, kravy);
+        common::PrehladInseminacii::obnovCakajuce(m_dm, kravy);
     };
     return p;
 }
@@ -453,7 +454,6 @@ void TFormHlavny::FormCreate()
             AktFarma = StartupState::aktFarma(parametre);
             NaplnStromZvierat();
         }
-        ObnovPrehladInseminacii();
     } catch (const db::DbError &e) {
         ui::dialogs().error(e.message(), Caption);
     }
@@ -462,7 +462,23 @@ void TFormHlavny::FormCreate()
 void TFormHlavny::ObnovPrehladInseminacii()
 {
     ui::WaitCursor wait;
-    common::PrehladInseminacii::obnov(m_dm);
+    // Each step in status panel 0 as it begins, the window painted between them.
+    common::PrehladInseminacii::obnov(m_dm, [this](const QString &krok) {
+        setStatusPanel(0, krok);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    setStatusPanel(0, {});
+}
+
+void TFormHlavny::ObnovaPrehladovClick()
+{
+    try {
+        ObnovPrehladInseminacii();
+        setStatusPanel(0, textyHlavneho::prehladyObnovene);
+    } catch (const db::DbError &e) {
+        setStatusPanel(0, {});
+        ui::dialogs().error(ui::textyPrepojenia::obnovaZlyhala + e.message(), textyHlavneho::obnovaPrehladov);
+    }
 }
 
 void TFormHlavny::showEvent(QShowEvent *event)

@@ -62,14 +62,15 @@ class TFormHlavny : public QMainWindow {
     Q_OBJECT
 public:
     // Runs the creation steps: the current parameters from `tParam` and the
-    // rebuild of the event overviews. A database error is shown and the window
-    // still comes up.
+    // animal tree (the event overviews are brought up to date before, by the
+    // start-up). A database error is shown and the window still comes up.
     explicit TFormHlavny(db::TDMBovidat &dm, QWidget *parent = nullptr);
     ~TFormHlavny() override;
 
     db::TDMBovidat &dm() const { return m_dm; }
 
-    // Rebuilds `t_VprBykIns` and `t_prBykIns`; throws DbError.
+    // Rebuilds `t_VprBykIns` and `t_prBykIns` in full under the wait cursor,
+    // each step shown in status panel 0; throws DbError.
     void ObnovPrehladInseminacii();
     // Fills the animal tree with the company `AktFarma`, its herds and their
     // cows; a database error is shown and leaves the tree empty.
@@ -153,6 +154,8 @@ private:
     // The commands with steps of their own.
     void ParametreClick();
     void KoniecClick();
+    // "Obnova prehľadov": the full rebuild by hand; a failure is one error box.
+    void ObnovaPrehladovClick();
     void ZvierataClick();
     void ToolButtonHlaseniaClick();
     void ToolButtonOpravyClick();

@@ -1,9 +1,13 @@
 #include "prehladinseminacii.h"
 
 #include "db/dberror.h"
+#include "db/migrations.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
 #include <QSet>
 
 namespace bovitrak::common {
@@ -69,6 +73,58 @@ void spusti(db::TDMBovidat &dm, const QList<QStringList> &prikazy)
     }
 }
 
+// The tables the overviews read and the cows' register, whose changes the
+// triggers of migration 005 write into t_PrehladyCakajuce.
+const QString TabulkyStada = QStringLiteral("('tplem_in','tplem_ot','tplem_et','tplem_zu')");
+
+// The migration that made the pending table and its triggers.
+const QString MigraciaCakajucich = QStringLiteral("/005_overview_pending.sql");
+constexpr int PocetSpustacov = 12;
+
+int pocetSpustacov(db::TDMBovidat &dm)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM information_schema.TRIGGERS"));
+    q.add(QStringLiteral("WHERE TRIGGER_SCHEMA = DATABASE() AND EVENT_OBJECT_TABLE IN ") + TabulkyStada);
+    q.add(QStringLiteral("AND TRIGGER_NAME LIKE '%\\_prehlad\\_%'"));
+    q.open();
+    const int pocet = int(q.asInteger(QStringLiteral("pocet")));
+    q.close();
+    return pocet;
+}
+
+void zapisZnacku(db::TDMBovidat &dm)
+{
+    const QString verzia = PrehladInseminacii::verzia(dm);
+    const QString podpis = PrehladInseminacii::podpis(dm);
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("REPLACE INTO t_PrehladyZnacka (id,verzia,podpis,obnovene)"));
+    q.add(QStringLiteral("VALUES (1,") + sql::text(verzia) + QStringLiteral(",") + sql::text(podpis) +
+          QStringLiteral(",NOW())"));
+    q.exec();
+}
+
+// Whether CHECK TABLE found the two tables sound (a missing table is an error row too).
+bool tabulkyPrehladovZdrave(db::TDMBovidat &dm)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("CHECK TABLE t_VprBykIns,t_prBykIns FAST QUICK"));
+    q.open();
+    bool zdrave = q.recordCount() > 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString typ = q.asString(QStringLiteral("Msg_type")).toLower();
+        const QString text = q.asString(QStringLiteral("Msg_text"));
+        if (typ == QLatin1String("error") || (typ == QLatin1String("status") && text != QLatin1String("OK") &&
+                                              text != QLatin1String("Table is already up to date")))
+            zdrave = false;
+    }
+    q.close();
+    return zdrave;
+}
+
 } // namespace
 
 QList<QStringList> PrehladInseminacii::statements()
@@ -96,9 +152,192 @@ QList<QStringList> PrehladInseminacii::statementsPreKravy(const QStringList &kra
     };
 }
 
-void PrehladInseminacii::obnov(db::TDMBovidat &dm)
+void PrehladInseminacii::obnov(db::TDMBovidat &dm, const Priebeh &priebeh)
 {
-    spusti(dm, statements());
+    // Without the mark until the last statement has run: a rebuild cut short
+    // is begun again at the next start. The cows pending now are in it; those
+    // written while it runs stay pending.
+    spusti(dm, {{QStringLiteral("DELETE FROM t_PrehladyZnacka")}, {QStringLiteral("DELETE FROM t_PrehladyCakajuce")}});
+    const QList<QStringList> prikazy = statements();
+    for (qsizetype i = 0; i < prikazy.size(); ++i) {
+        if (priebeh)
+            priebeh(textyPrehladov::krokObnovy(int(i + 1), int(prikazy.size())));
+        spusti(dm, {prikazy.at(i)});
+    }
+    zapisZnacku(dm);
+}
+
+QStringList PrehladInseminacii::cakajuce(db::TDMBovidat &dm)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT cis_plem FROM t_PrehladyCakajuce ORDER BY cis_plem"));
+    q.open();
+    QStringList kravy;
+    for (q.first(); !q.eof(); q.next())
+        kravy << q.asString(QStringLiteral("cis_plem"));
+    q.close();
+    return kravy;
+}
+
+QStringList PrehladInseminacii::obnovCakajuce(db::TDMBovidat &dm, const QStringList &kravy)
+{
+    // Each pending cow with the count of her writes read now: she is removed
+    // afterwards only if no write came in between.
+    QList<std::pair<QString, qint64>> citane;
+    {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(QStringLiteral("SELECT cis_plem,zmena FROM t_PrehladyCakajuce"));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            citane.append({q.asString(QStringLiteral("cis_plem")), q.asInteger(QStringLiteral("zmena"))});
+        q.close();
+    }
+    QStringList vsetky = kravy;
+    for (const auto &[krava, zmena] : std::as_const(citane))
+        vsetky << krava;
+    obnovPreKravy(dm, vsetky);
+
+    for (qsizetype od = 0; od < citane.size(); od += KravyNaPrikaz) {
+        QStringList dvojice;
+        for (const auto &[krava, zmena] : citane.mid(od, KravyNaPrikaz))
+            dvojice << QStringLiteral("(") + sql::text(krava) + QStringLiteral(",") + sql::integer(zmena) +
+                           QStringLiteral(")");
+        spusti(dm, {{QStringLiteral("DELETE FROM t_PrehladyCakajuce WHERE (cis_plem,zmena) IN (") +
+                     dvojice.join(QLatin1Char(',')) + QStringLiteral(")")}});
+    }
+    QSet<QString> videne;
+    QStringList obnovene;
+    for (const QString &krava : std::as_const(vsetky)) {
+        if (!videne.contains(krava)) {
+            videne.insert(krava);
+            obnovene << krava;
+        }
+    }
+    return obnovene;
+}
+
+QString PrehladInseminacii::verzia(db::TDMBovidat &dm)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QStringList &prikaz : statements())
+        hash.addData(prikaz.join(QLatin1Char('\n')).toUtf8());
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT COALESCE(MAX(version),0) AS verzia FROM schema_version"));
+    q.open();
+    const qint64 migracia = q.asInteger(QStringLiteral("verzia"));
+    q.close();
+    return QString::number(migracia) + QLatin1Char('-') + QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+QString PrehladInseminacii::podpis(db::TDMBovidat &dm)
+{
+    // A table dropped and made again (a restore) gets a new creation time and
+    // loses its triggers; the triggers' own creation times tell a trigger
+    // dropped and made again.
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT CONCAT_WS(';',"));
+    q.add(QStringLiteral("(SELECT GROUP_CONCAT(TABLE_NAME,'=',IFNULL(CREATE_TIME,'') ORDER BY TABLE_NAME)"));
+    q.add(QStringLiteral("FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
+    q.add(QStringLiteral("AND TABLE_NAME IN ") + TabulkyStada + QStringLiteral("),"));
+    q.add(QStringLiteral("(SELECT GROUP_CONCAT(TRIGGER_NAME,'=',IFNULL(CREATED,''),'=',ACTION_STATEMENT"));
+    q.add(QStringLiteral("ORDER BY TRIGGER_NAME SEPARATOR ',')"));
+    q.add(QStringLiteral("FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()"));
+    q.add(QStringLiteral("AND EVENT_OBJECT_TABLE IN ") + TabulkyStada + QStringLiteral(")) AS podpis"));
+    q.open();
+    QString podpis = q.asString(QStringLiteral("podpis"));
+    q.close();
+    // TRUNCATE keeps the creation time and fires no trigger, but gives the
+    // InnoDB table a new identifier. Reading them needs the PROCESS privilege;
+    // without it (an external server's user) the signature goes without them.
+    try {
+        q.clear();
+        q.add(QStringLiteral("SELECT GROUP_CONCAT(NAME,'=',TABLE_ID ORDER BY NAME) AS id"));
+        q.add(QStringLiteral("FROM information_schema.INNODB_SYS_TABLES WHERE NAME IN"));
+        q.add(QStringLiteral("(SELECT CONCAT(DATABASE(),'/',TABLE_NAME) FROM information_schema.TABLES"));
+        q.add(QStringLiteral("WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN ") + TabulkyStada +
+              QStringLiteral(")"));
+        q.open();
+        podpis += QLatin1Char(';') + q.asString(QStringLiteral("id"));
+        q.close();
+    } catch (const db::DbError &) {
+    }
+    return podpis;
+}
+
+QString PrehladInseminacii::dovodUplnejObnovy(db::TDMBovidat &dm)
+{
+    try {
+        if (!tabulkyPrehladovZdrave(dm))
+            return textyPrehladov::dovodChybaTabulky;
+    } catch (const db::DbError &) {
+        return textyPrehladov::dovodChybaTabulky;
+    }
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT verzia,podpis FROM t_PrehladyZnacka WHERE id = 1"));
+    q.open();
+    if (q.recordCount() != 1) {
+        q.close();
+        return textyPrehladov::dovodBezZnacky;
+    }
+    const QString verziaZnacky = q.asString(QStringLiteral("verzia"));
+    const QString podpisZnacky = q.asString(QStringLiteral("podpis"));
+    q.close();
+    if (verziaZnacky != verzia(dm))
+        return textyPrehladov::dovodVerzia;
+    if (podpisZnacky != podpis(dm))
+        return textyPrehladov::dovodPodpis;
+    return {};
+}
+
+bool PrehladInseminacii::zaistiSpustace(db::TDMBovidat &dm)
+{
+    if (pocetSpustacov(dm) >= PocetSpustacov)
+        return false;
+    QFile subor(db::Migrations::builtInFolder() + MigraciaCakajucich);
+    if (!subor.open(QIODevice::ReadOnly))
+        throw db::DbError(QStringLiteral("Chýba súbor ") + subor.fileName());
+    const QStringList prikazy = db::Migrations::splitStatements(QString::fromUtf8(subor.readAll()));
+    for (const QString &prikaz : prikazy) {
+        if (prikaz.trimmed().startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
+            spusti(dm, {{prikaz}});
+    }
+    return true;
+}
+
+PrehladInseminacii::Start PrehladInseminacii::obnovPriStarte(db::TDMBovidat &dm, const Priebeh &priebeh)
+{
+    Start start;
+    // Changes made while they were missing are not named: the signature no
+    // longer matches the mark, so everything is rebuilt below.
+    zaistiSpustace(dm);
+    start.dovod = dovodUplnejObnovy(dm);
+    if (!start.uplna()) {
+        const QStringList kravy = cakajuce(dm);
+        if (kravy.size() > KravyBezKlucov) {
+            auto &q = dm.ADOQueryMy();
+            q.clear();
+            q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM tplem_zu"));
+            q.open();
+            if (qint64(kravy.size()) * PodielUplnej > q.asInteger(QStringLiteral("pocet")))
+                start.dovod = textyPrehladov::dovodVelaKrav;
+            q.close();
+        }
+        if (!start.uplna()) {
+            if (!kravy.isEmpty()) {
+                if (priebeh)
+                    priebeh(textyPrehladov::krokCakajucich(int(kravy.size())));
+                start.kravy = obnovCakajuce(dm);
+            }
+            return start;
+        }
+    }
+    obnov(dm, priebeh);
+    return start;
 }
 
 void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kravy)

@@ -151,7 +151,7 @@ OdpovedPostupu PostupDavky::kontrola(Davka davka)
         if (davka == Davka::Inseminacie) {
             m_vyradene = kontrola.vyradenePlemennice();
             m_vyradena = 0;
-            m_vratene = false;
+            m_vratene.clear();
             return dalsiaVyradena();
         }
         return dokonciKontrolu(davka);
@@ -171,7 +171,7 @@ OdpovedPostupu PostupDavky::dalsiaVyradena()
             try {
                 if (ano) {
                     KontrolaDavky(m_dm, *m_stav).zrusVyradenie(m_vyradene.at(m_vyradena));
-                    m_vratene = true;
+                    m_vratene << m_vyradene.at(m_vyradena).cisPlem;
                 }
                 ++m_vyradena;
                 return dalsiaVyradena();
@@ -180,8 +180,9 @@ OdpovedPostupu PostupDavky::dalsiaVyradena()
             }
         });
     }
-    if (m_vratene)
-        m_prepojenie.naplnStrom();
+    // The cows whose culling was undone: their overviews and the tree.
+    if (!m_vratene.isEmpty())
+        m_prepojenie.poZapise(m_vratene, K::titulok);
     return dokonciKontrolu(Davka::Inseminacie);
 }
 

@@ -186,7 +186,8 @@ private:
     // The culled cows of the insemination check still to be asked about.
     QList<VyradenaPlemennica> m_vyradene;
     int m_vyradena = 0;
-    bool m_vratene = false;
+    // The cows whose culling the user undid in this check.
+    QStringList m_vratene;
     // A committed posting whose after-write call has not run yet.
     std::optional<QStringList> m_naObnovu;
     // The posting under way, until its after-write call.

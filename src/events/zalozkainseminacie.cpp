@@ -746,9 +746,10 @@ int ZalozkaInseminacie::aktualneId() const
     return davka->hodnota(QStringLiteral("Davka_ins_ID")).toInt();
 }
 
-void ZalozkaInseminacie::obnovStrom()
+void ZalozkaInseminacie::poRegistracii(const QString &krava, const QString &titulok)
 {
-    m_prepojenie.naplnStrom();
+    // The register's triggers named her pending inside the write's transaction.
+    m_prepojenie.poZapise({krava}, titulok);
 }
 
 void ZalozkaInseminacie::zobrazHintPodniku()
@@ -844,7 +845,7 @@ void ZalozkaInseminacie::overPlemennicu()
         }
         m_zaregistrovala = true;
         ui::dialogs().information(R::uspechPlemennice, R::Titulok);
-        obnovStrom();
+        poRegistracii(cislo, R::Titulok);
     } else if (!(*ustajnenie == zaznam)) {
         if (ui::dialogs().ask(R::otazkaPresunu(cislo, *ustajnenie, zaznam), R::TitulokPresunu,
                               ui::Dialogs::Icon::Warning)) {
@@ -855,7 +856,7 @@ void ZalozkaInseminacie::overPlemennicu()
                 davka->zostanNa(DBEditPlemC);
                 return;
             }
-            obnovStrom();
+            poRegistracii(cislo, R::TitulokPresunu);
         } else {
             DBEditKrOkIns->setText(ustajnenie->krok);
             DBEditPodnikIns->setText(ustajnenie->podn);

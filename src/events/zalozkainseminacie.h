@@ -162,7 +162,8 @@ private:
     void nastavPolozkyOpravy();
     void zobrazHintPodniku();
     void zobrazHintChovu();
-    void obnovStrom();
+    // After the cow was registered or moved: the hooks' after-write call for her.
+    void poRegistracii(const QString &krava, const QString &titulok);
     bool pridava() const;
     QString krava() const;
     ZaznamInseminacie zaznamZBoxov() const;

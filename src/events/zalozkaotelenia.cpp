@@ -347,7 +347,8 @@ void ZalozkaOtelenia::skontrolujPlemennicu()
         return;
     }
     ui::dialogs().information(R::uspechPlemennice, R::Titulok);
-    m_prepojenie.naplnStrom();
+    // The register's triggers named her pending inside the registration's transaction.
+    m_prepojenie.poZapise({krava}, R::Titulok);
 }
 
 void ZalozkaOtelenia::kontextKravy()

@@ -37,8 +37,8 @@ struct Prepojenie {
     std::function<void(int panel, const QString &text)> nastavStatus;
     // Rebuilds the animal tree (after a cow was registered or moved).
     std::function<void()> NaplnStromZvierat;
-    // Refreshes the insemination overviews of these cows; an empty list: of
-    // all. Throws db::DbError.
+    // Refreshes the insemination overviews of these cows and of every cow a
+    // write left pending; an empty list: of all. Throws db::DbError.
     std::function<void(const QStringList &kravy)> ObnovPrehladInseminacii;
 
     QString krok() const { return AktKrok ? AktKrok() : QString(); }

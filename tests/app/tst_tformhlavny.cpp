@@ -2,12 +2,14 @@
 #include "app/tformhlavny.h"
 #include "app/tframeinfo.h"
 #include "app/typaplikacie.h"
+#include "common/prehladinseminacii.h"
 #include "db/tdmbovidat.h"
 #include "events/poslednadavka.h"
 #include "reports/engine/reportproject.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
+#include "ui/prepojenie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,19 +195,58 @@ private slots:
         QCOMPARE(w->LabelAktParam->text(), QStringLiteral(" "));
     }
 
-    void creationRebuildsTheOverviews()
+    // The window's creation leaves the overviews to the start-up, which ran
+    // before it; "Súbory" › "Obnova prehľadov" rebuilds them by hand, each step
+    // in status panel 0, a failure in one error box.
+    void overviewsRebuiltByHand_data()
     {
+        QTest::addColumn<bool>("chyba");
+        QTest::newRow("rebuilt") << false;
+        QTest::newRow("overview table missing") << true;
+    }
+    void overviewsRebuiltByHand()
+    {
+        QFETCH(bool, chyba);
+        for (const char *table : {"tplem_in", "tplem_zu", "tanimal"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         test::addCow(dm, QStringLiteral("SK080006553050"));
         test::addInsemination(dm, QStringLiteral("SK080006553050"), QDate(2024, 3, 4));
         exec(QStringLiteral("TRUNCATE t_prBykIns"));
         auto w = window();
         QVERIFY(dialogs.entries.isEmpty());
-        QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 1);
-        exec(QStringLiteral("DELETE FROM tplem_in"));
-        exec(QStringLiteral("DELETE FROM tplem_zu"));
-        exec(QStringLiteral("DELETE FROM tanimal"));
-        w->ObnovPrehladInseminacii();
         QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 0);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (chyba)
+            exec(QStringLiteral("RENAME TABLE t_VprBykIns TO t_VprBykIns_odlozena"));
+
+        auto *menu = child<QMenu>(*w, QStringLiteral("MenuSubory"));
+        QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QAction *item = w->akcia(QStringLiteral("ObnovaPrehladov"));
+        QVERIFY(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+        if (chyba)
+            exec(QStringLiteral("RENAME TABLE t_VprBykIns_odlozena TO t_VprBykIns"));
+
+        if (chyba) {
+            QCOMPARE(dialogs.entries.size(), 1);
+            QCOMPARE(dialogs.last().caption, app::textyHlavneho::obnovaPrehladov);
+            QVERIFY2(dialogs.last().text.startsWith(ui::textyPrepojenia::obnovaZlyhala),
+                     qPrintable(dialogs.last().text));
+            QVERIFY2(dialogs.last().text.contains(QStringLiteral("t_VprBykIns"), Qt::CaseInsensitive),
+                     qPrintable(dialogs.last().text));
+            QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
+            QCOMPARE(w->statusPanel(0), QString());
+            QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 0);
+            QVERIFY(!common::PrehladInseminacii::dovodUplnejObnovy(dm).isEmpty());
+        } else {
+            QVERIFY(dialogs.entries.isEmpty());
+            QCOMPARE(w->statusPanel(0), app::textyHlavneho::prehladyObnovene);
+            QCOMPARE(test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM t_prBykIns")).toInt(), 1);
+            QCOMPARE(common::PrehladInseminacii::dovodUplnejObnovy(dm), QString());
+        }
     }
 
     void aDatabaseErrorAtCreationIsShownAndTheWindowComesUp()
@@ -213,11 +254,11 @@ private slots:
         exec(QStringLiteral(
             "INSERT INTO tParam (param_krok,param_podn,param_spolocnost,param_stredisko,param_fakturacia) "
             "VALUES('101','001','07','015','0')"));
-        exec(QStringLiteral("RENAME TABLE t_VprBykIns TO t_VprBykIns_odlozena"));
+        exec(QStringLiteral("RENAME TABLE tanimal TO tanimal_odlozena"));
         auto w = window();
-        exec(QStringLiteral("RENAME TABLE t_VprBykIns_odlozena TO t_VprBykIns"));
+        exec(QStringLiteral("RENAME TABLE tanimal_odlozena TO tanimal"));
         QCOMPARE(dialogs.entries.size(), 1);
-        QVERIFY2(dialogs.last().text.contains(QStringLiteral("t_VprBykIns"), Qt::CaseInsensitive),
+        QVERIFY2(dialogs.last().text.contains(QStringLiteral("tanimal"), Qt::CaseInsensitive),
                  qPrintable(dialogs.last().text));
         QCOMPARE(dialogs.last().icon, ui::Dialogs::Icon::Error);
         QCOMPARE(w->AktFarma, QStringLiteral("101001"));
@@ -316,7 +357,9 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Súbory") << "MenuSubory"
-                                << QStringList{"Záloha databázy", "Obnova databázy", "-", "Parametre", "-", "Koniec"};
+                                << QStringList{
+                                       "Záloha databázy", "Obnova databázy", "Obnova prehľadov", "-", "Parametre", "-",
+                                       "Koniec"};
         QTest::newRow("Akcie") << "MenuAkcie" << QStringList{"Zvieratá", "Hlásenie údajov", "Oprava údajov"};
         QTest::newRow("Zostavy") << "MenuZostavy"
                                  << QStringList{"Inseminácie",
@@ -367,6 +410,8 @@ private slots:
                                          << "Zálohovanie databázy";
         QTest::newRow("Obnova databázy") << "Obnovadatabazy"
                                          << "Obnova databázy zo zálohy";
+        QTest::newRow("Obnova prehľadov") << "ObnovaPrehladov"
+                                          << "Nové zostavenie prehľadov inseminácií a otelení zo súborov stáda";
     }
     void menuHints()
     {

@@ -173,6 +173,10 @@ private slots:
                                     << "";
         QTest::newRow("t_TechIns") << "t_TechIns"
                                    << "";
+        QTest::newRow("t_PrehladyCakajuce") << "t_PrehladyCakajuce"
+                                            << "cis_plem";
+        QTest::newRow("t_PrehladyZnacka") << "t_PrehladyZnacka"
+                                          << "id";
     }
     static bool isEventOverview(const QString &table)
     {

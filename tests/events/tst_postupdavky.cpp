@@ -285,7 +285,8 @@ private slots:
     }
 
     // A culled cow named by the insemination batch is asked about once: "Yes"
-    // undoes her culling and redraws the tree, "No" refuses her record.
+    // undoes her culling and makes the after-write call for her (her
+    // overviews, the tree), "No" refuses her record.
     void culledCowIsAsked_data()
     {
         QTest::addColumn<bool>("ano");
@@ -324,7 +325,7 @@ private slots:
                       sql::text(Druha)),
                  vyradenie);
         QCOMPARE(stromy, stromov);
-        QVERIFY(obnovene.isEmpty());
+        QCOMPARE(obnovene, ano ? QList<QStringList>{QStringList{Druha}} : QList<QStringList>{});
     }
 
     // -----------------------------------------------------------------------
