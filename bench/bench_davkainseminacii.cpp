@@ -1,6 +1,7 @@
 // The insemination batch entry on a national-size herd: the program's own code
-// beside the same statements run by the mariadb command-line client on the same
-// server and data, each as a ratio.
+// beside the mariadb command-line client replaying the statements the program
+// sent (caught by the statement observer) on the same server and data, timed
+// inside the client's session, each as a ratio.
 //
 //   bench_davkainseminacii [--cows N] [--runs N] [--repeat N] [--keep FOLDER]
 //
@@ -44,12 +45,6 @@ void exec(db::TDMBovidat &dm, const QString &statement)
     q.clear();
     q.add(statement);
     q.exec();
-}
-
-// The statement the scratch query ran last, as a line of a client script.
-QByteArray last(db::TDMBovidat &dm)
-{
-    return dm.ADOQueryMy().text().toUtf8() + ";\n";
 }
 
 QString newCow(int i)
@@ -158,128 +153,73 @@ int main(int argc, char *argv[])
     record.dodavatelStr = QStringLiteral("001");
     record.znakPOHL = QStringLiteral("00");
 
-    // Each step: what the program does, the client script of the same statements,
-    // and what is undone after a run (not timed).
+    // Each step: what the program does and what is undone after a run (not
+    // timed). The client replays the statements the program sent in its
+    // untimed first run.
     struct Step {
         QString name;
         std::function<void()> program;
-        QByteArray script;
         std::function<void()> undo;
     };
-    QList<Step> steps;
-
-    {
-        davka.kontextKravy(cow);
-        QByteArray script;
-        for (int i = 0; i < repeat; ++i)
-            script += last(dm);
-        steps.append({QStringLiteral("cow context (x%1)").arg(repeat),
-                      [&] {
-                          for (int i = 0; i < repeat; ++i)
-                              davka.kontextKravy(cow);
-                      },
-                      script, [] {}});
-    }
-    {
-        const auto checks = [&] {
-            QByteArray texts;
-            registracia.ustajnenie(cow);
-            texts += last(dm);
-            registracia.kategoria(cow);
-            texts += last(dm);
-            davka.existujeChov(herd.krok, herd.podn, herd.chom);
-            texts += last(dm);
-            davka.skontrolujLiniu(line);
-            texts += last(dm);
-            registracia.bykJeZnamy(line, reg);
-            texts += last(dm);
-            return texts;
-        };
-        const QByteArray once = checks();
-        QByteArray script;
-        for (int i = 0; i < repeat; ++i)
-            script += once;
-        steps.append({QStringLiteral("cow and bull checks (x%1)").arg(repeat),
-                      [checks, repeat] {
-                          for (int i = 0; i < repeat; ++i)
-                              checks();
-                      },
-                      script,
-                      [&] { exec(dm, QStringLiteral("DELETE FROM davka_ins WHERE Davka_ins_ID > ") + batchTop); }});
-    }
-    {
-        QByteArray script;
-        const QByteArray insert = events::DavkaInseminacii::prikazUlozenia(record, herd.krok, herd.podn).toUtf8();
-        for (int i = 0; i < repeat; ++i)
-            script += "START TRANSACTION;\n" + insert + ";\nSELECT LAST_INSERT_ID() AS id;\nCOMMIT;\n";
-        steps.append({QStringLiteral("store a record (x%1)").arg(repeat),
-                      [&] {
-                          for (int i = 0; i < repeat; ++i)
-                              davka.uloz(record, false, herd.krok, herd.podn);
-                      },
-                      script,
-                      [&] { exec(dm, QStringLiteral("DELETE FROM davka_ins WHERE Davka_ins_ID > ") + batchTop); }});
-    }
-    {
-        // The same statements as the registration, then the tree's own statement.
-        QByteArray registration, tree;
-        for (int i = 0; i < fewer; ++i) {
-            const QString c = sql::text(newCow(i));
-            registration +=
-                ("START TRANSACTION;\n"
-                 "SELECT strom_chom FROM tanimal\nWHERE cislo_farmy = " +
-                 sql::text(farm) + " AND chom = " + sql::text(herd.chom) +
-                 "\nLIMIT 1;\n"
-                 "INSERT INTO tplem_zu (krok,podn,chom,cis_plem,znak_ET,ppl1,pkr1,ppl2,pkr2,ppl3,pkr3,ppl4,pkr4,"
-                 "ppl5,matka,otec_lin,otec_reg,dat_nar,dat_vyr,dovod_vyr,znak_KTG,pInt,pSer,pMed,Dat_vstupu)\n"
-                 "VALUES(" +
-                 sql::text(herd.krok) + "," + sql::text(herd.podn) + "," + sql::text(herd.chom) + "," + c +
-                 ",'0',NULL,0,NULL,0,NULL,0,NULL,0,NULL,NULL,NULL,'000',NULL,NULL,'00','3',0,0,0,CURDATE());\n"
-                 "INSERT INTO tanimal (cislo_farmy,cis_plem,znak_KTG,chom,strom_chom)\nVALUES(" +
-                 sql::text(farm) + "," + c + ",'3'," + sql::text(herd.chom) +
-                 ",'1');\n"
-                 "COMMIT;\n")
-                    .toUtf8();
-            tree +=
-                ("SELECT cislo_farmy, chom, cis_plem, znak_ktg FROM tanimal\nWHERE cislo_farmy = " + sql::text(farm) +
-                 "\nORDER BY cislo_farmy,chom,cis_plem;\n")
-                    .toUtf8();
-        }
-        const auto unregister = [&] {
-            exec(dm, QStringLiteral("DELETE FROM tplem_zu WHERE cis_plem LIKE 'XB%'"));
-            exec(dm, QStringLiteral("DELETE FROM tanimal WHERE cis_plem LIKE 'XB%'"));
-        };
-        steps.append({QStringLiteral("register a cow in %1 (x%2)").arg(farm).arg(fewer),
-                      [&] {
-                          for (int i = 0; i < fewer; ++i)
-                              registracia.zaregistrujPlemennicu(newCow(i), herd);
-                      },
-                      registration, unregister});
-        steps.append({QStringLiteral("animal tree of %1 (x%2)").arg(farm).arg(fewer),
-                      [&] {
-                          for (int i = 0; i < fewer; ++i)
-                              app::StromZvierat::nacitaj(dm, farm);
-                      },
-                      tree, [] {}});
-    }
-    {
-        QByteArray script;
-        for (int i = 0; i < fewer; ++i)
-            script += events::DavkaInseminacii::dotazDavky().toUtf8() + ";\n";
-        steps.append({QStringLiteral("open the 2000-record batch (x%1)").arg(fewer),
-                      [&] {
-                          for (int i = 0; i < fewer; ++i) {
-                              QSqlQueryModel model;
-                              db::loadWholeModel(model, events::DavkaInseminacii::dotazDavky(), dm.connection());
-                          }
-                      },
-                      script, [] {}});
-    }
+    const auto emptyBatchTail = [&] {
+        exec(dm, QStringLiteral("DELETE FROM davka_ins WHERE Davka_ins_ID > ") + batchTop);
+    };
+    const auto unregister = [&] {
+        exec(dm, QStringLiteral("DELETE FROM tplem_zu WHERE cis_plem LIKE 'XB%'"));
+        exec(dm, QStringLiteral("DELETE FROM tanimal WHERE cis_plem LIKE 'XB%'"));
+    };
+    const QList<Step> steps{
+        {QStringLiteral("cow context (x%1)").arg(repeat),
+         [&] {
+             for (int i = 0; i < repeat; ++i)
+                 davka.kontextKravy(cow);
+         },
+         [] {}},
+        {QStringLiteral("cow and bull checks (x%1)").arg(repeat),
+         [&] {
+             for (int i = 0; i < repeat; ++i) {
+                 registracia.ustajnenie(cow);
+                 registracia.kategoria(cow);
+                 davka.existujeChov(herd.krok, herd.podn, herd.chom);
+                 davka.skontrolujLiniu(line);
+                 registracia.bykJeZnamy(line, reg);
+             }
+         },
+         emptyBatchTail},
+        {QStringLiteral("store a record (x%1)").arg(repeat),
+         [&] {
+             for (int i = 0; i < repeat; ++i)
+                 davka.uloz(record, false, herd.krok, herd.podn);
+         },
+         emptyBatchTail},
+        {QStringLiteral("register a cow in %1 (x%2)").arg(farm).arg(fewer),
+         [&] {
+             for (int i = 0; i < fewer; ++i)
+                 registracia.zaregistrujPlemennicu(newCow(i), herd);
+         },
+         unregister},
+        {QStringLiteral("animal tree of %1 (x%2)").arg(farm).arg(fewer),
+         [&] {
+             for (int i = 0; i < fewer; ++i)
+                 app::StromZvierat::nacitaj(dm, farm);
+         },
+         [] {}},
+        {QStringLiteral("open the 2000-record batch (x%1)").arg(fewer),
+         [&] {
+             for (int i = 0; i < fewer; ++i) {
+                 QSqlQueryModel model;
+                 db::loadWholeModel(model, events::DavkaInseminacii::dotazDavky(), dm.connection());
+             }
+         },
+         [] {}},
+    };
 
     QList<Result> results;
     for (const Step &step : steps) {
-        // One untimed pass first, so both sides find the pages in the buffer pool.
-        step.program();
+        // One untimed pass first, so both sides find the pages in the buffer
+        // pool; it catches the statements the client replays.
+        int statements = 0;
+        const QByteArray script = bench::statementsOf(step.program, &statements);
         step.undo();
         QList<double> program, client;
         for (int run = 0; run < runs; ++run) {
@@ -288,16 +228,17 @@ int main(int argc, char *argv[])
             step.program();
             program << t.elapsed() / 1000.0;
             step.undo();
-            client << bench::runClient(*server, step.script);
+            client << bench::runClient(*server, script);
             step.undo();
         }
-        results.append({step.name, median(program), median(client)});
+        results.append(
+            {QStringLiteral("%1, %2 statements").arg(step.name).arg(statements), median(program), median(client)});
     }
 
     std::printf("%d cows, %d runs, median seconds:\n", cows, runs);
-    std::printf("  %-46s %10s %10s %7s\n", "step", "program", "client", "ratio");
+    std::printf("  %-62s %10s %10s %7s\n", "step", "program", "client", "ratio");
     for (const Result &r : results)
-        std::printf("  %-46s %10.3f %10.3f %7.2f\n", qPrintable(r.name), r.program, r.client, r.program / r.client);
+        std::printf("  %-62s %10.3f %10.3f %7.2f\n", qPrintable(r.name), r.program, r.client, r.program / r.client);
 
     exec(dm, QStringLiteral("DELETE FROM davka_ins"));
     server->close();

@@ -1,9 +1,11 @@
 // Opening the name lists on a national-size data set: the program's tab sheets
 // (which read every row, for the client-side sort and the searches) beside the
-// same statements run by the mariadb command-line client on the same server,
-// and a responder search in the open list beside the server finding the row.
+// mariadb command-line client running the very statements the sheet sent
+// (caught by the statement observer) on the same server, timed inside the
+// client's session. The responder search looks in the open list and sends no
+// statement: it has no client figure, only the program's.
 //
-//   bench_menovky [--cows N] [--runs N] [--keep FOLDER]
+//   bench_menovky [--cows N] [--runs N] [--keep FOLDER] [--statements]
 //
 // Builds the data set with the demo generator in a private server under a
 // temporary folder (or FOLDER, reused when it already holds the data set).
@@ -66,7 +68,9 @@ int main(int argc, char *argv[])
                                         QStringLiteral("3"));
     const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
                                         QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
+    const QCommandLineOption statementsOption(QStringLiteral("statements"),
+                                              QStringLiteral("Vypíše príkazy, ktoré dostane klient."));
+    parser.addOptions({cowsOption, runsOption, keepOption, statementsOption});
     parser.process(app);
     const int cows = parser.value(cowsOption).toInt();
     const int runs = qMax(1, parser.value(runsOption).toInt());
@@ -96,60 +100,64 @@ int main(int argc, char *argv[])
     q.open();
     const QString lastCow = q.asString(QStringLiteral("c"));
     q.close();
-    const QByteArray searchSql =
-        "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp WHERE cis_plem LIKE '" +
-        lastCow.toUtf8() + "%' ORDER BY cis_plem LIMIT 1;\n";
 
     struct Line {
         const char *what;
-        QList<double> program, client;
-        qint64 rows = 0;
+        std::function<void()> program;
+        std::function<qint64()> rows;
+        bool sendsStatements = true;
+        QList<double> programTimes = {}, clientTimes = {};
+        QByteArray script = {};
+        int statements = 0;
     };
-    QList<Line> lines = {{"responder list (t_resp, by cow number)", {}, {}},
-                         {"bulls (tbyci)", {}, {}},
-                         {"customers (todb_pod) and the herds of the first", {}, {}},
-                         {"responder search, last cow of the list", {}, {}}};
-    // One untimed round first, so both sides find the tables in the buffer pool.
-    respondery.otvor();
-    byky.otvor();
-    odberatelia.otvor();
+    QList<Line> lines = {
+        {"responder list (t_resp, by cow number)", [&] { respondery.otvor(); },
+         [&] { return qint64(respondery.DBGridResp->model()->rowCount()); }},
+        {"bulls (tbyci)", [&] { byky.otvor(); }, [&] { return qint64(byky.DBGridByk->model()->rowCount()); }},
+        {"customers (todb_pod) and the herds of the first", [&] { odberatelia.otvor(); },
+         [&] { return qint64(odberatelia.DBGridOdbP->model()->rowCount()); }},
+        {"responder search, last cow of the list",
+         [&] {
+             respondery.EditCisPlem->setText(lastCow);
+             respondery.ButtonHladajResponder->click();
+         },
+         [&] { return qint64(respondery.EditCisResp->text().isEmpty() ? 0 : 1); }, false},
+    };
+    // One untimed round first, so both sides find the tables in the buffer
+    // pool; it also catches the statements each step sends once its list is
+    // open (a first opening reads the columns' lengths too).
+    for (Line &l : lines)
+        l.program();
+    for (Line &l : lines) {
+        l.script = bench::statementsOf(l.program, &l.statements);
+        if (parser.isSet(statementsOption))
+            std::printf("-- %s\n%s", l.what, l.script.constData());
+    }
     const long rssBefore = bench::peakRssKiB();
     for (int run = 0; run < runs; ++run) {
-        lines[0].program << timed([&] { respondery.otvor(); });
-        lines[0].rows = respondery.DBGridResp->model()->rowCount();
-        lines[0].client << bench::runClient(
-            *server, "SELECT krok, podn, chom, cis_plem, cis_resp, cis_resp_temp FROM t_resp ORDER BY cis_plem;\n",
-            batch);
-
-        lines[1].program << timed([&] { byky.otvor(); });
-        lines[1].rows = byky.DBGridByk->model()->rowCount();
-        lines[1].client << bench::runClient(
-            *server,
-            "SELECT byk_lin, byk_reg, byk_meno, ppl1, pkr1, ppl2, pkr2, ppl3, pkr3, ppl4, "
-            "pkr4, ppl5, matka, otec_lin, otec_reg, dodavatel_spol, cena_davka FROM tbyci;\n",
-            batch);
-
-        lines[2].program << timed([&] { odberatelia.otvor(); });
-        lines[2].rows = odberatelia.DBGridOdbP->model()->rowCount();
-        lines[2].client << bench::runClient(
-            *server,
-            "SELECT krok, podn, podn_nazov, podn_ulicaCis, podn_PSC, podn_sidlo, ICO, DICO, "
-            "ICDPH, Cena_ukon FROM todb_pod ORDER BY krok, podn;\n"
-            "SELECT * FROM todb_chv ORDER BY krok, podn, chma LIMIT 50;\n",
-            batch);
-
-        respondery.EditCisPlem->setText(lastCow);
-        lines[3].program << timed([&] { respondery.ButtonHladajResponder->click(); });
-        lines[3].rows = respondery.EditCisResp->text().isEmpty() ? 0 : 1;
-        lines[3].client << bench::runClient(*server, searchSql, batch);
+        for (Line &l : lines) {
+            l.programTimes << timed(l.program);
+            if (l.sendsStatements)
+                l.clientTimes << bench::runClient(*server, l.script, batch);
+        }
     }
 
-    std::printf("\nOpening the name lists, %d runs, median (client: same statements, rows printed to /dev/null):\n",
+    std::printf("\nOpening the name lists, %d runs, median (client: the statements the program sent, in one "
+                "session, rows to a file):\n",
                 runs);
-    std::printf("  %-50s %10s %10s %8s %9s\n", "", "program", "client", "ratio", "rows");
+    std::printf("  %-50s %10s %10s %8s %9s %10s\n", "", "program", "client", "ratio", "rows", "statements");
+    int failures = 0;
     for (const Line &l : lines) {
-        const double p = bench::median(l.program), c = bench::median(l.client);
-        std::printf("  %-50s %8.3f s %8.3f s %8.2f %9lld\n", l.what, p, c, p / c, l.rows);
+        const double p = bench::median(l.programTimes);
+        if (l.sendsStatements) {
+            const double c = bench::median(l.clientTimes);
+            std::printf("  %-50s %8.3f s %8.3f s %8.2f %9lld %10d\n", l.what, p, c, p / c, l.rows(), l.statements);
+        } else {
+            std::printf("  %-50s %8.3f s %10s %8s %9lld %10d\n", l.what, p, "-", "-", l.rows(), l.statements);
+        }
+        // A step that should read rows and sent nothing would compare nothing.
+        if (l.sendsStatements != (l.statements > 0))
+            ++failures;
     }
     std::printf("  client-side peak memory growth while opening: %ld KiB (peak RSS %ld KiB)\n",
                 bench::peakRssKiB() - rssBefore, bench::peakRssKiB());
@@ -161,5 +169,5 @@ int main(int argc, char *argv[])
     byky.zatvor();
     odberatelia.zatvor();
     server->close();
-    return dialogs.messages == 0 ? 0 : 1;
+    return dialogs.messages == 0 && failures == 0 ? 0 : 1;
 }

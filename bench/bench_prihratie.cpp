@@ -181,13 +181,13 @@ int main(int argc, char *argv[])
             db::setStatementObserver({});
             posted = v.pocet;
             statements = int(sent.size());
-            script = sessionMode;
+            script.clear();
             for (const QString &s : sent)
                 script += s.toUtf8() + ";\n";
         };
         const auto clientRun = [&] {
             restore(dm, kind.batch);
-            client << bench::runClient(*server, script);
+            client << bench::runClient(*server, script, {}, sessionMode);
         };
         programRun(); // untimed: catches the statements and warms both sides
         program.clear();

@@ -2,7 +2,9 @@
 
 // What the benchmarks share: a private server holding the generated national
 // data set, the medians and memory figures they print, and the mariadb client
-// run on the same server for comparison.
+// run on the same server for comparison. A fair comparison gives the client
+// the very statements the program sent (caught with db::setStatementObserver,
+// see statementsOf) and times them inside the client's session.
 
 #include "db/clientarguments.h"
 #include "db/dberror.h"
@@ -13,11 +15,13 @@
 #include "demo/demodata.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -75,12 +79,26 @@ inline std::unique_ptr<db::OpenedDatabase> openDataSet(const QString &home, db::
 
 // Runs SQL in the mariadb command-line client on the same server (the
 // program's process runner, the script as its standard input) and answers the
-// seconds it ran; rows it prints are dropped. Exits on an error.
-inline double runClient(const db::OpenedDatabase &opened, const QByteArray &sql, QStringList extra = {})
+// seconds the statements took inside the client's session: from just before
+// the first statement to just after the client printed the last one's rows,
+// by the server's clock. Starting the client and connecting (some 0.02 s) are
+// left out, as the program's figures leave out opening its connection. `setup`
+// runs first, untimed (a session's mode). The rows go to a scratch file, which
+// the figure is read back from. Exits on an error.
+inline double runClient(const db::OpenedDatabase &opened, const QByteArray &sql, QStringList extra = {},
+                        const QByteArray &setup = {})
 {
+    static const QByteArray Mark = QByteArrayLiteral("bench_elapsed_us");
+    const QByteArray whole = setup + "SET @bench_start = SYSDATE(6);\n" + sql +
+                             "SELECT TIMESTAMPDIFF(MICROSECOND, @bench_start, SYSDATE(6)) AS " + Mark + ";\n";
     QTemporaryFile script;
-    if (!script.open() || script.write(sql) != sql.size() || !script.flush()) {
+    if (!script.open() || script.write(whole) != whole.size() || !script.flush()) {
         std::fprintf(stderr, "the client's script cannot be written to %s\n", qPrintable(script.fileName()));
+        std::exit(1);
+    }
+    QTemporaryFile rows;
+    if (!rows.open()) {
+        std::fprintf(stderr, "the client's rows cannot be written to %s\n", qPrintable(rows.fileName()));
         std::exit(1);
     }
     const db::ClientArguments client(opened.connection());
@@ -88,13 +106,44 @@ inline double runClient(const db::OpenedDatabase &opened, const QByteArray &sql,
     run.program = db::ClientArguments::clientProgram();
     run.arguments = client.arguments(extra << opened.connection().database);
     run.stdinFile = script.fileName();
-    run.stdoutFile = QProcess::nullDevice();
+    run.stdoutFile = rows.fileName();
     const db::ProcessResult result = db::runProcess(run);
     if (!result.succeeded()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.failureText()));
         std::exit(1);
     }
-    return result.runMs / 1000.0;
+    // The figure is the last line, below its column name.
+    QFile output(rows.fileName());
+    if (!output.open(QIODevice::ReadOnly) || output.size() < 2 || !output.seek(qMax<qint64>(0, output.size() - 256))) {
+        std::fprintf(stderr, "the client printed nothing\n");
+        std::exit(1);
+    }
+    const QList<QByteArray> lines = output.readAll().trimmed().split('\n');
+    bool ok = false;
+    const qint64 microseconds = lines.last().trimmed().toLongLong(&ok);
+    if (!ok || lines.size() < 2 || !lines.at(lines.size() - 2).contains(Mark)) {
+        std::fprintf(stderr, "the client's time cannot be read: %s\n", lines.last().constData());
+        std::exit(1);
+    }
+    return microseconds / 1e6;
+}
+
+// Runs `work` and answers the statements it sent as a client script, each
+// ended by ';' (scratch queries, transactions and the reads of models; see
+// db::setStatementObserver). `count` gets how many there were.
+inline QByteArray statementsOf(const std::function<void()> &work, int *count = nullptr)
+{
+    QByteArray script;
+    int sent = 0;
+    db::setStatementObserver([&](const QString &statement) {
+        script += statement.toUtf8() + ";\n";
+        ++sent;
+    });
+    work();
+    db::setStatementObserver({});
+    if (count)
+        *count = sent;
+    return script;
 }
 
 } // namespace bovitrak::bench

@@ -22,6 +22,10 @@ QList<StromZvierat::Podnik> StromZvierat::nacitaj(db::TDMBovidat &dm, const QStr
     if (q.eof())
         return out;
 
+    // The columns by position, found once: a farm has thousands of rows.
+    const int stlpecChom = q.indexOf(QStringLiteral("chom"));
+    const int stlpecPlem = q.indexOf(QStringLiteral("cis_plem"));
+    const int stlpecKtg = q.indexOf(QStringLiteral("znak_ktg"));
     const QString farm = q.asString(QStringLiteral("cislo_farmy"));
     Podnik podnik;
     podnik.text = farm.left(3) + QLatin1Char(' ') + farm.mid(3, 3);
@@ -29,8 +33,9 @@ QList<StromZvierat::Podnik> StromZvierat::nacitaj(db::TDMBovidat &dm, const QStr
     QString chom;
     bool chomNull = false;
     for (; !q.eof(); q.next()) {
-        const bool rowNull = q.isNull(QStringLiteral("chom"));
-        const QString rowChom = q.asString(QStringLiteral("chom"));
+        const QVariant hodnotaChom = q.value(stlpecChom);
+        const bool rowNull = hodnotaChom.isNull();
+        const QString rowChom = hodnotaChom.toString();
         if (first || rowNull != chomNull || rowChom.compare(chom, Qt::CaseInsensitive) != 0) {
             podnik.chovy.append(Chov{podnik.text + QLatin1Char(' ') + rowChom, {}});
             chom = rowChom;
@@ -38,8 +43,8 @@ QList<StromZvierat::Podnik> StromZvierat::nacitaj(db::TDMBovidat &dm, const QStr
             first = false;
         }
         if (!rowNull) {
-            podnik.chovy.last().plemennice.append(q.asString(QStringLiteral("cis_plem")) + QStringLiteral("  ") +
-                                                  q.asString(QStringLiteral("znak_ktg")));
+            podnik.chovy.last().plemennice.append(q.asString(stlpecPlem) + QStringLiteral("  ") +
+                                                  q.asString(stlpecKtg));
         }
     }
     q.close();

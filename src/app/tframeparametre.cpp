@@ -69,7 +69,7 @@ TFrameParametre::TFrameParametre(db::TDMBovidat &dm, AktualneParametre &parametr
     ADOQueryVybPod->setObjectName(QStringLiteral("ADOQueryVybPod"));
     DBGridVybPod->setModel(ADOQueryVybPod);
     connect(ADOQueryVybPod, &QAbstractItemModel::modelReset, DBGridVybPod, [this] {
-        DBGridVybPod->resizeColumnsToContents();
+        ui::fitColumns(DBGridVybPod);
         ui::toFirstRow(DBGridVybPod);
     });
 

@@ -35,6 +35,11 @@ void observe(const QString &statement)
 }
 } // namespace
 
+void observeStatement(const QString &statement)
+{
+    observe(statement);
+}
+
 void setStatementObserver(StatementObserver observer)
 {
     statementObserver() = std::move(observer);
@@ -86,6 +91,7 @@ void ScratchQuery::close()
         m_query.finish();
     m_open = false;
     m_count = -1;
+    m_positions.clear();
 }
 
 int ScratchQuery::recordCount() const
@@ -134,31 +140,53 @@ void ScratchQuery::next()
 
 int ScratchQuery::indexOf(const QString &column) const
 {
+    // QSqlRecord::indexOf compares every field's name without case: once per
+    // name and result, not once per row.
+    if (m_open) {
+        if (const auto found = m_positions.constFind(column); found != m_positions.cend())
+            return found.value();
+    }
     const int index = (m_open ? m_columns : m_query.record()).indexOf(column);
     if (index < 0)
         throw DbError(QStringLiteral("Neznámy stĺpec %1").arg(column), text());
+    if (m_open)
+        m_positions.insert(column, index);
     return index;
 }
 
-QVariant ScratchQuery::value(const QString &column) const
+QVariant ScratchQuery::value(int column) const
 {
-    const int index = indexOf(column);
     if (eof())
         return {};
-    return m_query.value(index);
+    return m_query.value(column);
 }
 
-bool ScratchQuery::isNull(const QString &column) const
+bool ScratchQuery::isNull(int column) const
 {
     return value(column).isNull();
 }
 
-QString ScratchQuery::asString(const QString &column) const
+QString ScratchQuery::asString(int column) const
 {
     const QVariant v = value(column);
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     return v.toString();
+}
+
+QVariant ScratchQuery::value(const QString &column) const
+{
+    return value(indexOf(column));
+}
+
+bool ScratchQuery::isNull(const QString &column) const
+{
+    return isNull(indexOf(column));
+}
+
+QString ScratchQuery::asString(const QString &column) const
+{
+    return asString(indexOf(column));
 }
 
 QDate ScratchQuery::asDate(const QString &column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -55,6 +56,8 @@ public:
     void first();
     void next();
 
+    // A column's value on the current row, by name. A name is looked up once
+    // per opened result, so reading it on every row of a loop costs no search.
     bool isNull(const QString &column) const;
     QVariant value(const QString &column) const;
     QString asString(const QString &column) const;
@@ -63,8 +66,17 @@ public:
     double asFloat(const QString &column) const;
     QStringList columnNames() const;
 
-private:
+    // The position of a column in the open result (DbError when it has none),
+    // and the values by that position: for a loop over many rows.
+    //
+    //   const int chom = q.indexOf("chom");
+    //   for (; !q.eof(); q.next()) herds << q.asString(chom);
     int indexOf(const QString &column) const;
+    bool isNull(int column) const;
+    QVariant value(int column) const;
+    QString asString(int column) const;
+
+private:
     void run(bool forRows);
 
     QSqlDatabase m_db;
@@ -72,6 +84,8 @@ private:
     mutable QSqlQuery m_query;
     // The columns of the open result, read once: a driver builds them anew on each request.
     QSqlRecord m_columns;
+    // The positions of the names asked for in the open result.
+    mutable QHash<QString, int> m_positions;
     mutable int m_count = -1; // rows of the open result, -1 until known
     bool m_open = false;
 };
@@ -82,9 +96,11 @@ void execStatement(const QSqlDatabase &db, const QString &statement);
 // For fault tests and tools only, never set by the program: called with the
 // text of every statement just before it is sent to the server (scratch
 // queries, execStatement, so also START TRANSACTION, COMMIT and ROLLBACK of a
-// db::Transaction). The observer may cut the connection or stop the server to
+// db::Transaction, and the reads of db::loadWholeModel). The observer may cut the connection or stop the server to
 // break a routine at a chosen statement. An empty function removes it.
 using StatementObserver = std::function<void(const QString &statement)>;
 void setStatementObserver(StatementObserver observer);
+// Hands a statement sent other than through a scratch query to the observer.
+void observeStatement(const QString &statement);
 
 } // namespace bovitrak::db

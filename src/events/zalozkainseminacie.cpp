@@ -84,7 +84,7 @@ void nastavStlpceMalehoGridu(QTableView *grid, QSqlQueryModel *model)
         if (c >= 0)
             model->setHeaderData(c, Qt::Horizontal, titulok);
     }
-    grid->resizeColumnsToContents();
+    ui::fitColumns(grid);
 }
 
 // The boxes of an insemination record, one grid per row so that each row is as

@@ -55,7 +55,7 @@ TFrameCiselniky::TFrameCiselniky(db::TDMBovidat &dm, QWidget *parent) : QWidget(
         connect(model, &QAbstractItemModel::modelReset, grid, [grid, model] {
             for (int column = 0; column < model->columnCount(); ++column)
                 grid->setColumnHidden(column, !model->jeZobrazeny(column));
-            grid->resizeColumnsToContents();
+            ui::fitColumns(grid);
             ui::toFirstRow(grid);
         });
 

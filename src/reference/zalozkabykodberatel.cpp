@@ -289,7 +289,7 @@ void ZalozkaBykOdberatel::otvorByci()
 {
     nacitajZoznam(m_dm, ADOTableByci, CenyBykOdb::dotazBykovNaVyber(),
                   {QStringLiteral("lin"), QStringLiteral("reg"), QStringLiteral("spol."), QStringLiteral("dávka")});
-    DBGridByk->resizeColumnsToContents();
+    ui::fitColumns(DBGridByk);
     ui::toFirstRow(DBGridByk);
 }
 
@@ -303,7 +303,7 @@ void ZalozkaBykOdberatel::otvorOdberatelov()
     m_odberatelia->nastavPoradie(QString());
     nacitajZoznam(m_dm, ADOTableOdber, CenyBykOdb::dotazOdberatelovNaVyber(),
                   {QStringLiteral("krOk"), QStringLiteral("pod"), QStringLiteral("  názov"), QStringLiteral("úkon")});
-    DBGridOdber->resizeColumnsToContents();
+    ui::fitColumns(DBGridOdber);
     ui::toFirstRow(DBGridOdber);
 }
 

@@ -78,7 +78,7 @@ bool ResultList::show(const ResultRun &run)
     // The order's fields are found again in the new rows.
     m_model->nastavPoradie(m_model->poradie());
     applyColumns();
-    m_grid->resizeColumnsToContents();
+    ui::fitColumns(m_grid);
     ui::toFirstRow(m_grid);
     updateButtons();
     return true;

@@ -9,6 +9,7 @@
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/grid.h"
+#include "ui/tabulkapoli.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -129,7 +130,12 @@ void EditovatelnyZoznam::zobrazStlpce()
         m_grid->setColumnHidden(c, false);
         header->moveSection(header->visualIndex(c), i);
     }
-    m_grid->resizeColumnsToContents();
+    // Sized from a sample of the rows and the columns' defined lengths, read once.
+    if (!m_znakyNacitane && !m_tabulka.isEmpty()) {
+        m_znaky = znakyStlpcov(m_dm, m_tabulka);
+        m_znakyNacitane = true;
+    }
+    ui::fitColumns(m_grid, m_data->record(), m_znaky);
 }
 
 void EditovatelnyZoznam::nastavPoradie(const QString &poradie)

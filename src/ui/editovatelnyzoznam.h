@@ -2,6 +2,7 @@
 
 #include "ui/dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -32,7 +33,11 @@ class EditovatelnyZoznam : public QObject {
 public:
     EditovatelnyZoznam(db::TDMBovidat &dm, QTableView *grid, ui::DBNavigator *navigator, QObject *parent = nullptr);
 
-    void nastavTabulku(const QString &tabulka) { m_tabulka = tabulka; }
+    void nastavTabulku(const QString &tabulka)
+    {
+        m_tabulka = tabulka;
+        m_znakyNacitane = false;
+    }
     // The columns the grid shows, in order, with their titles; the others hide.
     void nastavStlpce(const QList<QPair<QString, QString>> &stlpce) { m_stlpce = stlpce; }
     // The order the server reads the rows in (empty: the table's own).
@@ -95,6 +100,9 @@ private:
     QList<QPair<QString, QString>> m_stlpce;
     bool m_otvoreny = false;
     bool m_vracia = false;
+    // The characters a value of each column needs (ui::znakyStlpcov), read at the first opening.
+    QHash<QString, int> m_znaky;
+    bool m_znakyNacitane = false;
 };
 
 } // namespace bovitrak::ui

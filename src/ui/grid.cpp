@@ -3,6 +3,8 @@
 #include "common/displayformat.h"
 
 #include <QHeaderView>
+#include <QSqlRecord>
+#include <QStyle>
 #include <QTableView>
 
 namespace bovitrak::ui {
@@ -57,6 +59,36 @@ void toRow(QAbstractItemView *view, int row)
     const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
     view->setCurrentIndex(index);
     view->scrollTo(index);
+}
+
+void fitColumns(QTableView *grid)
+{
+    fitColumns(grid, QSqlRecord(), {});
+}
+
+void fitColumns(QTableView *grid, const QSqlRecord &fields, const QHash<QString, int> &characters)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    // The view measures the rows in view and then their neighbours, as many as
+    // the header's precision says.
+    const int precision = header->resizeContentsPrecision();
+    header->setResizeContentsPrecision(MeasuredRows);
+    grid->resizeColumnsToContents();
+    header->setResizeContentsPrecision(precision);
+
+    constexpr int MostCharacters = 20;
+    const QFontMetrics fm = grid->fontMetrics();
+    const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 8;
+    for (int c = 0; c < fields.count(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int chars = characters.value(fields.fieldName(c).toLower());
+        if (chars <= 0)
+            continue;
+        const int width = fm.horizontalAdvance(QString(qMin(chars, MostCharacters), QLatin1Char('0'))) + margins;
+        if (header->sectionSize(c) < width)
+            header->resizeSection(c, width);
+    }
 }
 
 } // namespace bovitrak::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
+class QSqlRecord;
 class QTableView;
 class QWidget;
 
@@ -34,5 +36,20 @@ int currentRow(const QAbstractItemView *view);
 
 // Makes `row` the grid's current row and scrolls to it.
 void toRow(QAbstractItemView *view, int row);
+
+// The rows a grid measures when it fits its columns: those in view and the
+// next ones, never a whole data set (a national list holds a hundred thousand
+// rows, and measuring a cell costs as much as reading its row).
+constexpr int MeasuredRows = 50;
+
+// Fits the shown columns of a grid to their titles and to the values of
+// MeasuredRows rows. A column whose field (`fields`, by the model's column)
+// `characters` gives a width in characters for (lower-case name: the column's
+// defined length, its display format) is then at least that wide, up to 20
+// characters, so a longer value beyond the rows measured is not cut.
+//
+//   ui::fitColumns(grid, data->record(), ui::znakyStlpcov(dm, "tbyci"));
+void fitColumns(QTableView *grid, const QSqlRecord &fields, const QHash<QString, int> &characters);
+void fitColumns(QTableView *grid);
 
 } // namespace bovitrak::ui

@@ -378,7 +378,6 @@ void UpravaZoznamu::otvor()
             header->moveSection(header->visualIndex(c), i);
         }
     }
-    m_grid->resizeColumnsToContents();
     rozsirStlpce();
     m_otvoreny = true;
     ui::toFirstRow(m_grid);
@@ -393,22 +392,12 @@ void UpravaZoznamu::otvor()
 void UpravaZoznamu::rozsirStlpce()
 {
     // A column is at least as wide as its longest value, also in a list opened
-    // empty: a typed batch shows the whole cow number.
-    constexpr int NajviacZnakov = 20;
-    QHeaderView *header = m_grid->horizontalHeader();
-    const QFontMetrics fm = m_grid->fontMetrics();
-    const int okraje = 2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
-    for (int c = 0; c < m_data->columnCount(); ++c) {
-        if (m_grid->isColumnHidden(c))
-            continue;
-        const QString stlpec = m_data->record().fieldName(c).toLower();
-        const int znaky = m_znakyFormatu.value(stlpec, m_znakyStlpcov.value(stlpec));
-        if (znaky <= 0)
-            continue;
-        const int sirka = fm.horizontalAdvance(QString(qMin(znaky, NajviacZnakov), QLatin1Char('0'))) + okraje;
-        if (header->sectionSize(c) < sirka)
-            header->resizeSection(c, sirka);
-    }
+    // empty (a typed batch shows the whole cow number) and for a value further
+    // down than the rows measured: its display format, else its defined length.
+    QHash<QString, int> znaky = m_znakyStlpcov;
+    for (auto it = m_znakyFormatu.cbegin(); it != m_znakyFormatu.cend(); ++it)
+        znaky.insert(it.key(), it.value());
+    ui::fitColumns(m_grid, m_data->record(), znaky);
 }
 
 void UpravaZoznamu::zatvor()

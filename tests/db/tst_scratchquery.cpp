@@ -12,7 +12,8 @@ namespace {
 const QString DbName = QStringLiteral("tst_scratchquery");
 }
 
-// The store of a batch record: one INSERT, the key the server gave the row.
+// The store of a batch record: one INSERT, the key the server gave the row;
+// columns read by name or by position in each opened result.
 class TestScratchQuery : public QObject {
     Q_OBJECT
     db::TDMBovidat dm;
@@ -72,6 +73,57 @@ private slots:
         q.clear();
         q.add(QStringLiteral("INSERT INTO davka_otl (neexistuje) VALUES (1)"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, q.insertReturningId());
+    }
+
+    // A name is found once per result: a result read before, with the name
+    // elsewhere or not at all, does not decide where it is in the next one.
+    void columnsOfEachResult_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("values"); // empty: the second result has no such column
+        QTest::newRow("moved") << "SELECT 1 AS a, 2 AS b"
+                               << "SELECT 'x' AS b, 'y' AS a UNION ALL SELECT 'z', 'w'"
+                               << "a" << QStringList{"y", "w"};
+        QTest::newRow("other letter case") << "SELECT '1' AS chom, '2' AS cis_plem"
+                                           << "SELECT 'SK1' AS cis_plem, NULL AS x, '010' AS CHOM UNION ALL "
+                                              "SELECT 'SK2', NULL, '020'"
+                                           << "chom" << QStringList{"010", "020"};
+        QTest::newRow("a date") << "SELECT 5 AS d"
+                                << "SELECT 1 AS n, DATE('2024-02-29') AS d UNION ALL SELECT 2, '2024-03-01'"
+                                << "d" << QStringList{"2024-02-29", "2024-03-01"};
+        QTest::newRow("gone") << "SELECT 1 AS a"
+                              << "SELECT 2 AS b"
+                              << "a" << QStringList{};
+    }
+    void columnsOfEachResult()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, column);
+        QFETCH(QStringList, values);
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(first);
+        q.open();
+        QVERIFY(!q.asString(column).isEmpty());
+        q.clear();
+        q.add(second);
+        q.open();
+        if (values.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(db::DbError, q.asString(column));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, q.indexOf(column));
+            return;
+        }
+        const int position = q.indexOf(column);
+        QStringList byName, byPosition;
+        for (; !q.eof(); q.next()) {
+            byName << q.asString(column);
+            byPosition << q.asString(position);
+        }
+        QCOMPARE(byName, values);
+        QCOMPARE(byPosition, values);
     }
 };
 

@@ -2,15 +2,18 @@
 // changing rows with Enter through the columns, the check of a left cell, a
 // refused store kept unstored with the Slovak reason, Cancel, Delete after the
 // question, sorting and reading the table again.
+#include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/dbnavigator.h"
 #include "ui/editovatelnyzoznam.h"
+#include "ui/grid.h"
 
 #include <QHBoxLayout>
 #include <QSqlTableModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -237,6 +240,37 @@ private slots:
         QCOMPARE(shown("kod"), QStringLiteral("002|003|001|000"));
         press(Button::Post);
         QCOMPARE(shown("kod"), QStringLiteral("000|002|003|001"));
+    }
+
+    // Only the rows in view and a few more are measured; a column is still as
+    // wide as the longest value its definition allows.
+    void columnsFitValuesBeyondTheRowsMeasured_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("6 characters, the column's length") << "666666";
+        QTest::newRow("5 characters") << "55555";
+    }
+    void columnsFitValuesBeyondTheRowsMeasured()
+    {
+        QFETCH(QString, value);
+        QStringList rows;
+        const int count = 2 * ui::MeasuredRows + 20;
+        for (int i = 4; i <= count; ++i)
+            rows << QStringLiteral("('%1', 'a', NULL)").arg(i, 3, 10, QLatin1Char('0'));
+        exec(QStringLiteral("INSERT INTO tclen VALUES ") + rows.join(QLatin1Char(',')));
+        exec(QStringLiteral("UPDATE tclen SET meno = %1 WHERE kod = '%2'").arg(sql::text(value)).arg(count));
+        z->zoznam->otvor();
+
+        QCOMPARE(grid()->model()->rowCount(), count);
+        const QModelIndex far = grid()->model()->index(count - 1, column("meno"));
+        QCOMPARE(far.data().toString(), value);
+        QStyleOptionViewItem option;
+        option.initFrom(grid());
+        option.font = grid()->font();
+        option.fontMetrics = grid()->fontMetrics();
+        const int needed = grid()->itemDelegateForIndex(far)->sizeHint(option, far).width();
+        QVERIFY2(grid()->columnWidth(column("meno")) >= needed,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(grid()->columnWidth(column("meno"))).arg(needed)));
     }
 
     void readsTheTableAgain()

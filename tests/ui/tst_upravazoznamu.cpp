@@ -2,7 +2,7 @@
 // correcting and deleting through the action group and the navigator, Post
 // offered only after the last required field, a refused store kept in its edit
 // state with the Slovak reason, the values a correction stores, sorting and
-// opening again.
+// opening again; columns as wide as their values, also beyond the rows measured.
 #include "common/kodlinie.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
@@ -12,11 +12,15 @@
 #include "ui/dbnavigator.h"
 #include "ui/editevents.h"
 #include "ui/formatcisel.h"
+#include "ui/grid.h"
 #include "ui/radiogroup.h"
 #include "ui/upravazoznamu.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -382,6 +386,49 @@ private slots:
         QCOMPARE(currentKey(), QStringLiteral("002"));
         z->zoznam->nastavPoradie(QStringLiteral("nazov ASC")); // Slovak order: Á after a
         QCOMPARE(shownKeys(), (QStringList{"001", "004", "002", "003"}));
+    }
+
+    // The grid measures only the rows in view and a few more (a national list
+    // holds a hundred thousand); a column is still as wide as the longest
+    // value its definition allows, so a long value far down is not cut.
+    void columnsFitValuesBeyondTheRowsMeasured_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("name, 8 characters") << "nazov"
+                                            << "88888888";
+        QTest::newRow("note, 20 characters") << "poznamka"
+                                             << "00000000001111111111";
+        QTest::newRow("note, shorter") << "poznamka"
+                                       << "444444444444";
+    }
+    void columnsFitValuesBeyondTheRowsMeasured()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QStringList rows;
+        const int count = 2 * ui::MeasuredRows + 20;
+        for (int i = 4; i <= count; ++i)
+            rows << QStringLiteral("('%1', 'a', 1, 'b')").arg(i, 3, 10, QLatin1Char('0'));
+        exec(QStringLiteral("INSERT INTO tpolozka VALUES ") + rows.join(QLatin1Char(',')));
+        const QString last = QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0'));
+        exec(QStringLiteral("UPDATE tpolozka SET %1 = %2 WHERE kod = %3")
+                 .arg(column, sql::text(value), sql::text(last)));
+        z->zoznam->nastavTabulku(QStringLiteral("tpolozka"));
+        z->zoznam->otvor();
+
+        QAbstractItemModel *model = z->grid->model();
+        QCOMPARE(model->rowCount(), count);
+        const int c = z->zoznam->data()->record().indexOf(column);
+        const QModelIndex far = model->index(count - 1, c);
+        QCOMPARE(far.data().toString(), value);
+        QStyleOptionViewItem option;
+        option.initFrom(z->grid);
+        option.font = z->grid->font();
+        option.fontMetrics = z->grid->fontMetrics();
+        const int needed = z->grid->itemDelegateForIndex(far)->sizeHint(option, far).width();
+        QVERIFY2(z->grid->columnWidth(c) >= needed,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(z->grid->columnWidth(c)).arg(needed)));
     }
 
     void opensAgainFromTheStart()
