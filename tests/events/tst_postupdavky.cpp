@@ -12,6 +12,7 @@
 #include "events/poslednadavka.h"
 #include "events/postupdavky.h"
 #include "events/prihratie.h"
+#include "support/riadkytlace.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/prepojenie.h"
@@ -66,22 +67,7 @@ QStringList tlace(const OdpovedPostupu &o)
     return out;
 }
 
-// The rows of a print read before, as text: the values of a row joined by '|', the rows by ';'.
-QString riadkyTlace(const OdpovedPostupu &o)
-{
-    QStringList out;
-    for (const KrokPostupu &k : o.kroky) {
-        if (const auto *t = std::get_if<Tlac>(&k); t && t->riadky) {
-            for (int r = 0; r < t->riadky->rowCount(); ++r) {
-                QStringList hodnoty;
-                for (const QVariant &v : t->riadky->row(r))
-                    hodnoty << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
-                out << hodnoty.join(QLatin1Char('|'));
-            }
-        }
-    }
-    return out.join(QLatin1Char(';'));
-}
+using test::riadkyTlace;
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "events/poslednadavka.h"
 #include "events/postupdavky.h"
 #include "events/prihratie.h"
+#include "support/riadkytlace.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/prepojenie.h"
@@ -72,22 +73,7 @@ QString zapisane(DruhDavky d)
     return QStringLiteral("SELECT (SELECT COUNT(*) FROM tplem_ot),(SELECT COUNT(*) FROM davka_otl)");
 }
 
-// The rows of the prints read before, as test::rowsText writes them.
-QString riadkyTlace(const OdpovedPostupu &o)
-{
-    QStringList out;
-    for (const KrokPostupu &k : o.kroky) {
-        if (const auto *t = std::get_if<Tlac>(&k); t && t->riadky) {
-            for (int r = 0; r < t->riadky->rowCount(); ++r) {
-                QStringList hodnoty;
-                for (const QVariant &v : t->riadky->row(r))
-                    hodnoty << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
-                out << hodnoty.join(QLatin1Char('|'));
-            }
-        }
-    }
-    return out.join(QLatin1Char(';'));
-}
+using test::riadkyTlace;
 
 } // namespace
 
