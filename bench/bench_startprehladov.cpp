@@ -2,16 +2,23 @@
 // spends on them before the main window opens, with nothing pending, with a
 // number of pending cows (a refresh cut short) and with a forced full rebuild
 // (a new version of the overview statements); beside it the full rebuild's
-// statements run by the mariadb client on the same server and data.
+// statements run by the mariadb client on the same server and data. Then the
+// program itself (bovitrak beside this benchmark, or --program) is started on
+// the same folder until its main window shows (--quit-after-start), with
+// nothing pending and with the pending cows.
 //
-//   bench_startprehladov [--cows N] [--pending N] [--runs N] [--keep FOLDER]
+//   bench_startprehladov [--cows N] [--pending N] [--runs N] [--keep FOLDER] [--program PATH]
 
 #include "benchsupport.h"
 #include "common/prehladinseminacii.h"
 #include "db/splice.h"
 
+#include "db/dbsettings.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace bovitrak;
@@ -38,6 +45,27 @@ std::pair<double, bool> start(db::TDMBovidat &dm)
     return {t.elapsed() / 1000.0, s.uplna()};
 }
 
+// The program started on `home` until its main window shows; answers the
+// seconds, or a negative number when it failed.
+double startProgramu(const QString &program, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BOVITRAK_HOME"), home);
+    // The server's buffer pool as the program sets it (the data set's own is larger).
+    env.remove(QStringLiteral("BOVITRAK_DB_BUFFER_POOL"));
+    if (!env.contains(QStringLiteral("DISPLAY")) || env.value(QStringLiteral("DISPLAY")).isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    process.start(program, {QStringLiteral("--quit-after-start")});
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return t.elapsed() / 1000.0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -53,7 +81,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("3"));
     const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
                                         QStringLiteral("folder"));
-    parser.addOptions({cowsOption, pendingOption, runsOption, keepOption});
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("Program bovitrak."),
+                                           QStringLiteral("path"),
+                                           QCoreApplication::applicationDirPath() + QStringLiteral("/bovitrak"));
+    parser.addOptions({cowsOption, pendingOption, runsOption, keepOption, programOption});
     parser.process(app);
     const int cows = parser.value(cowsOption).toInt();
     const int pending = parser.value(pendingOption).toInt();
@@ -105,5 +136,31 @@ int main(int argc, char *argv[])
     std::printf("  mariadb client, full rebuild %8.3f s\n", median(client));
     std::printf("  ratio full rebuild / client  %8.2f\n", median(uplna) / median(client));
     server->close();
+
+    // The program on the same folder and database, its own managed server
+    // started by it as on any morning.
+    db::DbSettings settings;
+    settings.database = QStringLiteral("bovidat_bench");
+    settings.save(QDir(home).filePath(QStringLiteral("bovitrak-db.ini")));
+    const QString program = parser.value(programOption);
+    QList<double> programNic, programCakajuce;
+    for (int run = 0; run < runs; ++run) {
+        programNic << startProgramu(program, home);
+        {
+            db::TDMBovidat dmCakajuce;
+            const auto again = bench::openDataSet(home, dmCakajuce, cows);
+            if (!again)
+                return 1;
+            exec(dmCakajuce, QStringLiteral("INSERT INTO t_PrehladyCakajuce (cis_plem) SELECT cis_plem FROM tplem_zu "
+                                            "ORDER BY cis_plem LIMIT ") +
+                                 sql::integer(pending));
+            again->close();
+        }
+        programCakajuce << startProgramu(program, home);
+    }
+    spravne = spravne && std::ranges::all_of(programNic + programCakajuce, [](double s) { return s >= 0; });
+    std::printf("\nProgram start to the main window (its server started), %d runs, median:\n", runs);
+    std::printf("  nothing pending              %8.3f s\n", median(programNic));
+    std::printf("  %6d cows pending           %8.3f s\n", pending, median(programCakajuce));
     return spravne ? 0 : 1;
 }

@@ -14,17 +14,75 @@ namespace bovitrak::common {
 
 namespace {
 
-// The time line's INSERT … SELECT; `podmienkaIn` and `podmienkaOt` (empty for
-// all cows) limit its insemination and calving parts.
-QStringList vlozenieCasovejOsi(const QString &podmienkaIn, const QString &podmienkaOt)
+// The columns each overview row is written with (t_prBykIns.dat_otel is
+// never filled), and the columns of its key.
+const QStringList StlpceOsi{
+    QStringLiteral("krok"),      QStringLiteral("podn"),           QStringLiteral("chom"),
+    QStringLiteral("cis_plem"),  QStringLiteral("datum"),          QStringLiteral("typ"),
+    QStringLiteral("por_insem"), QStringLiteral("zn_REinsem"),     QStringLiteral("por_REinsem"),
+    QStringLiteral("znak_KTG"),  QStringLiteral("byk_lin"),        QStringLiteral("byk_reg"),
+    QStringLiteral("technik"),   QStringLiteral("znak_TCHL"),      QStringLiteral("znak_SEXS"),
+    QStringLiteral("znak_TEL"),  QStringLiteral("dodavatel_spol"), QStringLiteral("dodavatel_str"),
+    QStringLiteral("cena_ukon"), QStringLiteral("cena_davka"),     QStringLiteral("dat_vstupu"),
+    QStringLiteral("ET_matka"),  QStringLiteral("ET_znak"),        QStringLiteral("por_lakt"),
+    QStringLiteral("znak_pohl")};
+const QStringList KlucOsi{QStringLiteral("cis_plem"), QStringLiteral("datum"), QStringLiteral("typ"),
+                          QStringLiteral("por_REinsem")};
+const QStringList StlpceInseminacii{
+    QStringLiteral("krok"),          QStringLiteral("podn"),        QStringLiteral("chom"),
+    QStringLiteral("cis_plem"),      QStringLiteral("dat_insem"),   QStringLiteral("por_insem"),
+    QStringLiteral("zn_REinsem"),    QStringLiteral("por_REinsem"), QStringLiteral("znak_ktg"),
+    QStringLiteral("byk_lin"),       QStringLiteral("byk_reg"),     QStringLiteral("technik"),
+    QStringLiteral("znak_tchl"),     QStringLiteral("znak_sexs"),   QStringLiteral("znak_tel"),
+    QStringLiteral("ET_matka"),      QStringLiteral("znak_PRET"),   QStringLiteral("dodavatel_spol"),
+    QStringLiteral("dodavatel_str"), QStringLiteral("cena_ukon"),   QStringLiteral("cena_davka"),
+    QStringLiteral("dat_vstupu")};
+const QStringList KlucInseminacii{QStringLiteral("cis_plem"), QStringLiteral("dat_insem"),
+                                  QStringLiteral("por_REinsem")};
+// The columns that are numbers or dates (compared as they are).
+const QStringList NieTextove{QStringLiteral("datum"),       QStringLiteral("dat_insem"), QStringLiteral("por_insem"),
+                             QStringLiteral("por_REinsem"), QStringLiteral("cena_ukon"), QStringLiteral("cena_davka"),
+                             QStringLiteral("dat_vstupu"),  QStringLiteral("por_lakt")};
+
+// The rows a temporary table of the new rows (n) and the overview (o) hold
+// alike: the same key (compared as the index compares it, so the key finds
+// the row), and every column equal to the byte (a code changed only in its
+// case or by a trailing blank, or a NULL that became a value, is a change).
+QString rovnakeRiadky(const QStringList &stlpce, const QStringList &kluc)
+{
+    QStringList podmienky;
+    for (const QString &stlpec : kluc)
+        podmienky << QStringLiteral("n.%1 = o.%1").arg(stlpec);
+    for (const QString &stlpec : stlpce) {
+        if (NieTextove.contains(stlpec)) {
+            if (!kluc.contains(stlpec))
+                podmienky << QStringLiteral("n.%1 <=> o.%1").arg(stlpec);
+        } else {
+            podmienky << QStringLiteral("BINARY n.%1 <=> BINARY o.%1").arg(stlpec);
+        }
+    }
+    return podmienky.join(QStringLiteral(" AND "));
+}
+QString rovnakyKluc(const QStringList &kluc)
+{
+    QStringList podmienky;
+    for (const QString &stlpec : kluc)
+        podmienky << QStringLiteral("n.%1 = o.%1").arg(stlpec);
+    return podmienky.join(QStringLiteral(" AND "));
+}
+
+// The time line's INSERT … SELECT into `tabulka`; `podmienkaIn` and
+// `podmienkaOt` (empty for all cows) limit its insemination and calving parts.
+QStringList vlozenieCasovejOsi(const QString &tabulka, const QString &podmienkaIn, const QString &podmienkaOt)
 {
     // The rows of the two parts cannot repeat: each carries the key of its
     // insemination (cow, date, re-insemination order) or calving (cow, date)
     // and its kind, so they are joined without the costly duplicate search,
     // and a calving is read without joining the cow's inseminations, which
-    // would only repeat it.
+    // would only repeat it. They come in the order of the table's key.
     QStringList s{
-        QStringLiteral("INSERT INTO t_VprBykIns (krok,podn,chom,cis_plem,datum,typ,por_insem,zn_REinsem,por_REinsem,"),
+        QStringLiteral("INSERT INTO ") + tabulka +
+            QStringLiteral(" (krok,podn,chom,cis_plem,datum,typ,por_insem,zn_REinsem,por_REinsem,"),
         QStringLiteral("znak_KTG,byk_lin,byk_reg,technik,znak_TCHL,znak_SEXS,znak_TEL,dodavatel_spol,dodavatel_str,"),
         QStringLiteral("cena_ukon,cena_davka,dat_vstupu,ET_matka,ET_znak,por_lakt,znak_pohl)"),
         QStringLiteral("SELECT i.krok,i.podn,i.chom,i.cis_plem,i.dat_insem AS datum,'1' AS typ,i.por_insem,"),
@@ -43,23 +101,49 @@ QStringList vlozenieCasovejOsi(const QString &podmienkaIn, const QString &podmie
       << QStringLiteral("FROM tplem_ot AS o");
     if (!podmienkaOt.isEmpty())
         s << QStringLiteral("WHERE ") + podmienkaOt;
-    s << QStringLiteral("ORDER BY cis_plem,datum");
+    s << QStringLiteral("ORDER BY cis_plem,datum,typ,por_REinsem");
     return s;
 }
 
-QStringList vlozenieInseminacii(const QString &podmienka)
+// The insemination rows of the time line `zdroj` into `tabulka`.
+QStringList vlozenieInseminacii(const QString &tabulka, const QString &zdroj, const QString &podmienka)
 {
     QStringList s{
-        QStringLiteral("INSERT INTO t_prBykIns (krok,podn,chom,cis_plem,dat_insem,por_insem,zn_REinsem,por_REinsem,"),
+        QStringLiteral("INSERT INTO ") + tabulka +
+            QStringLiteral(" (krok,podn,chom,cis_plem,dat_insem,por_insem,zn_REinsem,por_REinsem,"),
         QStringLiteral("znak_ktg,byk_lin,byk_reg,technik,znak_tchl,znak_sexs,znak_tel,ET_matka,znak_PRET,"),
         QStringLiteral("dodavatel_spol,dodavatel_str,cena_ukon,cena_davka,dat_vstupu)"),
         QStringLiteral("SELECT krok,podn,chom,cis_plem,datum,por_insem,zn_REinsem,por_REinsem,znak_KTG,byk_lin,"),
         QStringLiteral("byk_reg,technik,znak_tchl,znak_sexs,znak_tel,ET_matka,ET_znak,dodavatel_spol,dodavatel_str,"),
-        QStringLiteral("cena_ukon,cena_davka,dat_vstupu FROM t_VprBykIns WHERE typ = '1'"),
+        QStringLiteral("cena_ukon,cena_davka,dat_vstupu FROM ") + zdroj + QStringLiteral(" WHERE typ = '1'"),
     };
     if (!podmienka.isEmpty())
         s << QStringLiteral("AND ") + podmienka;
     return s;
+}
+
+// Makes the overview `tabulka` hold for the cows of `zoznam` exactly the rows
+// of the temporary table `nove`: its rows that differ from every new row are
+// deleted, then the new rows it lacks are written. A cow whose history gained
+// one service loses no row and gains one.
+QList<QStringList> zapisRozdiel(const QString &tabulka, const QString &nove, const QString &zoznam,
+                                const QStringList &stlpce, const QStringList &kluc)
+{
+    QStringList vybrane;
+    for (const QString &stlpec : stlpce)
+        vybrane << QStringLiteral("n.") + stlpec;
+    return {
+        {QStringLiteral("DELETE o FROM ") + tabulka + QStringLiteral(" AS o LEFT JOIN ") + nove +
+             QStringLiteral(" AS n"),
+         QStringLiteral("ON (") + rovnakeRiadky(stlpce, kluc) + QStringLiteral(")"),
+         QStringLiteral("WHERE o.cis_plem IN ") + zoznam + QStringLiteral(" AND n.cis_plem IS NULL")},
+        {QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") + stlpce.join(QLatin1Char(',')) +
+             QStringLiteral(")"),
+         QStringLiteral("SELECT ") + vybrane.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + nove +
+             QStringLiteral(" AS n LEFT JOIN ") + tabulka + QStringLiteral(" AS o ON (") + rovnakyKluc(kluc) +
+             QStringLiteral(")"),
+         QStringLiteral("WHERE o.cis_plem IS NULL")},
+    };
 }
 
 void spusti(db::TDMBovidat &dm, const QList<QStringList> &prikazy)
@@ -106,23 +190,27 @@ void zapisZnacku(db::TDMBovidat &dm)
     q.exec();
 }
 
-// Whether CHECK TABLE found the two tables sound (a missing table is an error row too).
+// Whether both tables are there as the schema makes them and can be read (a
+// table whose file is lost or damaged fails the read). CHECK TABLE would read
+// every row of an InnoDB table, seconds at every start on a national herd.
 bool tabulkyPrehladovZdrave(db::TDMBovidat &dm)
 {
     auto &q = dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("CHECK TABLE t_VprBykIns,t_prBykIns FAST QUICK"));
+    q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
+    q.add(QStringLiteral("AND TABLE_NAME IN ('t_VprBykIns','t_prBykIns') AND ENGINE = 'InnoDB'"));
     q.open();
-    bool zdrave = q.recordCount() > 0;
-    for (q.first(); !q.eof(); q.next()) {
-        const QString typ = q.asString(QStringLiteral("Msg_type")).toLower();
-        const QString text = q.asString(QStringLiteral("Msg_text"));
-        if (typ == QLatin1String("error") || (typ == QLatin1String("status") && text != QLatin1String("OK") &&
-                                              text != QLatin1String("Table is already up to date")))
-            zdrave = false;
-    }
+    const bool obe = q.asInteger(QStringLiteral("pocet")) == 2;
     q.close();
-    return zdrave;
+    if (!obe)
+        return false;
+    for (const QString &tabulka : {QStringLiteral("t_VprBykIns"), QStringLiteral("t_prBykIns")}) {
+        q.clear();
+        q.add(QStringLiteral("SELECT cis_plem FROM ") + tabulka + QStringLiteral(" LIMIT 1"));
+        q.open();
+        q.close();
+    }
+    return true;
 }
 
 } // namespace
@@ -131,9 +219,9 @@ QList<QStringList> PrehladInseminacii::statements()
 {
     return {
         {QStringLiteral("TRUNCATE t_VprBykIns")},
-        vlozenieCasovejOsi({}, {}),
+        vlozenieCasovejOsi(QStringLiteral("t_VprBykIns"), {}, {}),
         {QStringLiteral("TRUNCATE t_prBykIns")},
-        vlozenieInseminacii({}),
+        vlozenieInseminacii(QStringLiteral("t_prBykIns"), QStringLiteral("t_VprBykIns"), {}),
     };
 }
 
@@ -144,12 +232,21 @@ QList<QStringList> PrehladInseminacii::statementsPreKravy(const QStringList &kra
     for (const QString &krava : kravy)
         hodnoty << sql::text(krava);
     const QString zoznam = QStringLiteral("(") + hodnoty.join(QLatin1Char(',')) + QStringLiteral(")");
-    return {
-        {QStringLiteral("DELETE FROM t_VprBykIns WHERE cis_plem IN ") + zoznam},
-        vlozenieCasovejOsi(QStringLiteral("i.cis_plem IN ") + zoznam, QStringLiteral("o.cis_plem IN ") + zoznam),
-        {QStringLiteral("DELETE FROM t_prBykIns WHERE cis_plem IN ") + zoznam},
-        vlozenieInseminacii(QStringLiteral("cis_plem IN ") + zoznam),
+    // The cows' rows as a full rebuild makes them, in temporary tables of the
+    // connection (no implicit commit), then only the differences written.
+    const QString os = QStringLiteral("t_PrehladNovaOs");
+    const QString ins = QStringLiteral("t_PrehladNoveIns");
+    QList<QStringList> prikazy{
+        {QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + os + QStringLiteral(",") + ins},
+        {QStringLiteral("CREATE TEMPORARY TABLE ") + os + QStringLiteral(" LIKE t_VprBykIns")},
+        {QStringLiteral("CREATE TEMPORARY TABLE ") + ins + QStringLiteral(" LIKE t_prBykIns")},
+        vlozenieCasovejOsi(os, QStringLiteral("i.cis_plem IN ") + zoznam, QStringLiteral("o.cis_plem IN ") + zoznam),
+        vlozenieInseminacii(ins, os, {}),
     };
+    prikazy << zapisRozdiel(QStringLiteral("t_VprBykIns"), os, zoznam, StlpceOsi, KlucOsi);
+    prikazy << zapisRozdiel(QStringLiteral("t_prBykIns"), ins, zoznam, StlpceInseminacii, KlucInseminacii);
+    prikazy << QStringList{QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + os + QStringLiteral(",") + ins};
+    return prikazy;
 }
 
 void PrehladInseminacii::obnov(db::TDMBovidat &dm, const Priebeh &priebeh)
@@ -318,7 +415,7 @@ PrehladInseminacii::Start PrehladInseminacii::obnovPriStarte(db::TDMBovidat &dm,
     start.dovod = dovodUplnejObnovy(dm);
     if (!start.uplna()) {
         const QStringList kravy = cakajuce(dm);
-        if (kravy.size() > KravyBezKlucov) {
+        if (kravy.size() > KravyUplnejMin) {
             auto &q = dm.ADOQueryMy();
             q.clear();
             q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM tplem_zu"));
@@ -351,49 +448,10 @@ void PrehladInseminacii::obnovPreKravy(db::TDMBovidat &dm, const QStringList &kr
             jedinecne << krava;
         }
     }
-    if (jedinecne.isEmpty())
-        return;
-
-    // Rows written into an Aria table that already holds rows keep its keys up
-    // to date row by row. When the cows are a large part of the herd that takes
-    // longer than building the keys anew: the keys are then switched off, the
-    // rows go in as into an empty table and the keys are built by sorting
-    // (whose cost grows with the whole table, so a small part of a large herd
-    // keeps them on). The tables are work tables outside any transaction, so
-    // the DDL commits nothing.
-    bool bezKlucov = false;
-    if (jedinecne.size() > KravyBezKlucov) {
-        auto &q = dm.ADOQueryMy();
-        q.clear();
-        q.add(QStringLiteral("SELECT COUNT(*) AS pocet FROM tplem_zu"));
-        q.open();
-        bezKlucov = qint64(jedinecne.size()) * PodielBezKlucov > q.asInteger(QStringLiteral("pocet"));
-        q.close();
-    }
-    const auto kluce = [&](const QString &tabulka, bool zapnute) {
-        if (bezKlucov)
-            spusti(dm, {{QStringLiteral("ALTER TABLE %1 %2 KEYS")
-                             .arg(tabulka, zapnute ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"))}});
-    };
-    for (qsizetype od = 0; od < jedinecne.size(); od += KravyNaPrikaz) {
-        const QList<QStringList> prikazy = statementsPreKravy(jedinecne.mid(od, KravyNaPrikaz));
-        // The time line first (its keys are back on before the insemination
-        // rows are read from it), then the insemination rows.
-        for (int tabulka = 0; tabulka < 2; ++tabulka) {
-            const QString meno = tabulka == 0 ? QStringLiteral("t_VprBykIns") : QStringLiteral("t_prBykIns");
-            kluce(meno, false);
-            try {
-                spusti(dm, prikazy.mid(2 * tabulka, 2));
-            } catch (const db::DbError &) {
-                try {
-                    kluce(meno, true);
-                } catch (const db::DbError &) {
-                }
-                throw;
-            }
-            kluce(meno, true);
-        }
-    }
+    // Each group by itself: a refresh cut short leaves every cow of it
+    // pending, and the cows done before it equal to a full rebuild.
+    for (qsizetype od = 0; od < jedinecne.size(); od += KravyNaPrikaz)
+        spusti(dm, statementsPreKravy(jedinecne.mid(od, KravyNaPrikaz)));
 }
 
 } // namespace bovitrak::common

@@ -36,11 +36,12 @@ public:
     // The four statements of the rebuild, each as its fragment lines.
     static QList<QStringList> statements();
 
-    // Makes the rows of the given cows again (their old rows deleted from both
-    // tables, then inserted by the rebuild's statements limited to them), so
-    // both tables end as a full rebuild would leave them. Nothing for an empty
-    // list. Runs outside any transaction: the tables are Aria work tables.
-    // Throws DbError.
+    // Makes the rows of the given cows again: the rebuild's statements limited
+    // to them fill temporary tables, then only the rows that differ are
+    // deleted and written, so both tables end as a full rebuild would leave
+    // them. Nothing for an empty list. Runs outside a transaction (each
+    // statement commits; the cows stay pending until it is done). Throws
+    // DbError.
     static void obnovPreKravy(db::TDMBovidat &dm, const QStringList &kravy);
     // The statements of that refresh for one group of cows.
     static QList<QStringList> statementsPreKravy(const QStringList &kravy);
@@ -83,13 +84,9 @@ public:
 
     // How many cows one refresh statement names at most.
     static constexpr int KravyNaPrikaz = 5000;
-    // Above this many cows, when they are more than one in PodielBezKlucov of
-    // the herd's cows, the tables' keys are switched off while the rows are
-    // written and built again afterwards.
-    static constexpr int KravyBezKlucov = 200;
-    static constexpr int PodielBezKlucov = 10;
     // At start, pending cows above one in PodielUplnej of the herd's cows (and
-    // above KravyBezKlucov) are rebuilt in full: quicker than cow by cow.
+    // above KravyUplnejMin) are rebuilt in full: quicker than cow by cow.
+    static constexpr int KravyUplnejMin = 200;
     static constexpr int PodielUplnej = 3;
 };
 

@@ -279,8 +279,12 @@ void ZalozkaOdberatelia::otvor()
     // A list opened again starts in the data set's own order, as its sort group shows.
     podniky->model()->nastavPoradie(QString());
     chovy->model()->nastavPoradie(QString());
+    // Opening the companies moves to the first one, which reads its herds
+    // (unless there is none); they are not read a second time.
+    m_chovyNacitane = false;
     podniky->otvor();
-    nacitajChovy();
+    if (!m_chovyNacitane)
+        nacitajChovy();
     PanelOdbUdaje->show();
     PanelOdbZoznam->show();
     PanelOdbChov->show();
@@ -304,6 +308,7 @@ void ZalozkaOdberatelia::zatvor()
 
 void ZalozkaOdberatelia::nacitajChovy()
 {
+    m_chovyNacitane = true;
     const QStringList kluc = podniky->aktualnyKluc();
     if (kluc.size() != 2) {
         chovy->zatvor();

@@ -89,6 +89,8 @@ private:
 
     db::TDMBovidat &m_dm;
     Menovky m_menovky;
+    // Whether the herds were read since otvor() began.
+    bool m_chovyNacitane = false;
 };
 
 } // namespace bovitrak::reference

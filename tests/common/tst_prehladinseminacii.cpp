@@ -178,29 +178,45 @@ private slots:
         common::PrehladInseminacii::obnovPreKravy(demoDm, {});
         QCOMPARE(dump(), full);
 
-        // Many cows: the rows are written with the tables' keys switched off,
-        // which are on again afterwards.
+        // Changes a comparison under the tables' collation would miss: a code
+        // changed only in its case or by a trailing blank, a renumbered cow.
+        const QString recoded = cowWith(QStringLiteral("tplem_in"), 23);
+        const QString padded = cowWith(QStringLiteral("tplem_in"), 26);
+        const QString renumbered = cowWith(QStringLiteral("tplem_in"), 29);
+        const QString renumberedTo = QStringLiteral("SK999000000002");
+        test::exec(demoDm,
+                   QStringLiteral("UPDATE tplem_in SET technik = 'ab1' WHERE cis_plem = ") + sql::text(recoded));
+        common::PrehladInseminacii::obnov(demoDm);
+        test::exec(demoDm,
+                   QStringLiteral("UPDATE tplem_in SET technik = 'AB1' WHERE cis_plem = ") + sql::text(recoded));
+        test::exec(demoDm, QStringLiteral("UPDATE tplem_in SET byk_lin = CONCAT(byk_lin, ' ') WHERE cis_plem = ") +
+                               sql::text(padded));
+        test::exec(demoDm, QStringLiteral("UPDATE tplem_zu SET cis_plem = %1 WHERE cis_plem = %2")
+                               .arg(sql::text(renumberedTo), sql::text(renumbered)));
+        for (const QString &table : {QStringLiteral("tplem_in"), QStringLiteral("tplem_ot")})
+            test::exec(demoDm, QStringLiteral("UPDATE %1 SET cis_plem = %2 WHERE cis_plem = %3")
+                                   .arg(table, sql::text(renumberedTo), sql::text(renumbered)));
+        common::PrehladInseminacii::obnovPreKravy(demoDm, {recoded, padded, renumbered, renumberedTo});
+        const QString recodedPartial = dump();
+        QVERIFY(recodedPartial.contains(QStringLiteral("|AB1|")));
+        common::PrehladInseminacii::obnov(demoDm);
+        QCOMPARE(recodedPartial, dump());
+
+        // Half the herd at once.
         const QStringList all =
             test::rowsText(demoDm, QStringLiteral("SELECT cis_plem FROM tplem_zu ORDER BY cis_plem"), QLatin1Char('|'),
                            QLatin1Char(';'))
                 .split(QLatin1Char(';'));
-        QVERIFY(all.size() > common::PrehladInseminacii::KravyBezKlucov);
         const QStringList many = all.mid(0, all.size() / 2 + 10);
         test::exec(demoDm,
                    QStringLiteral("UPDATE tplem_in SET znak_TEL = '09' WHERE znak_TEL = '88' AND cis_plem <= ") +
                        sql::text(many.last()));
         test::exec(demoDm, QStringLiteral("DELETE FROM tplem_et WHERE cis_plem <= ") + sql::text(many.last()));
+        const QString beforeMany = dump();
         common::PrehladInseminacii::obnovPreKravy(demoDm, many);
         const QString manyPartial = dump();
-        QCOMPARE(test::scalar(
-                     demoDm,
-                     QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE "
-                                    "table_schema = DATABASE() AND LOWER(table_name) IN ('t_vprbykins','t_prbykins') "
-                                    "AND comment = 'disabled'"))
-                     .toInt(),
-                 0);
+        QVERIFY(manyPartial != beforeMany);
         common::PrehladInseminacii::obnov(demoDm);
-        QVERIFY(dump() != full);
         QCOMPARE(manyPartial, dump());
         test::dropDatabase(demoDm, name);
     }

@@ -327,7 +327,7 @@ private slots:
         QTest::addColumn<QString>("dovod");
         QTest::newRow("overview table missing")
             << "RENAME TABLE t_VprBykIns TO t_VprBykIns_odlozena" << T::dovodChybaTabulky;
-        // The herd's cows and as many again as KravyBezKlucov (numbers no cow has).
+        // The herd's cows and as many again as KravyUplnejMin (numbers no cow has).
         QTest::newRow("most of the herd pending")
             << "INSERT INTO t_PrehladyCakajuce (cis_plem) SELECT cis_plem FROM tplem_zu UNION ALL "
                "SELECT CONCAT('SK8', LPAD(seq, 11, '0')) FROM seq_1_to_200"

@@ -2,6 +2,7 @@
 // the detail of the current company, the key and value checks with their
 // messages, the service price bounds, a company deleted with its herds, a herd
 // the server refuses keeping what was typed, and the two printed lists.
+#include "db/scratchquery.h"
 #include "db/tdmbovidat.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reports/engine/reportproject.h"
@@ -131,6 +132,18 @@ private slots:
         QCOMPARE(z->DBEditPodON->text(), QStringLiteral("FARMA B"));
         QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 1);
         QCOMPARE(z->DBEditCHMaN->text(), QStringLiteral("CHOV B"));
+    }
+
+    void openingReadsEachListOnce()
+    {
+        QStringList sent;
+        db::setStatementObserver([&](const QString &s) { sent << s; });
+        z->zatvor();
+        z->otvor();
+        db::setStatementObserver({});
+        QCOMPARE(sent.filter(QStringLiteral("todb_chv")).size(), 1);
+        QCOMPARE(sent.filter(QStringLiteral("todb_pod")).size(), 1);
+        QCOMPARE(z->DBGridOdbCH->model()->rowCount(), 2);
     }
 
     void addsACompanyWithTwoHerds()
