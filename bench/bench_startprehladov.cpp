@@ -71,6 +71,7 @@ double startProgramu(const QString &program, const QString &home)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
@@ -135,6 +136,8 @@ int main(int argc, char *argv[])
     std::printf("  full rebuild (new version)   %8.3f s\n", median(uplna));
     std::printf("  mariadb client, full rebuild %8.3f s\n", median(client));
     std::printf("  ratio full rebuild / client  %8.2f\n", median(uplna) / median(client));
+    // Batches another benchmark posted would be offered for printing at start.
+    exec(dm, QStringLiteral("UPDATE t_PoslednaDavka SET nepotvrdena = 0"));
     server->close();
 
     // The program on the same folder and database, its own managed server
