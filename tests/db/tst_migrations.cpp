@@ -168,19 +168,15 @@ private slots:
         QTest::newRow("tAplParam") << "tAplParam"
                                    << "";
         QTest::newRow("t_VprBykIns") << "t_VprBykIns"
-                                     << "";
+                                     << "cis_plem,datum,typ,por_REinsem";
         QTest::newRow("t_prBykIns") << "t_prBykIns"
-                                    << "";
+                                    << "cis_plem,dat_insem,por_REinsem";
         QTest::newRow("t_TechIns") << "t_TechIns"
                                    << "";
         QTest::newRow("t_PrehladyCakajuce") << "t_PrehladyCakajuce"
                                             << "cis_plem";
         QTest::newRow("t_PrehladyZnacka") << "t_PrehladyZnacka"
                                           << "id";
-    }
-    static bool isEventOverview(const QString &table)
-    {
-        return table == QLatin1String("t_VprBykIns") || table == QLatin1String("t_prBykIns");
     }
     void tablesAndKeys()
     {
@@ -191,7 +187,7 @@ private slots:
                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
                              sql::text(table.toLower()))
                      .toString(),
-                 QStringLiteral("%1 utf8mb4_slovak_ci").arg(isEventOverview(table) ? "Aria" : "InnoDB"));
+                 QStringLiteral("InnoDB utf8mb4_slovak_ci"));
         QCOMPARE(primaryKeyOf(table), primaryKey);
     }
 
@@ -325,7 +321,8 @@ private slots:
                                         << "SELECT COUNT(*) FROM tParam";
         QTest::newRow("Davka_Ins, davka_ins") << "INSERT INTO Davka_Ins (cis_plem) VALUES('SK000000000001')"
                                               << "SELECT COUNT(*) FROM davka_ins";
-        QTest::newRow("t_prbykins, t_prBykIns") << "INSERT INTO t_prbykins (cis_plem) VALUES('SK000000000001')"
+        QTest::newRow("t_prbykins, t_prBykIns") << "INSERT INTO t_prbykins (cis_plem,dat_insem,por_REinsem) "
+                                                   "VALUES('SK000000000001','2024-03-05',0)"
                                                 << "SELECT COUNT(*) FROM t_prBykIns";
     }
     void tableNamesIgnoreLetterCase()
