@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,7 +201,6 @@ QWidget *TFrameOUOpravInsem::postavInseminacie()
     BitBtnVyhladajPlem = tlacidlo(GroupBoxZU, QStringLiteral("BitBtnVyhladajPlem"), QStringLiteral("Vyhľadaj"));
     hladanie->addWidget(BitBtnVyhladajPlem, 1, 0);
     BitBtnZrusPlem = tlacidlo(GroupBoxZU, QStringLiteral("BitBtnZrusPlem"), QStringLiteral("Zruš"));
-    BitBtnZrusPlem->setShortcut(QKeySequence(Qt::Key_Escape));
     hladanie->addWidget(BitBtnZrusPlem, 1, 1);
     vlavo->addWidget(GroupBoxZU);
     layout->addLayout(vlavo, 2);
@@ -468,6 +468,18 @@ void TFrameOUOpravInsem::sledujNavstevu(QLineEdit *box)
 {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, box] { m_navstivene.insert(box); });
+}
+
+void TFrameOUOpravInsem::keyPressEvent(QKeyEvent *event)
+{
+    // Esc presses "Zruš" of "Plemennica:", the cancel button of the work area.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        PageControlOUOpravInsem->currentWidget() == TabSheetInseminacie && BitBtnZrusPlem->isVisible() &&
+        BitBtnZrusPlem->isEnabled()) {
+        BitBtnZrusPlem->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TFrameOUOpravInsem::eventFilter(QObject *watched, QEvent *event)

@@ -367,6 +367,30 @@ private slots:
         QCOMPARE(obnovene, (QStringList{Krava, Krava}));
     }
 
+    // The transfer's donor corrected: no log row and no message, but the
+    // overviews of the cow are refreshed.
+    void correctingATransfer()
+    {
+        exec("UPDATE tplem_in SET znak_TCHL = '99' WHERE dat_insem = '2024-05-01'");
+        test::addTransfer(dm, Krava, QDate(2024, 5, 1), QStringLiteral("SK000000000031"));
+        frame->vstup();
+        QCOMPARE(column("DBGridET", 5), QStringList{QStringLiteral("SK000000000031")});
+        choose("RadioGroupET", 0);
+        QVERIFY(!c("RadioGroupIN")->isVisible());
+        QVERIFY(c<QLineEdit>("DBEditETmatka")->isEnabled());
+        QVERIFY(!c<QLineEdit>("DBEditKTG")->isEnabled());
+        clickInto("DBEditETmatka");
+        type(QStringLiteral("sk000000000032"));
+        key(Qt::Key_Return);
+        QVERIFY(c<ui::DBNavigator>("DBNavigatorET")->isAncestorOf(focus()));
+        key(Qt::Key_Return); // Post
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(rows("SELECT matka, znak_PRET FROM tplem_et"), QStringLiteral("SK000000000032|1"));
+        QCOMPARE(rows("SELECT COUNT(*) FROM davka_inso"), QStringLiteral("0"));
+        QCOMPARE(obnovene, QStringList{Krava});
+        QVERIFY(c("RadioGroupIN")->isVisible());
+    }
+
     void removingACow_data()
     {
         QTest::addColumn<bool>("answer");
@@ -377,7 +401,7 @@ private slots:
     {
         QFETCH(bool, answer);
         dialogs.answers.enqueue(answer);
-        click("BitBtnZrusPlem");
+        QTest::keyClick(c<QTableView>("DBGridZU"), Qt::Key_Escape);
         QCOMPARE(dialogs.entries.first().text, QStringLiteral("Chceš zrušiť všetky údaje o plemennici ?"));
         QCOMPARE(dialogs.entries.first().caption, Titulok);
         QCOMPARE(dialogs.entries.first().preset, ui::Dialogs::Default::No);
