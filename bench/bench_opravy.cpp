@@ -164,36 +164,46 @@ int main(int argc, char *argv[])
     std::printf("\nwrite + overview refresh of the cow + her company's tree, %d runs, median:\n", runs);
     int failures = 0;
     for (const Kind &kind : kinds) {
-        QList<double> program, client, write;
+        // Per phase: the write, the refresh of her overviews, her company's tree.
+        QList<double> program[3], client[3];
         int statements = 0;
-        QByteArray script;
+        QByteArray scripts[3];
         const auto programRun = [&] {
             restore(dm, ciel.krava.cisPlem);
-            QStringList sent;
-            db::setStatementObserver([&](const QString &s) { sent << s; });
+            QStringList sent[3];
+            int faza = 0;
+            db::setStatementObserver([&](const QString &s) { sent[faza] << s; });
             QElapsedTimer t;
             t.start();
             events::OpravyUdajov o(dm);
             kind.write(o, ciel);
-            const qint64 writtenMs = t.elapsed();
+            program[0] << t.nsecsElapsed() / 1e9;
+            faza = 1;
+            t.restart();
             common::PrehladInseminacii::obnovPreKravy(dm, {ciel.krava.cisPlem});
+            program[1] << t.nsecsElapsed() / 1e9;
+            faza = 2;
+            t.restart();
             app::StromZvierat::nacitaj(dm, farma);
-            program << t.elapsed() / 1000.0;
-            write << writtenMs / 1000.0;
+            program[2] << t.nsecsElapsed() / 1e9;
             db::setStatementObserver({});
-            statements = int(sent.size());
-            script.clear();
-            for (const QString &s : sent)
-                script += s.toUtf8() + ";\n";
+            statements = 0;
+            for (int f = 0; f < 3; ++f) {
+                statements += int(sent[f].size());
+                scripts[f].clear();
+                for (const QString &s : std::as_const(sent[f]))
+                    scripts[f] += s.toUtf8() + ";\n";
+            }
         };
         const auto clientRun = [&] {
             restore(dm, ciel.krava.cisPlem);
-            client << bench::runClient(*server, script, {}, sessionMode);
+            for (int f = 0; f < 3; ++f)
+                client[f] << bench::runClient(*server, scripts[f], {}, sessionMode);
         };
         try {
             programRun(); // untimed: catches the statements and warms both sides
-            program.clear();
-            write.clear();
+            for (QList<double> &p : program)
+                p.clear();
             for (int r = 0; r < runs; ++r) {
                 if (r % 2 == 0) {
                     clientRun();
@@ -208,9 +218,17 @@ int main(int argc, char *argv[])
             ++failures;
             continue;
         }
-        std::printf("  %-18s %2d statements: program %7.3f s (write %6.3f s)   client %7.3f s   ratio %5.2f\n",
-                    kind.name, statements, median(program), median(write), median(client),
-                    median(program) / median(client));
+        const char *faza[3] = {"write", "refresh", "tree"};
+        double programSpolu = 0, clientSpolu = 0;
+        std::printf("  %-18s %2d statements\n", kind.name, statements);
+        for (int f = 0; f < 3; ++f) {
+            programSpolu += median(program[f]);
+            clientSpolu += median(client[f]);
+            std::printf("    %-8s program %7.4f s   client %7.4f s   ratio %5.2f\n", faza[f], median(program[f]),
+                        median(client[f]), median(program[f]) / median(client[f]));
+        }
+        std::printf("    %-8s program %7.4f s   client %7.4f s   ratio %5.2f\n", "total", programSpolu, clientSpolu,
+                    programSpolu / clientSpolu);
     }
     try {
         restore(dm, ciel.krava.cisPlem);
