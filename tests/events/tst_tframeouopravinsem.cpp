@@ -6,6 +6,7 @@
 // print with its period. After every commit the hooks' after-write call gets
 // the cow.
 #include "common/datumy.h"
+#include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "events/tframeouopravinsem.h"
@@ -221,6 +222,31 @@ private slots:
         QVERIFY(c("RadioGroupET")->isVisible());
         QVERIFY(c<QTableView>("DBGridZU")->isEnabled());
         QCOMPARE(c<ui::DBNavigator>("DBNavigatorIN")->visibleButtons(), ui::DBNavigator::movingButtons());
+    }
+
+    // A refresh that fails after the commit says so in the area's words; the
+    // correction stays and the tree is redrawn all the same.
+    void aFailedRefreshIsShownAfterTheCommit()
+    {
+        ui::Prepojenie p;
+        p.AktKrok = [] { return QStringLiteral("101"); };
+        p.AktPodn = [] { return QStringLiteral("001"); };
+        p.ObnovPrehladInseminacii = [](const QStringList &) { throw db::DbError(QStringLiteral("tabuľka chýba")); };
+        p.NaplnStromZvierat = [this] { ++stromy; };
+        frame = std::make_unique<events::TFrameOUOpravInsem>(dm, p);
+        QVERIFY(test::showActive(*frame));
+        frame->vstup();
+        choose("RadioGroupIN", 0);
+        clickInto("DBEditTechnik");
+        type(QStringLiteral("5"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // Post
+        QCOMPARE(dialogs.texts(), (QStringList{"Oprava je uložená, prehľady sa nepodarilo obnoviť: tabuľka chýba",
+                                               "Korektná oprava inseminácie !"}));
+        QCOMPARE(dialogs.entries.first().caption, TitulokB);
+        QCOMPARE(dialogs.entries.first().icon, ui::Dialogs::Icon::Error);
+        QCOMPARE(rows("SELECT technik FROM tplem_in WHERE dat_insem = '2024-05-01'"), QStringLiteral("000005"));
+        QCOMPARE(stromy, 1);
     }
 
     // KTG 2 is refused with the focus kept; 1 is written into the animal list
