@@ -195,7 +195,8 @@ public:
 
     // The orders of a cycle walked by date, then old RE order: a new order
     // when the day is 4 or more after the previous one or the bull differs,
-    // else a re-insemination.
+    // else a re-insemination. The RE order starts at 0 on a new day only:
+    // within one day it keeps counting, so the day's keys stay distinct.
     static void ocisluj(QList<RiadokCyklu> &cyklus);
     // The cycle around the deleted date `d`: the inseminations from the latest
     // calving on or before `d` to the earliest on or after it, in walking order.
