@@ -138,7 +138,7 @@ QString OpravyUdajov::skontrolujRegister(const QString &linia, const QString &te
         odmietni(T::NespravnyRegister);
     auto &q = m_dm.ADOQueryMy();
     q.clear();
-    q.add(QStringLiteral("SELECT byk_reg FROM tByci WHERE byk_lin = ") + sql::text(linia) +
+    q.add(QStringLiteral("SELECT byk_reg FROM tbyci WHERE byk_lin = ") + sql::text(linia) +
           QStringLiteral(" AND byk_reg = ") + sql::text(*reg));
     q.open();
     if (q.recordCount() == 0)

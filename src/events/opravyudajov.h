@@ -161,7 +161,7 @@ public:
     static double skontrolujPoradieRE(const QString &text);
     // The line code form, and the line in tlinia.
     QString skontrolujLiniu(const QString &text) const;
-    // Three digits other than 0, and the bull in tByci.
+    // Three digits other than 0, and the bull in tbyci.
     QString skontrolujRegister(const QString &linia, const QString &text) const;
     static QString skontrolujTechnologiu(const QString &text);
     static QString skontrolujSexovaneSemeno(const QString &text);
