@@ -6,7 +6,7 @@
 
 namespace bovitrak::ui {
 
-bool Prepojenie::poZapise(const QStringList &kravy, const QString &titulok) const
+bool Prepojenie::poZapise(const QStringList &kravy, const QString &titulok, const QString &predpona) const
 {
     QStringList chyby;
     {
@@ -26,7 +26,8 @@ bool Prepojenie::poZapise(const QStringList &kravy, const QString &titulok) cons
     }
     if (chyby.isEmpty())
         return true;
-    dialogs().error(textyPrepojenia::obnovaZlyhala + chyby.join(QStringLiteral("\n")), titulok);
+    dialogs().error((predpona.isEmpty() ? textyPrepojenia::obnovaZlyhala : predpona) + chyby.join(QStringLiteral("\n")),
+                    titulok);
     return false;
 }
 

@@ -64,9 +64,10 @@ struct Prepojenie {
     // The one call after any committed write to the herd tables: the
     // overviews of these cows refreshed, then the tree redrawn, also when the
     // refresh failed. A failure is shown in one error box captioned `titulok`
-    // ("Nesprávne ukončenie aktualizácie: " and the server's text); the write
-    // stays. Answers whether everything was refreshed.
-    bool poZapise(const QStringList &kravy, const QString &titulok) const;
+    // (`predpona`, "Nesprávne ukončenie aktualizácie: " unless the area says
+    // it its own way, and the server's text); the write stays. Answers whether
+    // everything was refreshed.
+    bool poZapise(const QStringList &kravy, const QString &titulok, const QString &predpona = {}) const;
 };
 
 namespace textyPrepojenia {

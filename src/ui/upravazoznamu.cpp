@@ -647,7 +647,10 @@ bool UpravaZoznamu::zmaz()
         if (zmazanie)
             zmazanie();
     } catch (const db::DbError &e) {
-        dialogs().error(spravaChyby + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
+        if (chybaZmazania)
+            chybaZmazania(e);
+        else
+            dialogs().error(spravaChyby + QLatin1Char('\n') + db::slovenskaSprava(e), titulokChyby);
         return false;
     }
     m_stav.ukonci();

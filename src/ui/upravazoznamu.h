@@ -175,6 +175,8 @@ public:
     // When set, shows a store the server refused instead of the box above; the
     // record keeps its edit state all the same.
     std::function<void(const db::DbError &)> chybaUlozenia;
+    // When set, shows a delete the server refused instead of the box above.
+    std::function<void(const db::DbError &)> chybaZmazania;
 
     // The checks of the boxes report the last required field of a new record.
     void poslednePovinnePoleSpravne();

@@ -5,6 +5,7 @@
 #include "db/tdmbovidat.h"
 #include "reference/tframehdbyky.h"
 #include "reference/tframemenovky.h"
+#include "support/formular.h"
 #include "support/scripteddialogs.h"
 #include "support/testdb.h"
 #include "ui/pagecontrol.h"
@@ -515,6 +516,14 @@ private slots:
     void corrections()
     {
         storeParameters(QStringLiteral("501"), QStringLiteral("508"));
+        // The living cows of the company are listed; a culled one and one of
+        // another company are not.
+        exec(QStringLiteral("DELETE FROM tplem_zu"));
+        exec(QStringLiteral("DELETE FROM tanimal"));
+        test::addCow(dm, QStringLiteral("SK000000000002"), QStringLiteral("501"), QStringLiteral("508"));
+        test::addCow(dm, QStringLiteral("SK000000000003"), QStringLiteral("501"), QStringLiteral("508"));
+        exec(QStringLiteral("UPDATE tplem_zu SET dat_vyr = '2024-01-01' WHERE cis_plem = 'SK000000000003'"));
+        test::addCow(dm, QStringLiteral("SK000000000004"), QStringLiteral("501"), QStringLiteral("509"));
         open();
         somewhereElse();
         w->akcia(QStringLiteral("OpravaUdajov"))->trigger();
@@ -537,7 +546,14 @@ private slots:
                      ->findChild<QGroupBox *>(QStringLiteral("GroupBoxOtelenia"))
                      ->title(),
                  QStringLiteral("Oprava otelenia "));
+        for (const char *grid : {"DBGridZU", "DBGridZUO"})
+            QCOMPARE(test::columnValues(w->findChild<QWidget *>(QStringLiteral("FrameOUOpravInsem"))
+                                            ->findChild<QTableView *>(QLatin1String(grid)),
+                                        3),
+                     QStringList{QStringLiteral("SK000000000002")});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+        exec(QStringLiteral("DELETE FROM tplem_zu"));
+        exec(QStringLiteral("DELETE FROM tanimal"));
     }
 
     void lookups()

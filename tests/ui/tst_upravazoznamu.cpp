@@ -4,6 +4,7 @@
 // state with the Slovak reason, the values a correction stores, sorting and
 // opening again; columns as wide as their values, also beyond the rows measured.
 #include "common/kodlinie.h"
+#include "db/dberror.h"
 #include "db/splice.h"
 #include "db/tdmbovidat.h"
 #include "support/formular.h"
@@ -369,6 +370,23 @@ private slots:
         QVERIFY(z->zoznam->stav().prehliada());
         QCOMPARE(currentKey(), QStringLiteral("003")); // the row that took its place
         QCOMPARE(boxes().at(0), QStringLiteral("003"));
+    }
+
+    // A delete the server refuses goes to the list's own answer when it has
+    // one; the record stays, and so does the delete.
+    void aRefusedDeleteGoesToTheListsAnswer()
+    {
+        QStringList odpovede;
+        z->zoznam->chybaZmazania = [&](const db::DbError &e) { odpovede << e.message(); };
+        z->zoznam->zmazanie = [] { throw db::DbError(QStringLiteral("odmietnuté")); };
+        goTo(QStringLiteral("002"));
+        choose(2);
+        dialogs.answers.enqueue(true);
+        press(Button::Delete);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Vymazať záznam ?")});
+        QCOMPARE(odpovede, QStringList{QStringLiteral("odmietnuté")});
+        QCOMPARE(shownKeys(), (QStringList{"001", "002", "003"}));
+        QCOMPARE(z->zoznam->stav().akcia(), ui::Akcia::Vymaz);
     }
 
     void sortsOnTheClientAndKeepsTheRecord()
