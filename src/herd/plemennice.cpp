@@ -126,7 +126,9 @@ QString Plemennice::dotazKarty()
         QStringLiteral("SUBSTRING(v.cis_plem FROM 1 FOR 2) AS cis1,SUBSTRING(v.cis_plem FROM 3 FOR 12) AS cis2,"),
         QStringLiteral("v.nazov_podnik,v.nazov_chov,v.dat_nar,v.plemeno,v.matka,v.otec_lin,v.otec_reg,v.nazov_otec,"),
         QStringLiteral("v.datum,v.typ,"),
-        QStringLiteral("IF(v.typ='2',' otelenie',IF(v.por_REinsem > 0,' -reinseminácia',' inseminácia')) AS ntyp,"),
+        // A cow without records has one row of her base record, empty below.
+        QStringLiteral("IF(v.typ='2',' otelenie',IF(v.typ='1',IF(v.por_REinsem > 0,' -reinseminácia',' inseminácia'),"
+                       "' ')) AS ntyp,"),
         QStringLiteral("IF(v.typ='1',v.por_insem,' ') AS pins,v.zn_REinsem,"),
         QStringLiteral("IF(v.typ='1',v.por_REinsem,' ') AS pREins,"),
         QStringLiteral("v.znak_KTG,v.byk_lin,v.byk_reg,v.technik,v.znak_TCHL,v.znak_SEXS,v.znak_TEL,"),
@@ -282,7 +284,8 @@ QStringList Plemennice::chovy(db::TDMBovidat &dm, const QString &krok, const QSt
 
 QString Plemennice::hladaneCislo(const QString &text)
 {
-    return text.left(14).toUpper();
+    const std::optional<QString> cislo = common::normalizujCisloPlemennice(text);
+    return cislo ? cislo->left(14).toUpper() : QString();
 }
 
 } // namespace bovitrak::herd

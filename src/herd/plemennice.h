@@ -86,8 +86,9 @@ public:
     static QStringList podniky(db::TDMBovidat &dm, const QString &krok);
     static QStringList chovy(db::TDMBovidat &dm, const QString &krok, const QString &podn);
 
-    // The cow number that a list's search looks for: the first 14 characters
-    // of the normalised box in upper case.
+    // The cow number that a list's search looks for: the box normalised as
+    // the main window's search does it, its first 14 characters in upper case
+    // (empty for an empty box).
     static QString hladaneCislo(const QString &text);
 };
 
