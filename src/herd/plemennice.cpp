@@ -207,18 +207,15 @@ QList<QPair<QString, QString>> Plemennice::stlpceZoznamu()
             {QStringLiteral("dat_vyr"), QStringLiteral("dátum vyradenia")}};
 }
 
-void Plemennice::zosuladZvierata(db::TDMBovidat &dm, const QStringList &kravy)
+void Plemennice::zosuladZvierata(db::TDMBovidat &dm, const QList<ZvieraStromu> &zvierata)
 {
-    if (kravy.isEmpty())
-        return;
-    QStringList zoznam;
-    for (const QString &krava : kravy)
-        zoznam << sql::text(krava);
-    // The tree's row follows the base record: its farm (district and
-    // company), herd and category.
-    vykonaj(dm, {QStringLiteral("UPDATE tanimal AS a JOIN tplem_zu AS z ON (z.cis_plem = a.cis_plem)"),
-                 QStringLiteral("SET a.cislo_farmy = CONCAT(z.krok,z.podn),a.chom = z.chom,a.znak_KTG = z.znak_KTG"),
-                 QStringLiteral("WHERE a.cis_plem IN (") + zoznam.join(QLatin1Char(',')) + QStringLiteral(")")});
+    // The tree reads the farm (district and company), the herd and the
+    // category of each cow from here.
+    for (const ZvieraStromu &z : zvierata)
+        vykonaj(dm, {QStringLiteral("UPDATE tanimal"),
+                     QStringLiteral("SET cislo_farmy = ") + sql::text(z.krok + z.podn) + QStringLiteral(",chom = ") +
+                         sql::text(z.chom) + QStringLiteral(",znak_KTG = ") + sql::text(z.znakKtg),
+                     QStringLiteral("WHERE cis_plem = ") + sql::text(z.cisPlem)});
 }
 
 results::ResultRun Plemennice::zakladnySubor(const VyberZakladnehoSuboru &vyber)

@@ -35,6 +35,11 @@ struct VyberZakladnehoSuboru {
     bool vyradene = false;
 };
 
+// A cow's row of the animal tree as a stored row of the cow list gives it.
+struct ZvieraStromu {
+    QString cisPlem, krok, podn, chom, znakKtg;
+};
+
 // The herd overview's own rules and statements, without widgets: the cow card,
 // the list of cows and the basic file of the herd records (which the export to
 // the central office builds too).
@@ -71,10 +76,10 @@ public:
     static QString tabulkaZoznamu() { return QStringLiteral("tplem_zu"); }
     static QString filterZoznamu(bool vyradene);
     static QList<QPair<QString, QString>> stlpceZoznamu();
-    // The cows whose herd or category a stored row of the list changed are
-    // moved in the animal tree's table tanimal to match (inside the store's
-    // transaction). Throws db::DbError.
-    static void zosuladZvierata(db::TDMBovidat &dm, const QStringList &kravy);
+    // The animal tree's row (tanimal) of each cow stored in the list, with the
+    // herd and category the row now holds; run inside the store's
+    // transaction, before the rows are written. Throws db::DbError.
+    static void zosuladZvierata(db::TDMBovidat &dm, const QList<ZvieraStromu> &zvierata);
 
     // The basic file as chosen, ordered by cow number (ADOQueryZakSubor), with
     // its workbook "Základný súbor - Výber".

@@ -300,17 +300,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("message"); // of the cow card
         QTest::newRow("number part") << "80006553050"
-                                     << "SK080006553050";
+                                     << "SK080006553050"
+                                     << "";
         QTest::newRow("whole cow number") << "SK080006553050"
-                                          << "SK080006553050";
+                                          << "SK080006553050"
+                                          << "";
         QTest::newRow("zero") << "0"
-                              << "000000000000";
+                              << "000000000000"
+                              << "Nie sú údaje pre danú plemennicu !";
     }
     void searching()
     {
         QFETCH(QString, typed);
         QFETCH(QString, searched);
+        QFETCH(QString, message);
         openFarm();
         w->akcia(QStringLiteral("HlasenieUdajov"))->trigger();
         const int kindBefore = w->TypUzla;
@@ -321,7 +326,11 @@ private slots:
         QCOMPARE(w->VybranyUzol, searched);
         QCOMPARE(w->EditHladaj->text(), searched);
         QTest::keyClick(w->BitBtnHladaj, Qt::Key_Return);
-        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(dialogs.last().caption, QStringLiteral("Zvieratá na farme"));
+        QCOMPARE(test::najdi<QLineEdit>(w->FrameHDPlemennice, QStringLiteral("DBEditCisPlem"))->text(),
+                 message.isEmpty() ? searched : QString());
         QCOMPARE(w->EditHladaj->text(), QString());
         QCOMPARE(w->TypUzla, kindBefore);
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameHDPlemennice")});

@@ -267,9 +267,8 @@ private slots:
                  QStringLiteral("SK000000000001\nSK000000000003"));
         QVERIFY(Plemennice::filterZoznamu(true).isEmpty());
 
-        exec(QStringLiteral("UPDATE tplem_zu SET krok = '105', podn = '002', chom = '009', znak_KTG = '3' "
-                            "WHERE cis_plem = 'SK000000000001'"));
-        Plemennice::zosuladZvierata(dm, {Krava1});
+        Plemennice::zosuladZvierata(
+            dm, {{Krava1, QStringLiteral("105"), QStringLiteral("002"), QStringLiteral("009"), QStringLiteral("3")}});
         QCOMPARE(rows(QStringLiteral("SELECT cis_plem,cislo_farmy,chom,znak_KTG FROM tanimal ORDER BY cis_plem")),
                  QStringLiteral("SK000000000001|105002|009|3\nSK000000000002|101001|001|1\n"
                                 "SK000000000003|101001|001|1"));
