@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -342,6 +343,29 @@ private slots:
                                 test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetEmbryoT")),
                                 test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPrehlady"))})
             QVERIFY(!herdPages()->isTabVisible(herdPages()->indexOf(hidden)));
+    }
+
+    // From the company node to a searched cow's card and on to the cow list,
+    // by keyboard: each sheet loads what it shows, no message.
+    void companySearchAndCowList()
+    {
+        openFarm();
+        w->TreeViewZvierata->setFocus(Qt::TabFocusReason);
+        w->TreeViewZvierata->setCurrentItem(node({0}));
+        QCOMPARE(w->TypUzla, 4);
+        w->EditHladaj->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w->EditHladaj, QStringLiteral("200"));
+        QTest::keyClick(w->EditHladaj, Qt::Key_Return);
+        QTest::keyClick(w->BitBtnHladaj, Qt::Key_Return);
+        QCOMPARE(herdPages()->currentWidget(), test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPlemennica")));
+        QCOMPARE(test::najdi<QLineEdit>(w->FrameHDPlemennice, QStringLiteral("DBEditCisPlem"))->text(),
+                 QStringLiteral("SK000000000200"));
+        herdPages()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(herdPages(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(herdPages()->currentWidget(), test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetZoznPlem")));
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        auto *grid = test::najdi<QTableView>(w->FrameHDPlemennice, QStringLiteral("DBGridZoznPlem"));
+        QCOMPARE(grid->model()->rowCount(), 3);
     }
 
     void anEmptySearchBoxIsRefused()
