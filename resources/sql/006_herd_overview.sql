@@ -1,6 +1,8 @@
 -- Work tables of the herd overview: the cow card and the basic file (also the
 -- export's). Each is emptied and filled again by its use (TRUNCATE commits
--- implicitly, so none of them is ever written inside a transaction).
+-- implicitly, so none of them is ever written inside a transaction). The
+-- basic file's tables are InnoDB: the export dumps them in one consistent
+-- read, and the two tables of latest records are joined by their primary key.
 
 -- The rows of the cow card: the cow's base record joined with each row of her
 -- time line (one row holding only the base record when she has none).
@@ -34,12 +36,13 @@ CREATE TABLE IF NOT EXISTS t_plemIns (
   znak_pohl CHAR(2)
 ) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
--- Each cow's latest insemination in its own right (por_REinsem = 0).
+-- Each cow's latest insemination in its own right (por_REinsem = 0): one per
+-- cow, as tplem_in's key (cow, date, re-insemination order) allows no other.
 CREATE TABLE IF NOT EXISTS t_pinExpZVK (
   krok CHAR(3),
   podn CHAR(3),
   chom CHAR(3),
-  cis_plem VARCHAR(14),
+  cis_plem VARCHAR(14) NOT NULL,
   dat_insem DATE,
   por_insem DOUBLE,
   znak_KTG CHAR(1),
@@ -54,21 +57,21 @@ CREATE TABLE IF NOT EXISTS t_pinExpZVK (
   cena_ukon DOUBLE,
   cena_davka DOUBLE,
   dat_vstupu DATE,
-  KEY t_pinexpzvk_cow (cis_plem)
-) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+  PRIMARY KEY (cis_plem)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
--- Each cow's latest calving.
+-- Each cow's latest calving: one per cow, as tplem_ot's key (cow, date) allows.
 CREATE TABLE IF NOT EXISTS t_potExpZVK (
   krok CHAR(3),
   podn CHAR(3),
   chom CHAR(3),
-  cis_plem VARCHAR(14),
+  cis_plem VARCHAR(14) NOT NULL,
   dat_otel DATE,
   por_lakt DOUBLE,
   znak_pohl CHAR(2),
   dat_vstupu DATE,
-  KEY t_potexpzvk_cow (cis_plem)
-) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+  PRIMARY KEY (cis_plem)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- The basic file: one row per cow of tplem_zu with her latest insemination and
 -- calving. znbr is VARCHAR so that its blank (not yet examined) is kept as a
@@ -96,4 +99,4 @@ CREATE TABLE IF NOT EXISTS zs (
   davy DATE,
   KEY zs_cow (plca),
   KEY zs_herd (krok, podn, chom)
-) ENGINE=Aria TRANSACTIONAL=0 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
