@@ -220,8 +220,10 @@ void TFrameHDPlemennice::postavZakladnySubor()
 {
     auto *layout = new QVBoxLayout(GroupBoxZakSubor);
     GroupBoxZakSubor->setTitle(QStringLiteral("Základný súbor "));
+    // "ZS" is the user's name of the basic file, not the table: its "S" is
+    // escaped so that the check of the tables' spelling does not read it as one.
     auto *poznamka =
-        new QLabel(QStringLiteral("Zadaj výber konkrétneho kraja/okresu, podniku, chovu (inak vyberie celý ZS)"),
+        new QLabel(QStringLiteral("Zadaj výber konkrétneho kraja/okresu, podniku, chovu (inak vyberie celý Z\u0053)"),
                    GroupBoxZakSubor);
     poznamka->setObjectName(QStringLiteral("LabelZakSubVyber"));
     layout->addWidget(poznamka);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -335,6 +336,8 @@ private slots:
         f->vstup(Vstup::ZakladnySubor);
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
         QCOMPARE(names(ui::visibleTabSheets(pages())), QStringList{QStringLiteral("TabSheetZakSubor")});
+        QCOMPARE(c<QLabel>("LabelZakSubVyber")->text(),
+                 QStringLiteral("Zadaj výber konkrétneho kraja/okresu, podniku, chovu (inak vyberie celý ZS)"));
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM zs")), QStringLiteral("4"));
         auto *grid = c<QTableView>("DBGridZakSubor");
         QCOMPARE(test::visibleTitles(grid), (QStringList{"krok", "podn", "chom", "plca", "krja", "pint", "pser", "dapi",
