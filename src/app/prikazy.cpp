@@ -9,6 +9,7 @@
 #include "typaplikacie.h"
 
 #include "exchange/tframedata.h"
+#include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
 #include "reference/menovky.h"
 #include "reference/tframeciselniky.h"
@@ -160,8 +161,18 @@ void TFormHlavny::postavTabulkuPrikazov()
 
     // Menu "Zoznamy".
     m_prikazy += {
-        zostava(s(u"Zkladnsbor1"), s(u"MenuZoznamy"), s(u"Základný súbor"), Odchod::Prepnutie, {}, stado),
-        zostava(s(u"Plemenice1"), s(u"MenuZoznamy"), s(u"Plemennice"), Odchod::Prepnutie, {}, stado),
+        {.meno = s(u"Zkladnsbor1"),
+         .menu = s(u"MenuZoznamy"),
+         .text = s(u"Základný súbor"),
+         .odchod = Odchod::Prepnutie,
+         .ramec = stado,
+         .vstup = [this] { FrameHDPlemennice->vstup(herd::TFrameHDPlemennice::Vstup::ZakladnySubor); }},
+        {.meno = s(u"Plemenice1"),
+         .menu = s(u"MenuZoznamy"),
+         .text = s(u"Plemennice"),
+         .odchod = Odchod::Prepnutie,
+         .ramec = stado,
+         .vstup = [this] { FrameHDPlemennice->vstup(herd::TFrameHDPlemennice::Vstup::ZoznamPlemennic); }},
         {.meno = s(u"Zoznamresponderov1"),
          .menu = s(u"MenuZoznamy"),
          .text = s(u"Zoznam responderov"),

@@ -10,4 +10,8 @@ namespace bovitrak::common {
 // '0', ' 0', '0 '. Every list of living cows uses this one condition.
 QString zivaKrava(const QString &alias = {});
 
+// The same condition on a column of another name that holds the culling reason
+// (the basic file's "dovy"), written as given ("z.dovy").
+QString zivaKravaStlpec(const QString &stlpec);
+
 } // namespace bovitrak::common

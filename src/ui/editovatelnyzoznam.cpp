@@ -27,10 +27,28 @@ namespace {
 const QString OtazkaVymazania = QStringLiteral("Vymazať záznam ?");
 }
 
+namespace {
+
+// The cells of a column that is shown but never edited: no editor opens.
+class DelegatCitania : public GridDelegate {
+public:
+    using GridDelegate::GridDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
+
+} // namespace
+
 void EditovatelnyZoznam::ukazOdmietnutie()
 {
+    ukazOdmietnutie(db::slovenskaSprava(db::DbError::fromSqlError(m_data->lastError())));
+}
+
+void EditovatelnyZoznam::ukazOdmietnutie(const QString &dovod)
+{
     QString text = spravaChyby;
-    const QString dovod = db::slovenskaSprava(db::DbError::fromSqlError(m_data->lastError()));
     if (!dovod.trimmed().isEmpty())
         text += QLatin1Char('\n') + dovod;
     dialogs().message(text, titulokChyby, ikonaChyby);
@@ -99,6 +117,7 @@ void EditovatelnyZoznam::otvor()
     if (m_otvoreny && jeZmeneny() && !uloz())
         return;
     m_data->setTable(m_tabulka);
+    m_data->setFilter(m_filter);
     const int stlpecPoradia = m_poradieCitania.isEmpty() ? -1 : m_data->record().indexOf(m_poradieCitania);
     if (stlpecPoradia >= 0)
         m_data->setSort(stlpecPoradia, Qt::AscendingOrder);
@@ -129,6 +148,14 @@ void EditovatelnyZoznam::zobrazStlpce()
         m_data->setHeaderData(c, Qt::Horizontal, m_stlpce.at(i).second);
         m_grid->setColumnHidden(c, false);
         header->moveSection(header->visualIndex(c), i);
+    }
+    for (const QString &meno : std::as_const(m_lenNaCitanie)) {
+        const int c = m_data->record().indexOf(meno);
+        if (c < 0)
+            continue;
+        if (!m_delegatCitania)
+            m_delegatCitania = new DelegatCitania(this);
+        m_grid->setItemDelegateForColumn(c, static_cast<DelegatCitania *>(m_delegatCitania));
     }
     // Sized from a sample of the rows and the columns' defined lengths, read once.
     if (!m_znakyNacitane && !m_tabulka.isEmpty()) {
@@ -315,10 +342,10 @@ bool EditovatelnyZoznam::uloz()
     for (int i = 0; i < pk.count() && aktualna.isValid(); ++i)
         kluc << hodnota(aktualna.row(), pk.fieldName(i));
     const int stlpecAktualny = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
-    if (!m_data->submitAll()) {
-        ukazOdmietnutie();
+    if (!zapis(zmenene))
         return false;
-    }
+    if (poUlozeni)
+        poUlozeni();
     while (m_data->canFetchMore())
         m_data->fetchMore();
     m_model->nastavPoradie(m_model->poradie());
@@ -334,6 +361,30 @@ bool EditovatelnyZoznam::uloz()
         }
     }
     ui::toFirstRow(m_grid);
+    return true;
+}
+
+bool EditovatelnyZoznam::zapis(const QList<int> &zmenene)
+{
+    if (!vTransakcii) {
+        if (!m_data->submitAll()) {
+            ukazOdmietnutie();
+            return false;
+        }
+        return true;
+    }
+    try {
+        db::Transaction t(m_dm);
+        vTransakcii(zmenene);
+        if (!m_data->submitAll()) {
+            ukazOdmietnutie();
+            return false; // rolled back with what ran before
+        }
+        t.commit();
+    } catch (const db::DbError &e) {
+        ukazOdmietnutie(db::slovenskaSprava(e));
+        return false;
+    }
     return true;
 }
 

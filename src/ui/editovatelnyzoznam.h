@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,6 +43,11 @@ public:
     void nastavStlpce(const QList<QPair<QString, QString>> &stlpce) { m_stlpce = stlpce; }
     // The order the server reads the rows in (empty: the table's own).
     void nastavPoradieCitania(const QString &stlpec) { m_poradieCitania = stlpec; }
+    // The condition of the rows read (a WHERE clause without the word, built
+    // by a logic class; empty: every row), taken at the next otvor().
+    void nastavFilter(const QString &filter) { m_filter = filter; }
+    // Columns shown but never edited in the grid (a key other rows refer to).
+    void nastavLenNaCitanie(const QStringList &stlpce) { m_lenNaCitanie = stlpce; }
 
     // Reads the table (again) and stands on the first row; DbError when refused.
     // Changed rows are stored first; when that is refused the list stays as it is.
@@ -58,6 +64,13 @@ public:
     std::function<bool(int riadok, const QString &stlpec)> kontrolaBunky;
     // Just before a changed row is stored (the row as the grid shows it).
     std::function<void(int riadok)> predUlozenim;
+    // When set, the changed rows are stored in one db::Transaction and this
+    // runs inside it with those rows (as the grid shows them) before they are
+    // written: what else must change with them (throws db::DbError, which
+    // rolls everything back and keeps the rows unstored, the reason shown).
+    std::function<void(const QList<int> &riadky)> vTransakcii;
+    // After the changed rows were stored (and the transaction committed).
+    std::function<void()> poUlozeni;
     // The box that shows a refused store: its text (the reason follows on the
     // next lines, in Slovak for the usual refusals), caption and icon.
     QString spravaChyby = QStringLiteral("Záznam sa nepodarilo uložiť.");
@@ -89,6 +102,8 @@ private:
     bool skontrolujZmeneneRiadky();
     void zobrazStlpce();
     void ukazOdmietnutie();
+    void ukazOdmietnutie(const QString &dovod);
+    bool zapis(const QList<int> &zmenene);
 
     db::TDMBovidat &m_dm;
     QTableView *m_grid;
@@ -97,6 +112,9 @@ private:
     UsporiadanyModel *m_model;
     QString m_tabulka;
     QString m_poradieCitania;
+    QString m_filter;
+    QStringList m_lenNaCitanie;
+    QObject *m_delegatCitania = nullptr;
     QList<QPair<QString, QString>> m_stlpce;
     bool m_otvoreny = false;
     bool m_vracia = false;

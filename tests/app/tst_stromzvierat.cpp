@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -300,17 +301,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("message"); // of the cow card
         QTest::newRow("number part") << "80006553050"
-                                     << "SK080006553050";
+                                     << "SK080006553050"
+                                     << "";
         QTest::newRow("whole cow number") << "SK080006553050"
-                                          << "SK080006553050";
+                                          << "SK080006553050"
+                                          << "";
         QTest::newRow("zero") << "0"
-                              << "000000000000";
+                              << "000000000000"
+                              << "Nie sú údaje pre danú plemennicu !";
     }
     void searching()
     {
         QFETCH(QString, typed);
         QFETCH(QString, searched);
+        QFETCH(QString, message);
         openFarm();
         w->akcia(QStringLiteral("HlasenieUdajov"))->trigger();
         const int kindBefore = w->TypUzla;
@@ -321,7 +327,11 @@ private slots:
         QCOMPARE(w->VybranyUzol, searched);
         QCOMPARE(w->EditHladaj->text(), searched);
         QTest::keyClick(w->BitBtnHladaj, Qt::Key_Return);
-        QVERIFY(dialogs.entries.isEmpty());
+        QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(dialogs.last().caption, QStringLiteral("Zvieratá na farme"));
+        QCOMPARE(test::najdi<QLineEdit>(w->FrameHDPlemennice, QStringLiteral("DBEditCisPlem"))->text(),
+                 message.isEmpty() ? searched : QString());
         QCOMPARE(w->EditHladaj->text(), QString());
         QCOMPARE(w->TypUzla, kindBefore);
         QCOMPARE(visibleWorkAreas(*w), QStringList{QStringLiteral("FrameHDPlemennice")});
@@ -333,6 +343,29 @@ private slots:
                                 test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetEmbryoT")),
                                 test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPrehlady"))})
             QVERIFY(!herdPages()->isTabVisible(herdPages()->indexOf(hidden)));
+    }
+
+    // From the company node to a searched cow's card and on to the cow list,
+    // by keyboard: each sheet loads what it shows, no message.
+    void companySearchAndCowList()
+    {
+        openFarm();
+        w->TreeViewZvierata->setFocus(Qt::TabFocusReason);
+        w->TreeViewZvierata->setCurrentItem(node({0}));
+        QCOMPARE(w->TypUzla, 4);
+        w->EditHladaj->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w->EditHladaj, QStringLiteral("200"));
+        QTest::keyClick(w->EditHladaj, Qt::Key_Return);
+        QTest::keyClick(w->BitBtnHladaj, Qt::Key_Return);
+        QCOMPARE(herdPages()->currentWidget(), test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetPlemennica")));
+        QCOMPARE(test::najdi<QLineEdit>(w->FrameHDPlemennice, QStringLiteral("DBEditCisPlem"))->text(),
+                 QStringLiteral("SK000000000200"));
+        herdPages()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(herdPages(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(herdPages()->currentWidget(), test::najdi(w->FrameHDPlemennice, QStringLiteral("TabSheetZoznPlem")));
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+        auto *grid = test::najdi<QTableView>(w->FrameHDPlemennice, QStringLiteral("DBGridZoznPlem"));
+        QCOMPARE(grid->model()->rowCount(), 3);
     }
 
     void anEmptySearchBoxIsRefused()
