@@ -41,6 +41,8 @@ void OknoPriebehu::nastav(const QString &text, int percento)
             m_okno->setRange(0, 100);
         m_okno->setValue(qBound(0, percento, 100));
     }
+    // Painted also where no tool's wait runs the message loop (the archive, the import).
+    QCoreApplication::processEvents();
 }
 
 } // namespace bovitrak::ui
