@@ -271,7 +271,7 @@ private:
         m_davkaTabulka = m_tabulka;
         m_davka.append({m_cislo, hodnoty});
         m_velkost += hodnoty.size();
-        if (m_velkost > 512 * 1024 || m_davka.size() >= 2000)
+        if (m_velkost > 1024 * 1024 || m_davka.size() >= 5000)
             zapis();
     }
 
@@ -414,6 +414,23 @@ VysledokImportu DataTechnika::importuj(db::TDMBovidat &dm, const QString &vstup,
             q.clear();
             q.add(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" LIKE ") + tabulkaStada(t));
             q.exec();
+            // Only the primary key is kept: the rows are read whole by the
+            // merges, and each further index would slow every row's insert.
+            q.clear();
+            q.add(QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS"));
+            q.add(QStringLiteral("WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") + sql::text(t));
+            q.add(QStringLiteral("AND INDEX_NAME <> 'PRIMARY'"));
+            q.open();
+            QStringList indexy;
+            for (; !q.eof(); q.next())
+                indexy << QStringLiteral("DROP INDEX `") +
+                              q.asString(0).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+            q.close();
+            if (!indexy.isEmpty()) {
+                q.clear();
+                q.add(QStringLiteral("ALTER TABLE ") + t + QLatin1Char(' ') + indexy.join(QStringLiteral(", ")));
+                q.exec();
+            }
             q.clear();
             q.add(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.COLUMNS"));
             q.add(QStringLiteral("WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") + sql::text(t));
@@ -425,13 +442,19 @@ VysledokImportu DataTechnika::importuj(db::TDMBovidat &dm, const QString &vstup,
         CitanieSuboru citanie(dm, stlpce);
         const qint64 velkost = qMax<qint64>(f.size(), 1);
         qint64 cislo = 0;
-        while (!f.atEnd()) {
-            const QByteArray riadok = f.readLine();
-            citanie.riadok(++cislo, riadok);
-            if (hlasenie.priebeh && cislo % 2000 == 0)
-                hlasenie.priebeh(textyNastrojov::castSuboru(textyTechnika::subor), int(100 * f.pos() / velkost));
+        {
+            // The staging rows in one transaction (one flush, not one per
+            // INSERT); the rows are checked against the keys when merged.
+            db::Transaction staging(dm);
+            while (!f.atEnd()) {
+                const QByteArray riadok = f.readLine();
+                citanie.riadok(++cislo, riadok);
+                if (hlasenie.priebeh && cislo % 2000 == 0)
+                    hlasenie.priebeh(textyNastrojov::castSuboru(textyTechnika::subor), int(100 * f.pos() / velkost));
+            }
+            citanie.koniec();
+            staging.commit();
         }
-        citanie.koniec();
         if (citanie.chyb() > 0) {
             for (const QString &r : citanie.vypisane())
                 hlasenie.pridaj(r);

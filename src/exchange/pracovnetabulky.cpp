@@ -3,6 +3,8 @@
 #include "db/dberror.h"
 #include "db/tdmbovidat.h"
 
+#include <QSet>
+
 namespace bovitrak::exchange {
 
 QStringList pracovneTabulky()
@@ -81,16 +83,53 @@ QStringList stagingTabulky()
             QStringLiteral("stplem_zu"), QStringLiteral("stanimal")};
 }
 
+namespace {
+
+// The work tables that hold rows now; every one when the server cannot say.
+// A table that is missing or already empty is passed over: the end is the
+// same as its TRUNCATE's (an error ignored, or an empty table), without
+// making an InnoDB table's file again.
+QStringList neprazdne(db::TDMBovidat &dm, const QStringList &tabulky)
+{
+    QStringList vysledok;
+    try {
+        auto &q = dm.ADOQueryMy();
+        q.clear();
+        q.add(QStringLiteral("SELECT LOWER(TABLE_NAME) AS t FROM information_schema.TABLES"));
+        q.add(QStringLiteral("WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'"));
+        q.open();
+        QSet<QString> su;
+        for (; !q.eof(); q.next())
+            su.insert(q.asString(0));
+        q.close();
+        for (const QString &t : tabulky) {
+            if (!su.contains(t.toLower()))
+                continue;
+            q.clear();
+            q.add(QStringLiteral("SELECT EXISTS(SELECT 1 FROM ") + t + QStringLiteral(") AS plna"));
+            q.open();
+            if (q.asInteger(QStringLiteral("plna")) != 0)
+                vysledok << t;
+            q.close();
+        }
+    } catch (const db::DbError &) {
+        return tabulky;
+    }
+    return vysledok;
+}
+
+} // namespace
+
 void VycistiPracovneTabulky(db::TDMBovidat &dm)
 {
     auto &q = dm.ADOQueryMy();
-    for (const QString &tabulka : pracovneTabulky()) {
+    for (const QString &tabulka : neprazdne(dm, pracovneTabulky())) {
         try {
             q.clear();
             q.add(QStringLiteral("TRUNCATE ") + tabulka);
             q.exec();
         } catch (const db::DbError &) {
-            // A table this installation lacks, or one in use: the next one follows.
+            // A table in use or damaged: the next one follows.
         }
     }
     try {
