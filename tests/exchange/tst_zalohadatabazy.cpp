@@ -15,10 +15,12 @@
 #include "support/testdb.h"
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -400,6 +402,37 @@ private slots:
         QCOMPARE(exchange::pracovneTabulky().size(), 64);
         QCOMPARE(exchange::pracovneTabulky().first(), QStringLiteral("embtr"));
         QCOMPARE(exchange::pracovneTabulky().last(), QStringLiteral("davka_otlo"));
+    }
+
+    // While the tool runs a modal progress window stands over the program, so
+    // no other command can be chosen; it is gone, with the hourglass, after.
+    void progressWindowWhileTheToolRuns()
+    {
+        fillDatabase();
+        QTemporaryDir tools;
+        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("mariadb-dump")));
+        Env env("BOVITRAK_MARIADB_DUMP",
+                wrapper(tools, QStringLiteral("mariadb-dump"), "sleep 0.6\nexec \"" + real + "\" \"$@\"\n"));
+        ui::Prepojenie hooks;
+        QWidget window;
+        window.show();
+        exchange::PrikazyZalohy commands(dm, hooks, &window);
+        QString modal;
+        bool windowBlocked = false;
+        QTimer::singleShot(300, [&] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                modal = w->objectName() + QLatin1Char('|') + w->windowTitle();
+            windowBlocked = QApplication::overrideCursor() != nullptr;
+        });
+        dialogs.answers << true;
+        dialogs.fileNames << folder.filePath(QStringLiteral("priebeh.sql"));
+        commands.ZalohadatabazyClick();
+        QCOMPARE(modal, QStringLiteral("OknoPriebehu|Záloha databázy"));
+        QVERIFY(windowBlocked);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(dialogs.last().text, QStringLiteral("Záloha databázy prebehla úspešne !"));
+        QFile::remove(folder.filePath(QStringLiteral("priebeh.sql")));
     }
 
     // The menu commands: the question, the file dialog, the closing message;
