@@ -279,6 +279,19 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("stará záloha.sql")});
     }
 
+    // A folder that cannot take the file: the failure before the tool runs.
+    void folderThatCannotBeWritten()
+    {
+        try {
+            exchange::ZalohaDatabazy::zalohuj(dm, QStringLiteral("/nikde/zaloha.sql"));
+            QFAIL("the backup succeeded");
+        } catch (const exchange::ChybaVymeny &e) {
+            QVERIFY2(e.text().startsWith(exchange::textyZalohy::behZalohy +
+                                         QStringLiteral("\nDo súboru /nikde/zaloha.sql sa nedá zapisovať: ")),
+                     qPrintable(e.text()));
+        }
+    }
+
     // A client that stops halfway: the failure names the safety backup, which
     // holds the database as it was.
     void failingRestoreNamesTheSafetyBackup()
