@@ -18,9 +18,9 @@ namespace bovitrak::exchange {
 namespace textyZVK {
 inline const QString tlacidlo = QStringLiteral("Spusť export dát pre ZVK");
 inline const QString zakladnySubor = QStringLiteral("  Základný súbor ... vytvorený");
-inline const QString insvyk = QStringLiteral("  Insvyk ... vytvorený ");
-inline const QString embtr = QStringLiteral("  Embtr ... vytvorený");
-inline const QString sexsem = QStringLiteral("  Sexsem ... vytvorený");
+inline const QString insvyk = QStringLiteral("  Insvyk ... vytvorený "); // text, not a table
+inline const QString embtr = QStringLiteral("  Embtr ... vytvorený");    // text, not a table
+inline const QString sexsem = QStringLiteral("  Sexsem ... vytvorený");  // text, not a table
 inline const QString exportDatabazy = QStringLiteral("  Export databázy ... vykonaný");
 inline const QString komprimacia = QStringLiteral("  Komprimácia dát ... vykonaná");
 inline QString hotovo(const QString &nazov, const QString &priecinok)

@@ -28,7 +28,7 @@ QStringList pracovneTabulky()
         QStringLiteral("t_siviac"),
         QStringLiteral("t_spoc"),
         QStringLiteral("t_sviac"),
-        QStringLiteral("t_techIns"),
+        QStringLiteral("t_TechIns"),
         QStringLiteral("t_TypByk"),
         QStringLiteral("t_TypIns"),
         QStringLiteral("t_VysKrav"),
