@@ -174,6 +174,35 @@ private:
         }
     }
 
+    // A number as the dump writes it: -?digits[.digits][e[-+]digits], nothing else.
+    static bool jeCislo(const QByteArray &h)
+    {
+        qsizetype i = 0;
+        const auto cislice = [&] {
+            const qsizetype z = i;
+            while (i < h.size() && h.at(i) >= '0' && h.at(i) <= '9')
+                ++i;
+            return i > z;
+        };
+        if (i < h.size() && h.at(i) == '-')
+            ++i;
+        if (!cislice())
+            return false;
+        if (i < h.size() && h.at(i) == '.') {
+            ++i;
+            if (!cislice())
+                return false;
+        }
+        if (i < h.size() && (h.at(i) == 'e' || h.at(i) == 'E')) {
+            ++i;
+            if (i < h.size() && (h.at(i) == '-' || h.at(i) == '+'))
+                ++i;
+            if (!cislice())
+                return false;
+        }
+        return i == h.size();
+    }
+
     // One tuple "(v,v,…)" from i: NULL, a number or a quoted text with the
     // dump's escapes; the values spliced anew.
     static bool zaznam(const QByteArray &text, qsizetype &i, QString &hodnoty, int &pocet)
@@ -242,11 +271,10 @@ private:
                 const qsizetype z = i;
                 while (i < text.size() && text.at(i) != ',' && text.at(i) != ')')
                     ++i;
-                static const QRegularExpression cislo(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
-                const QString hodnota = QString::fromLatin1(text.mid(z, i - z));
-                if (!cislo.match(hodnota).hasMatch())
+                const QByteArray hodnota = text.mid(z, i - z);
+                if (!jeCislo(hodnota))
                     return false;
-                hodnoty += hodnota;
+                hodnoty += QLatin1String(hodnota);
             }
             ++pocet;
             if (i >= text.size())
