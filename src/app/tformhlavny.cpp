@@ -20,6 +20,7 @@
 #include "events/tframeouhlasinsem.h"
 #include "events/tframeouopravinsem.h"
 #include "events/ukazpostupu.h"
+#include "exchange/prikazyzalohy.h"
 #include "exchange/tframedata.h"
 #include "herd/tframehdplemennice.h"
 #include "reference/byky.h"
@@ -360,6 +361,12 @@ ui::Prepojenie TFormHlavny::postavPrepojenie()
     p.NaplnStromZvierat = [this] { NaplnStromZvierat(); };
     // After a write only the cows it wrote are refreshed (with any a refresh
     // cut short left pending); no cows named: all of them.
+    // After a restore the program ends as after "Koniec", but the views are left.
+    p.UkonciProgram = [this] {
+        m_dm.close();
+        close();
+        QCoreApplication::quit();
+    };
     p.ObnovPrehladInseminacii = [this](const QStringList &kravy) {
         if (kravy.isEmpty()) {
             ObnovPrehladInseminacii();
@@ -468,6 +475,16 @@ void TFormHlavny::ObnovPrehladInseminacii()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     setStatusPanel(0, {});
+}
+
+void TFormHlavny::ZalohadatabazyClick()
+{
+    exchange::PrikazyZalohy(m_dm, m_prepojenie, this).ZalohadatabazyClick();
+}
+
+void TFormHlavny::ObnovadatabazyClick()
+{
+    exchange::PrikazyZalohy(m_dm, m_prepojenie, this).ObnovadatabazyClick();
 }
 
 void TFormHlavny::ObnovaPrehladovClick()

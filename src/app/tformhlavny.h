@@ -156,6 +156,9 @@ private:
     void KoniecClick();
     // "Obnova prehľadov": the full rebuild by hand; a failure is one error box.
     void ObnovaPrehladovClick();
+    // "Záloha databázy" and "Obnova databázy" (exchange::PrikazyZalohy).
+    void ZalohadatabazyClick();
+    void ObnovadatabazyClick();
     void ZvierataClick();
     void ToolButtonHlaseniaClick();
     void ToolButtonOpravyClick();

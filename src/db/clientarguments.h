@@ -6,16 +6,19 @@
 #include <QStringList>
 #include <memory>
 
-class QTemporaryFile;
+class QTemporaryDir;
 
 namespace bovitrak::db {
 
 // The arguments that bring a MariaDB client program (mariadb, mariadb-dump,
 // mariadb-upgrade) to the server of a connection: socket, or host and port,
 // and user. A password never goes on a command line, where any user of the
-// machine could read it: it is written into a temporary option file that only
-// this user can read (mode 0600), handed over with --defaults-file, and removed
-// when this object goes. Without a password no option file is read at all
+// machine could read it: it is written into an option file that only this
+// user can read (mode 0600) in a private temporary folder (mode 0700), handed
+// over with --defaults-file, and removed with its folder when this object goes.
+// The managed server is reached by its socket as the user running the program
+// (no password at all); an ODBC data source by the host and port that
+// bovitrak-db.ini names beside it. Without a password no option file is read at all
 // (--no-defaults), so no ~/.my.cnf changes where a tool connects.
 //
 //   db::ClientArguments client(connection);                   // throws DbError
@@ -29,9 +32,10 @@ namespace bovitrak::db {
 // ended.
 class ClientArguments {
 public:
-    // `folder` is where the option file is made (the system's temporary folder
-    // by default). Throws DbError when the connection cannot be reached by the
-    // client programs (an ODBC data source) or the file cannot be written.
+    // `folder` is where the option file's private folder is made (the system's
+    // temporary folder by default). Throws DbError when the connection names
+    // no server the client programs can reach (an ODBC data source without a
+    // host) or the file cannot be written.
     explicit ClientArguments(const ConnectionSettings &connection, const QString &folder = {});
     ~ClientArguments();
     ClientArguments(const ClientArguments &) = delete;
@@ -43,6 +47,8 @@ public:
     // The option file that holds the password; empty without a password.
     QString defaultsFile() const;
 
+    // The tools, looked up as the server's are: $BOVITRAK_MARIADB and
+    // $BOVITRAK_MARIADB_DUMP win, else the name is found in PATH.
     static QString clientProgram(); // mariadb
     static QString dumpProgram();   // mariadb-dump
 
@@ -51,7 +57,8 @@ public:
 
 private:
     QStringList m_connectionArguments;
-    std::unique_ptr<QTemporaryFile> m_defaultsFile;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_defaultsFile;
 };
 
 } // namespace bovitrak::db

@@ -102,9 +102,9 @@ QString ProcessResult::failureText() const
         text =
             QStringLiteral("Program %1 bol ukončený signálom %2 (%3).").arg(name).arg(signal).arg(signalName(signal));
     else
-        text = QStringLiteral("Program %1 skončil s chybou (kód %2).").arg(name).arg(exitCode);
+        text = QStringLiteral("Program %1 skončil s kódom %2:").arg(name).arg(exitCode);
     if (!errorTail.isEmpty())
-        text += QStringLiteral("\n\n") + errorTail;
+        text += QLatin1Char('\n') + errorTail;
     return text;
 }
 
@@ -116,11 +116,11 @@ ProcessResult runProcess(const ProcessRun &run)
     const QString program = findProgram(run.program, &result.startError);
     if (program.isEmpty())
         return result;
-    if (!run.stdinFile.isEmpty() && !QFileInfo(run.stdinFile).isReadable()) {
+    if (!run.stdinSource && !run.stdinFile.isEmpty() && !QFileInfo(run.stdinFile).isReadable()) {
         result.startError = QStringLiteral("Súbor %1 sa nedá čítať.").arg(run.stdinFile);
         return result;
     }
-    if (!run.stdoutFile.isEmpty()) {
+    if (!run.stdoutSink && !run.stdoutFile.isEmpty()) {
         QFile out(run.stdoutFile);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             result.startError = QStringLiteral("Do súboru %1 sa nedá zapisovať.").arg(run.stdoutFile);
@@ -135,10 +135,14 @@ ProcessResult runProcess(const ProcessRun &run)
         process.setWorkingDirectory(run.workingDirectory);
     if (!run.environment.isEmpty())
         process.setProcessEnvironment(run.environment);
-    process.setStandardInputFile(run.stdinFile.isEmpty() ? QProcess::nullDevice() : run.stdinFile);
-    const bool merged = run.stdoutFile.isEmpty() && run.outputIntoErrorTail;
+    if (!run.stdinSource)
+        process.setStandardInputFile(run.stdinFile.isEmpty() ? QProcess::nullDevice() : run.stdinFile);
+    const bool sink = bool(run.stdoutSink);
+    const bool merged = !sink && run.stdoutFile.isEmpty() && run.outputIntoErrorTail;
     if (merged)
         process.setProcessChannelMode(QProcess::MergedChannels);
+    else if (sink)
+        ; // read below, piece by piece
     else if (!run.stdoutFile.isEmpty())
         process.setStandardOutputFile(run.stdoutFile, QIODevice::Truncate);
     else if (!run.captureOutput)
@@ -160,29 +164,65 @@ ProcessResult runProcess(const ProcessRun &run)
             return;
         }
         tail.add(process.readAllStandardError());
-        if (run.captureOutput && run.stdoutFile.isEmpty())
+        if (sink) {
+            const QByteArray piece = process.readAllStandardOutput();
+            if (!piece.isEmpty())
+                run.stdoutSink(piece);
+        } else if (run.captureOutput && run.stdoutFile.isEmpty()) {
             result.output += process.readAllStandardOutput();
+        }
     };
+    // Standard input is topped up while less than this waits in the pipe.
+    constexpr qint64 InputAhead = 1 << 20;
+    bool inputOpen = bool(run.stdinSource);
+    const auto feed = [&] {
+        while (inputOpen && process.state() == QProcess::Running && process.bytesToWrite() < InputAhead) {
+            const QByteArray piece = run.stdinSource();
+            if (piece.isEmpty()) {
+                process.closeWriteChannel(); // closed once what is buffered has gone
+                inputOpen = false;
+            } else if (process.write(piece) < 0) {
+                inputOpen = false; // the program is gone: what it did not take is its failure
+            }
+        }
+    };
+    QElapsedTimer step;
+    step.start();
     try {
         while (process.state() != QProcess::NotRunning) {
-            if (process.waitForFinished(ProcessRun::WaitStepMs))
-                break;
+            feed();
+            // Output to a sink is taken as it comes and input given as it is
+            // taken, so neither waits for the step's end.
+            bool ended = false;
+            if (sink)
+                process.waitForReadyRead(ProcessRun::WaitStepMs);
+            else if (process.bytesToWrite() > 0)
+                process.waitForBytesWritten(ProcessRun::WaitStepMs);
+            else
+                ended = process.waitForFinished(ProcessRun::WaitStepMs);
             drain();
+            if (ended)
+                break;
             if (run.timeoutMs > 0 && running.elapsed() > run.timeoutMs) {
                 result.timedOut = true;
                 endProgram(process);
                 break;
             }
+            if (step.elapsed() < ProcessRun::WaitStepMs)
+                continue;
+            step.restart();
             if (run.letEventLoopRun)
                 QCoreApplication::processEvents();
             if (run.whileWaiting)
                 run.whileWaiting();
         }
+        if (process.state() != QProcess::NotRunning)
+            process.waitForFinished(-1);
+        drain();
     } catch (...) {
         endProgram(process);
         throw;
     }
-    drain();
     result.runMs = running.elapsed();
     result.errorTail = tail.text();
     if (process.exitStatus() == QProcess::CrashExit) {

@@ -32,6 +32,16 @@ struct ProcessRun {
     // is kept in ProcessResult::output when captureOutput is set, else dropped.
     QString stdoutFile;
     bool captureOutput = false;
+    // Standard input pulled from here instead of a file: each call answers the
+    // next piece, an empty one the end. Called only while the program has
+    // taken what it was given, so memory stays flat whatever the size. It may
+    // throw to give up the run (the program is ended first).
+    std::function<QByteArray()> stdinSource;
+    // Standard output handed here piece by piece as it comes, instead of a
+    // file: a caller that writes it to a QSaveFile keeps the target's old
+    // content until the run is known good. It may throw to give up the run
+    // (a full disk): the program is ended first and the exception goes on.
+    std::function<void(const QByteArray &piece)> stdoutSink;
     // Standard output joins standard error in its tail (tools that report on
     // stdout, such as mariadb-install-db); ignored with a stdoutFile.
     bool outputIntoErrorTail = false;
@@ -40,8 +50,9 @@ struct ProcessRun {
     // Given up after this time (the program is then ended); 0: no limit.
     int timeoutMs = 0;
     // While the program runs, every WaitStepMs: the message loop runs (when
-    // set) and `whileWaiting` is called. Either may throw to give up the run:
-    // the program is ended first and the exception goes on.
+    // set) and `whileWaiting` is called (the caller's progress: the share of
+    // its source or sink so far). Either may throw to give up the run: the
+    // program is ended first and the exception goes on.
     bool letEventLoopRun = false;
     std::function<void()> whileWaiting;
 
@@ -61,10 +72,11 @@ struct ProcessResult {
     QString startError;     // why the program could not be started (Slovak)
     qint64 runMs = 0;       // from the start of the program to its end
 
-    // Started, ended by itself in time, exit code 0.
+    // Started, ended by itself in time, exit code 0; a program ended by a
+    // signal has failed whatever exitCode() says.
     bool succeeded() const { return started && !timedOut && !signalled && exitCode == 0; }
-    // What went wrong, in Slovak, with the end of standard error below it;
-    // empty when the run succeeded.
+    // What went wrong, in Slovak ("Program mariadb-dump skončil s kódom 2:"),
+    // with the end of standard error below it; empty when the run succeeded.
     QString failureText() const;
 };
 

@@ -262,6 +262,7 @@ void TDMBovidat::open(const ConnectionSettings &s, int readWriteTimeoutSeconds)
     openConnection(s, readWriteTimeoutSeconds);
     try {
         checkServer(s);
+        m_settings = s;
         m_scratch = std::make_unique<ScratchQuery>(m_db);
 
         // MariaDB's ODBC driver refuses SET NAMES; it takes the character set

@@ -64,6 +64,9 @@ public:
     static QString describeTarget(const ConnectionSettings &settings);
 
     QSqlDatabase connection() const { return m_db; }
+    // Where the open connection went, password included: for the client
+    // programs (clientarguments.h) only, never to be shown or logged.
+    const ConnectionSettings &connectionSettings() const { return m_settings; }
     QString connectionName() const { return m_connectionName; }
     ScratchQuery &ADOQueryMy() { return *m_scratch; }
 
@@ -81,6 +84,7 @@ private:
 
     QString m_connectionName;
     QSqlDatabase m_db;
+    ConnectionSettings m_settings;
     std::unique_ptr<ScratchQuery> m_scratch;
     int m_readWriteTimeoutSeconds = ReadWriteTimeoutSeconds;
 };

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace bovitrak::db {
@@ -14,7 +16,9 @@ class TDMBovidat;
 namespace bovitrak::exchange {
 
 // The data-exchange work area: export to the central office and the
-// technicians' export and import.
+// technicians' export and import. The work is ExportZVK's and DataTechnika's;
+// the frame shows their memo lines, a modal progress window while they run
+// and their closing message.
 class TFrameData : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +31,11 @@ public:
     void vstup(Vstup vstup);
 
 private:
+    void postavRozlozenie();
+    void Button1Click();
+    void ButtonTechnikClick();
+    void Button2Click();
+
     db::TDMBovidat &m_dm;
     ui::Prepojenie m_prepojenie;
     QTabWidget *PageControlData = nullptr;
@@ -34,6 +43,11 @@ private:
     QGroupBox *GroupBoxDatovySklad = nullptr;
     QWidget *TabSheetInsTechnik = nullptr;
     QGroupBox *GroupBoxInsTechnik = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *ButtonTechnik = nullptr;
+    QPlainTextEdit *MemoData = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPlainTextEdit *MemoDataTech = nullptr;
 };
 
 } // namespace bovitrak::exchange

@@ -40,6 +40,10 @@ struct Prepojenie {
     // Refreshes the insemination overviews of these cows and of every cow a
     // write left pending; an empty list: of all. Throws db::DbError.
     std::function<void(const QStringList &kravy)> ObnovPrehladInseminacii;
+    // Ends the program as the restore must after the user confirmed its
+    // message: the main window closes and the application quits (the report
+    // views are left as they are).
+    std::function<void()> UkonciProgram;
 
     QString krok() const { return AktKrok ? AktKrok() : QString(); }
     QString podn() const { return AktPodn ? AktPodn() : QString(); }
@@ -54,6 +58,11 @@ struct Prepojenie {
     {
         if (nastavStatus)
             nastavStatus(panel, text);
+    }
+    void ukonciProgram() const
+    {
+        if (UkonciProgram)
+            UkonciProgram();
     }
     void naplnStrom() const
     {

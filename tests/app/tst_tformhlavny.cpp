@@ -729,12 +729,11 @@ private slots:
                 QVERIFY2(w->LabelNadpis->text() == *p.nadpis, qPrintable(what));
         }
         // The work areas later versions add; each says so until then.
-        QCOMPARE(unbuilt,
-                 (QStringList{"Zalohadatabazy", "Obnovadatabazy", "InseminacieVyber", "Zostava2", "LaktacnaKrivka",
-                              "ReprodukcnaAnalyza", "Fakturcia1", "VysetrenieNaTelnost", "MenuSignalZost",
-                              "Plemennicenapripustenie1", "Plemennicenaotelenie1", "Plemennicenazasuenie1",
-                              "PlemViacPrip", "NepripNad60", "Plemennicebezdtumuotelenia1", "Reprodukntruktrastda1",
-                              "TelnePlemennice", "VysledkyPodlaBykov"}));
+        QCOMPARE(unbuilt, (QStringList{"InseminacieVyber", "Zostava2", "LaktacnaKrivka", "ReprodukcnaAnalyza",
+                                       "Fakturcia1", "VysetrenieNaTelnost", "MenuSignalZost",
+                                       "Plemennicenapripustenie1", "Plemennicenaotelenie1", "Plemennicenazasuenie1",
+                                       "PlemViacPrip", "NepripNad60", "Plemennicebezdtumuotelenia1",
+                                       "Reprodukntruktrastda1", "TelnePlemennice", "VysledkyPodlaBykov"}));
         // Every toolbar button runs a command of the table.
         for (QToolButton *b : w->ToolBarHlavny->findChildren<QToolButton *>()) {
             if (b->objectName().startsWith(QStringLiteral("ToolButton")) &&

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -222,18 +223,64 @@ private slots:
                               QStringLiteral("Bovidat")}));
     }
 
-    void odbcIsRefused()
+    // An ODBC data source reaches the client programs by the host and port
+    // the settings name beside it; without a host it is refused.
+    void odbcUsesTheSettingsHost()
     {
         db::ConnectionSettings c;
         c.driver = db::ConnectionSettings::Driver::Odbc;
         c.dsn = QStringLiteral("MyBovidat");
+        c.host = QStringLiteral("db.stredisko.sk");
+        c.port = 3307;
+        c.socket = QStringLiteral("/nikde/mysqld.sock");
+        c.user = QStringLiteral("root");
+        const db::ClientArguments client(c);
+        QCOMPARE(client.arguments().mid(1),
+                 (QStringList{QStringLiteral("--host=db.stredisko.sk"), QStringLiteral("--port=3307"),
+                              QStringLiteral("--user=root")}));
+
+        c.host.clear();
         c.password = QStringLiteral("kvet");
         try {
-            const db::ClientArguments client(c);
-            QFAIL("an ODBC data source was given to the client programs");
+            const db::ClientArguments refused(c);
+            QFAIL("an ODBC data source without a host was given to the client programs");
         } catch (const db::DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("ODBC MyBovidat")), qPrintable(e.message()));
         }
+    }
+
+    // The option file lives in a folder of its own that only this user may
+    // enter, and both are gone with the object.
+    void optionFileInAPrivateFolder()
+    {
+        QString file;
+        QString folder;
+        {
+            const db::ClientArguments client(userConnection(QStringLiteral("tajné")));
+            file = client.defaultsFile();
+            folder = QFileInfo(file).absolutePath();
+            QVERIFY(QFile::exists(file));
+            // Group and others (the low two octal digits) may do nothing.
+            const QFileDevice::Permissions others(0x77);
+            QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+            QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+            QVERIFY(QFile::permissions(folder).testFlags(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // The tools are found as the server's are: a variable names another file.
+    void toolsNamedByTheEnvironment()
+    {
+        QCOMPARE(db::ClientArguments::dumpProgram(), QStringLiteral("mariadb-dump"));
+        qputenv("BOVITRAK_MARIADB_DUMP", "/opt/iny/mariadb-dump");
+        qputenv("BOVITRAK_MARIADB", "/opt/iny/mariadb");
+        QCOMPARE(db::ClientArguments::dumpProgram(), QStringLiteral("/opt/iny/mariadb-dump"));
+        QCOMPARE(db::ClientArguments::clientProgram(), QStringLiteral("/opt/iny/mariadb"));
+        qunsetenv("BOVITRAK_MARIADB_DUMP");
+        qunsetenv("BOVITRAK_MARIADB");
+        QCOMPARE(db::ClientArguments::clientProgram(), QStringLiteral("mariadb"));
     }
 };
 

@@ -885,6 +885,10 @@ private slots:
                 const QString code = line.trimmed();
                 if (code.startsWith(QLatin1String("//")) || code.startsWith(QLatin1Char('*')))
                     continue;
+                // A text the user reads that names a table as a word of its own
+                // ("  Insvyk ... vytvorený ") says so at the line's end.
+                if (code.endsWith(QLatin1String("// text, not a table")))
+                    continue;
                 for (auto m = word.globalMatch(line); m.hasNext();) {
                     const QString used = m.next().captured(1);
                     if (used != tables.value(used.toLower()))

@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("exit code 3") << QStringList{QStringLiteral("-c"),
                                                     QStringLiteral("echo prvý >&2; echo Access denied >&2; exit 3")}
                                      << false << 3 << 0 << QStringLiteral("prvý\nAccess denied")
-                                     << QStringList{QStringLiteral("Program sh skončil s chybou (kód 3)."),
+                                     << QStringList{QStringLiteral("Program sh skončil s kódom 3:"),
                                                     QStringLiteral("Access denied")};
         QTest::newRow("killed by SIGKILL")
             << QStringList{QStringLiteral("-c"), QStringLiteral("echo zabitý >&2; kill -KILL $$")} << false << -1
@@ -145,6 +145,46 @@ private slots:
         result = db::runProcess(run);
         QCOMPARE(result.output, QByteArray());
         QCOMPARE(result.errorTail, QStringLiteral("von\nchyba"));
+    }
+
+    // Standard input pulled piece by piece and standard output handed on as it
+    // comes: 20 MB through the program, every byte in order, never more than
+    // the pipe's share waiting in the runner.
+    void streamedInputAndOutput()
+    {
+        const QByteArray piece = QByteArray("riadok s ťavou\n").repeated(4096);
+        const int pieces = 20 * (1 << 20) / int(piece.size());
+        int given = 0;
+        qint64 taken = 0;
+        qint64 mostAhead = 0;
+        QByteArray tail;
+        db::ProcessRun run;
+        run.program = QStringLiteral("cat");
+        run.stdinSource = [&]() -> QByteArray { return given < pieces ? (++given, piece) : QByteArray(); };
+        run.stdoutSink = [&](const QByteArray &out) {
+            taken += out.size();
+            mostAhead = qMax(mostAhead, given * piece.size() - taken);
+            tail = (tail + out).right(piece.size());
+        };
+        const db::ProcessResult result = db::runProcess(run);
+        QVERIFY2(result.succeeded(), qPrintable(result.failureText()));
+        QCOMPARE(taken, qint64(pieces) * piece.size());
+        QCOMPARE(tail, piece);
+        QVERIFY2(mostAhead < 8 * (1 << 20), qPrintable(QString::number(mostAhead)));
+    }
+
+    // A sink that cannot take more (a full disk) ends the program before its
+    // exception goes on.
+    void aSinkThatFailsEndsTheProgram()
+    {
+        struct DiskFull {};
+        db::ProcessRun run;
+        run.program = QStringLiteral("yes");
+        run.stdoutSink = [](const QByteArray &) { throw DiskFull{}; };
+        QElapsedTimer took;
+        took.start();
+        QVERIFY_THROWS_EXCEPTION(DiskFull, db::runProcess(run));
+        QVERIFY(took.elapsed() < 10000);
     }
 
     // Only the end of a long standard error is kept, in whole lines.
