@@ -101,18 +101,18 @@ ui::TabulkaPoli<TFrameOUOpravInsem> TFrameOUOpravInsem::poliaInseminacie()
         {&Z::DBEditPlemC, "DBEditPlemC", "plemennica", "cis_plem", ui::Kluc, {0, 0, 0}},
         {&Z::DBEditKTG, "DBEditKTG", "KTG", "znak_KTG", ui::Udaj, {0, 0, 2}},
         {&Z::DBEditDatIns, "DBEditDatIns", "dátum ins.", "dat_insem", ui::Kluc, {0, 0, 4}},
-        {&Z::DBEditPIns, "DBEditPIns", "p. ins-RE", "por_insem", ui::Udaj, {0, 1, 0}},
-        {&Z::DBEditpRE, "DBEditpRE", "", "por_REinsem", ui::Udaj, {0, 1, 2}},
-        {&Z::DBEditBLin, "DBEditBLin", "b ý k", "byk_lin", ui::Udaj, {0, 1, 4}},
-        {&Z::DBEditBReg, "DBEditBReg", "", "byk_reg", ui::Udaj, {0, 1, 6}},
-        {&Z::DBEditTCHL, "DBEditTCHL", "technológia", "znak_TCHL", ui::Udaj, {0, 2, 0}},
-        {&Z::DBEditSEXS, "DBEditSEXS", "sex. semeno", "znak_SEXS", ui::Udaj, {0, 2, 2}},
-        {&Z::DBEditTEL, "DBEditTEL", "teľnosť", "znak_TEL", ui::Udaj, {0, 2, 4}},
-        {&Z::DBEditTechnik, "DBEditTechnik", "technik", "technik", ui::Udaj, {0, 2, 6}},
-        {&Z::DBEditFaktU, "DBEditFaktU", "úkon", "cena_ukon", ui::Udaj, {2, 0, 0}},
-        {&Z::DBEditFaktD, "DBEditFaktD", "dávka", "cena_davka", ui::Udaj, {2, 0, 2}},
-        {&Z::DBEditDodSp, "DBEditDodSp", "spol.", "dodavatel_spol", ui::Udaj, {3, 0, 0}},
-        {&Z::DBEditDodSt, "DBEditDodSt", "stred.", "dodavatel_str", ui::Udaj, {3, 0, 2}},
+        {&Z::DBEditPIns, "DBEditPIns", "p. ins-RE", "por_insem", ui::Udaj, {1, 0, 0}},
+        {&Z::DBEditpRE, "DBEditpRE", "", "por_REinsem", ui::Udaj, {1, 0, 2}},
+        {&Z::DBEditBLin, "DBEditBLin", "b ý k", "byk_lin", ui::Udaj, {1, 0, 4}},
+        {&Z::DBEditBReg, "DBEditBReg", "", "byk_reg", ui::Udaj, {1, 0, 6}},
+        {&Z::DBEditTCHL, "DBEditTCHL", "technológia", "znak_TCHL", ui::Udaj, {2, 0, 0}},
+        {&Z::DBEditSEXS, "DBEditSEXS", "sex. semeno", "znak_SEXS", ui::Udaj, {2, 0, 2}},
+        {&Z::DBEditTEL, "DBEditTEL", "teľnosť", "znak_TEL", ui::Udaj, {2, 0, 4}},
+        {&Z::DBEditTechnik, "DBEditTechnik", "technik", "technik", ui::Udaj, {2, 0, 6}},
+        {&Z::DBEditFaktU, "DBEditFaktU", "úkon", "cena_ukon", ui::Udaj, {4, 0, 0}},
+        {&Z::DBEditFaktD, "DBEditFaktD", "dávka", "cena_davka", ui::Udaj, {4, 0, 2}},
+        {&Z::DBEditDodSp, "DBEditDodSp", "spol.", "dodavatel_spol", ui::Udaj, {5, 0, 0}},
+        {&Z::DBEditDodSt, "DBEditDodSt", "stred.", "dodavatel_str", ui::Udaj, {5, 0, 2}},
     };
     return polia;
 }
@@ -120,8 +120,8 @@ ui::TabulkaPoli<TFrameOUOpravInsem> TFrameOUOpravInsem::poliaInseminacie()
 ui::TabulkaPoli<TFrameOUOpravInsem> TFrameOUOpravInsem::poliaPrenosu()
 {
     static const ui::Pole<Z> polia[] = {
-        {&Z::DBEditETmatka, "DBEditETmatka", "donor", "matka", ui::Udaj, {1, 0, 0}},
-        {&Z::DBEditETznak, "DBEditETznak", "TCHL prenosu", "znak_PRET", ui::Udaj, {1, 0, 2}},
+        {&Z::DBEditETmatka, "DBEditETmatka", "donor", "matka", ui::Udaj, {3, 0, 0}},
+        {&Z::DBEditETznak, "DBEditETznak", "TCHL prenosu", "znak_PRET", ui::Udaj, {3, 0, 2}},
     };
     return polia;
 }
@@ -234,7 +234,13 @@ QWidget *TFrameOUOpravInsem::postavInseminacie()
     auto *boxy = new QVBoxLayout(PanelInsM);
     boxy->setContentsMargins(0, 0, 0, 0);
     QList<QGridLayout *> mriezky;
-    const QStringList nadpisy = {QString(), QStringLiteral("embryo transfer:"), QStringLiteral("fakturácia:"),
+    // One grid per row, so a row is as wide as its own boxes and the sheet
+    // fits beside the cow list at 1024 pixels.
+    const QStringList nadpisy = {QString(),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("embryo transfer:"),
+                                 QStringLiteral("fakturácia:"),
                                  QStringLiteral("dodávateľ:")};
     for (const QString &nadpis : nadpisy) {
         if (!nadpis.isEmpty())
