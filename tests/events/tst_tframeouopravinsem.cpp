@@ -93,6 +93,7 @@ class TestTFrameOUOpravInsem : public QObject {
         clickInto(box);
         type(typed);
         key(Qt::Key_Return); // to "Vyhľadaj"
+        QCOMPARE(QApplication::focusWidget(), c<QPushButton>(button));
         key(Qt::Key_Return); // pressed
         QCoreApplication::processEvents();
     }
