@@ -264,18 +264,23 @@ void TFrameHDPlemennice::postavZakladnySubor()
     opravy->setObjectName(QStringLiteral("LabelZakSubOpravy"));
     riadok->addWidget(opravy);
     riadok->addStretch(1);
+    layout->addLayout(riadok);
+    // The search and the workbook on a row of their own: beside the note they
+    // would not fit the window at 1024 pixels.
+    auto *hladanie = new QHBoxLayout;
     auto *hladaj = new QLabel(QStringLiteral("číslo plemennice"), GroupBoxZakSubor);
-    riadok->addWidget(hladaj);
+    hladanie->addWidget(hladaj);
     EditZakSubor = new QLineEdit(GroupBoxZakSubor);
     EditZakSubor->setObjectName(QStringLiteral("EditZakSubor"));
     ui::nastavSirkuPola(EditZakSubor, 14);
     hladaj->setBuddy(EditZakSubor);
-    riadok->addWidget(EditZakSubor);
+    hladanie->addWidget(EditZakSubor);
     ButtonZakSubor = tlacidlo(GroupBoxZakSubor, QStringLiteral("ButtonZakSubor"), QStringLiteral("Hľadaj"));
-    riadok->addWidget(ButtonZakSubor);
+    hladanie->addWidget(ButtonZakSubor);
     BitBtnZakSubExcel = tlacidlo(GroupBoxZakSubor, QStringLiteral("BitBtnZakSubExcel"), QStringLiteral("Excel"));
-    riadok->addWidget(BitBtnZakSubExcel);
-    layout->addLayout(riadok);
+    hladanie->addWidget(BitBtnZakSubExcel);
+    hladanie->addStretch(1);
+    layout->addLayout(hladanie);
     DBGridZakSubor = ui::makeGrid(GroupBoxZakSubor, QStringLiteral("DBGridZakSubor"));
     layout->addWidget(DBGridZakSubor, 1);
 }
