@@ -11,6 +11,7 @@
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
 #include "benchsupport.h"
+#include "tichedialogy.h"
 #include "reference/zalozkabyky.h"
 #include "reference/zalozkaodberatelia.h"
 #include "reference/zalozkaresponder.h"
@@ -26,34 +27,6 @@
 #include <functional>
 
 using namespace bovitrak;
-
-namespace {
-
-// A search that finds nothing must not wait for a click.
-class SilentDialogs : public ui::Dialogs {
-public:
-    int messages = 0;
-    void message(const QString &, const QString &, Icon) override { ++messages; }
-    bool ask(const QString &, const QString &, Icon, Default) override { return false; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString password(const QString &, const QString &, bool *ok) override
-    {
-        if (ok)
-            *ok = false;
-        return {};
-    }
-};
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return t.elapsed() / 1000.0;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -81,7 +54,7 @@ int main(int argc, char *argv[])
     const auto server = bench::openDataSet(home, dm, cows);
     if (!server)
         return 1;
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     ui::Dialogs::setInstance(&dialogs);
 
     std::printf("t_resp %lld, tbyci %lld, todb_pod %lld, todb_chv %lld rows\n",
@@ -136,7 +109,7 @@ int main(int argc, char *argv[])
     const long rssBefore = bench::peakRssKiB();
     for (int run = 0; run < runs; ++run) {
         for (Line &l : lines) {
-            l.programTimes << timed(l.program);
+            l.programTimes << bench::timed(l.program);
             if (l.sendsStatements)
                 l.clientTimes << bench::runClient(*server, l.script, batch);
         }

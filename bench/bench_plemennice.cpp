@@ -10,6 +10,7 @@
 // temporary folder (or FOLDER, reused when it already holds the data set).
 
 #include "benchsupport.h"
+#include "tichedialogy.h"
 #include "common/prehladinseminacii.h"
 #include "herd/plemennice.h"
 #include "herd/tframehdplemennice.h"
@@ -24,34 +25,6 @@
 
 using namespace bovitrak;
 using Vstup = herd::TFrameHDPlemennice::Vstup;
-
-namespace {
-
-// A message box must not wait for a click; each one is counted as a failure.
-class SilentDialogs : public ui::Dialogs {
-public:
-    int messages = 0;
-    void message(const QString &, const QString &, Icon) override { ++messages; }
-    bool ask(const QString &, const QString &, Icon, Default) override { return false; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString password(const QString &, const QString &, bool *ok) override
-    {
-        if (ok)
-            *ok = false;
-        return {};
-    }
-};
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return t.elapsed() / 1000.0;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -79,7 +52,7 @@ int main(int argc, char *argv[])
     const auto server = bench::openDataSet(home, dm, cows);
     if (!server)
         return 1;
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     ui::Dialogs::setInstance(&dialogs);
 
     if (bench::count(dm, QStringLiteral("t_VprBykIns")) == 0)
@@ -137,7 +110,7 @@ int main(int argc, char *argv[])
     const QStringList batch{QStringLiteral("--batch")};
     for (int run = 0; run < runs; ++run) {
         for (Line &l : lines) {
-            l.programTimes << timed(l.program);
+            l.programTimes << bench::timed(l.program);
             l.clientTimes << bench::runClient(*server, l.script, batch);
         }
     }
