@@ -5,7 +5,7 @@
 // beside the client reading the file and running the five merges. Peak memory
 // of the program is printed: the files pass through it piece by piece.
 //
-//   bench_vymena [--cows N] [--runs N] [--keep FOLDER]
+//   bench_vymena [--cows N] [--runs N] [--keep FOLDER] [--only zaloha,export,import]
 
 #include "benchsupport.h"
 #include "exchange/datatechnika.h"
@@ -62,8 +62,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("3"));
     const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
                                         QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Len tieto časti: zaloha (aj obnova), export, import."),
+                                        QStringLiteral("parts"), QStringLiteral("zaloha,export,import"));
+    parser.addOptions({cowsOption, runsOption, keepOption, onlyOption});
     parser.process(app);
+    const QStringList casti = parser.value(onlyOption).split(QLatin1Char(','));
     const int cows = parser.value(cowsOption).toInt();
     const int runs = qMax(1, parser.value(runsOption).toInt());
 
@@ -82,65 +86,89 @@ int main(int argc, char *argv[])
     const QString direct = QDir(files).filePath(QStringLiteral("priamo.sql"));
     const QString database = server->connection().database;
 
-    QList<double> zaloha, dump, obnova, client, tabulky, tabulkyClient, vypis, vypisPriamo, zip, import, importClient;
+    QList<double> zaloha, dump, obnova, client, tabulky, tabulkyClient, vypis, vypisPriamo, zip, importy, importClient;
     double mbZip = 0;
     try {
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer t;
-            t.start();
-            exchange::ZalohaDatabazy::zalohuj(dm, backup);
-            zaloha << seconds(t);
-            dump << runTool(*server, db::ClientArguments::dumpProgram(),
-                            exchange::ZalohaDatabazy::volbyZalohy() + QStringList{database}, {}, direct);
+            if (casti.contains(QStringLiteral("zaloha"))) {
+                t.start();
+                exchange::ZalohaDatabazy::zalohuj(dm, backup);
+                zaloha << seconds(t);
+                dump << runTool(*server, db::ClientArguments::dumpProgram(),
+                                exchange::ZalohaDatabazy::volbyZalohy() + QStringList{database}, {}, direct);
 
-            t.restart();
-            exchange::spustiSkript(dm, backup);
-            obnova << seconds(t);
-            client << runTool(*server, db::ClientArguments::clientProgram(), {database}, backup, {});
+                t.restart();
+                exchange::spustiSkript(dm, backup);
+                obnova << seconds(t);
+                client << runTool(*server, db::ClientArguments::clientProgram(), {database}, backup, {});
+            }
+            if (casti.contains(QStringLiteral("export"))) {
+                // The export: its tables, its dump, its archive, each timed by the memo's lines.
+                QElapsedTimer krok;
+                QList<double> casy;
+                exchange::Hlasenie h;
+                h.riadok = [&](const QString &riadok) {
+                    if (riadok == exchange::textyZVK::sexsem || riadok == exchange::textyZVK::exportDatabazy ||
+                        riadok == exchange::textyZVK::komprimacia) {
+                        casy << seconds(krok);
+                        krok.restart();
+                    }
+                };
+                QString nazov;
+                QByteArray statements = bench::statementsOf([&] {
+                    krok.start();
+                    nazov = exchange::ExportZVK::exportuj(dm, files, QDate(2024, 3, 15), h);
+                });
+                tabulky << casy.value(0);
+                zip << casy.value(2);
+                const QString exportSql = QDir(files).filePath(nazov + QStringLiteral(".sql"));
+                mbZip = QFileInfo(exportSql).size() / 1e6;
+                // The client gets every statement the program sent before its dump,
+                // the cleaning of the work tables included; the program's own
+                // cleaning found every work table that holds rows, so none fails.
+                statements = statements.left(statements.indexOf("SELECT DATABASE() AS db;"));
+                tabulkyClient << bench::runClient(*server, statements);
 
-            // The export: its tables, its dump, its archive, each timed by the memo's lines.
-            QElapsedTimer krok;
-            QList<double> casy;
-            exchange::Hlasenie h;
-            h.riadok = [&](const QString &riadok) {
-                if (riadok == exchange::textyZVK::sexsem || riadok == exchange::textyZVK::exportDatabazy ||
-                    riadok == exchange::textyZVK::komprimacia) {
-                    casy << seconds(krok);
-                    krok.restart();
+                // The export's dump beside mariadb-dump, one right after the
+                // other with the same database, the first of the two changing
+                // from run to run (the dump inside the export follows the
+                // server's writing of the export tables, which it still flushes).
+                const QStringList volbyVypisu{QStringLiteral("--single-transaction"), QStringLiteral("--skip-triggers"),
+                                              QStringLiteral("--default-character-set=utf8mb4")};
+                const auto vypisProgramu = [&] {
+                    QElapsedTimer v;
+                    v.start();
+                    exchange::vypisDatabazy(
+                        dm, {.subor = exportSql, .volby = volbyVypisu, .tabulky = {}, .bezRiadkuSandbox = true});
+                    vypis << seconds(v);
+                };
+                const auto vypisNastroja = [&] {
+                    vypisPriamo << runTool(*server, db::ClientArguments::dumpProgram(),
+                                           volbyVypisu + QStringList{database}, {}, direct);
+                };
+                if (run % 2 == 0) {
+                    vypisProgramu();
+                    vypisNastroja();
+                } else {
+                    vypisNastroja();
+                    vypisProgramu();
                 }
-            };
-            QString nazov;
-            QByteArray statements = bench::statementsOf([&] {
-                krok.start();
-                nazov = exchange::ExportZVK::exportuj(dm, files, QDate(2024, 3, 15), h);
-            });
-            tabulky << casy.value(0);
-            vypis << casy.value(1);
-            zip << casy.value(2);
-            mbZip = QFileInfo(QDir(files).filePath(nazov + QStringLiteral(".sql"))).size() / 1e6;
-            // The client gets the statements the program sent before its dump,
-            // from the export's own emptying of its tables on (the cleaning's
-            // TRUNCATEs of tables an installation lacks are left out).
-            statements = statements.mid(statements.indexOf("TRUNCATE t_pinExpZVK;\nTRUNCATE t_potExpZVK;\n"
-                                                           "TRUNCATE zs;\nTRUNCATE insvyk;"));
-            tabulkyClient << bench::runClient(*server, statements);
-            vypisPriamo << runTool(*server, db::ClientArguments::dumpProgram(),
-                                   {QStringLiteral("--single-transaction"), QStringLiteral("--skip-triggers"),
-                                    QStringLiteral("--default-character-set=utf8mb4"), database},
-                                   {}, direct);
-
-            // A whole-herd import of the herd's own export.
-            exchange::DataTechnika::exportuj(dm, files);
-            t.restart();
-            exchange::DataTechnika::importuj(dm, files);
-            import << seconds(t);
-            QByteArray merges = "START TRANSACTION;\n";
-            for (const QStringList &m : exchange::DataTechnika::zlucenie())
-                merges += m.join(QLatin1Char('\n')).toUtf8() + ";\n";
-            merges += "COMMIT;\n";
-            const double read = runTool(*server, db::ClientArguments::clientProgram(), {database},
-                                        QDir(files).filePath(exchange::textyTechnika::subor), {});
-            importClient << read + bench::runClient(*server, merges);
+            }
+            if (casti.contains(QStringLiteral("import"))) {
+                // A whole-herd import of the herd's own export.
+                exchange::DataTechnika::exportuj(dm, files);
+                t.restart();
+                exchange::DataTechnika::importuj(dm, files);
+                importy << seconds(t);
+                QByteArray merges = "START TRANSACTION;\n";
+                for (const QStringList &m : exchange::DataTechnika::zlucenie())
+                    merges += m.join(QLatin1Char('\n')).toUtf8() + ";\n";
+                merges += "COMMIT;\n";
+                const double read = runTool(*server, db::ClientArguments::clientProgram(), {database},
+                                            QDir(files).filePath(exchange::textyTechnika::subor), {});
+                importClient << read + bench::runClient(*server, merges);
+            }
         }
     } catch (const exchange::ChybaVymeny &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
@@ -151,18 +179,21 @@ int main(int argc, char *argv[])
     }
 
     std::printf("\nData exchange, %d cows, %d runs, median:\n", cows, runs);
-    std::printf("  backup                        %8.3f s   mariadb-dump %8.3f s   ratio %5.2f\n", median(zaloha),
-                median(dump), median(zaloha) / median(dump));
-    std::printf("  restore (the script's run)    %8.3f s   mariadb <    %8.3f s   ratio %5.2f\n", median(obnova),
-                median(client), median(obnova) / median(client));
-    std::printf("  export: tables                %8.3f s   client       %8.3f s   ratio %5.2f\n", median(tabulky),
-                median(tabulkyClient), median(tabulky) / median(tabulkyClient));
-    std::printf("  export: dump                  %8.3f s   mariadb-dump %8.3f s   ratio %5.2f\n", median(vypis),
-                median(vypisPriamo), median(vypis) / median(vypisPriamo));
-    std::printf("  export: archive               %8.3f s   %.1f MB at %.1f MB/s\n", median(zip), mbZip,
-                mbZip / median(zip));
-    std::printf("  whole-herd import             %8.3f s   client       %8.3f s   ratio %5.2f\n", median(import),
-                median(importClient), median(import) / median(importClient));
+    const auto radok = [](const char *nazov, const QList<double> &program, const char *druhy,
+                          const QList<double> &priamo) {
+        if (program.isEmpty())
+            return;
+        std::printf("  %-29s %8.3f s   %-12s %8.3f s   ratio %5.2f\n", nazov, median(program), druhy, median(priamo),
+                    median(program) / median(priamo));
+    };
+    radok("backup", zaloha, "mariadb-dump", dump);
+    radok("restore (the script's run)", obnova, "mariadb <", client);
+    radok("export: tables", tabulky, "client", tabulkyClient);
+    radok("export: its dump again", vypis, "mariadb-dump", vypisPriamo);
+    if (!zip.isEmpty())
+        std::printf("  export: archive               %8.3f s   %.1f MB at %.1f MB/s\n", median(zip), mbZip,
+                    mbZip / median(zip));
+    radok("whole-herd import", importy, "client", importClient);
     std::printf("  peak memory of the program    %8ld KiB\n", bench::peakRssKiB());
     server->close();
     return 0;

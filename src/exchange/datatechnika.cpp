@@ -39,9 +39,20 @@ public:
             return;
         }
         if (m_vCreate) {
-            if (text.startsWith(')') && text.endsWith(';'))
+            // The definition is never run (the tables are made like the
+            // herd's), yet only the dump's own lines of it are taken: a
+            // column or a key each, and the closing line with the table's
+            // options.
+            if (text.startsWith(')') && text.endsWith(';') && text.count(';') == 1) {
                 m_vCreate = false;
-            return; // the definition is never run: the tables are made like the herd's
+                return;
+            }
+            static const QRegularExpression castDefinicie(QStringLiteral(
+                "^  (`[^`]+` [^;]*|(PRIMARY |UNIQUE |FULLTEXT |SPATIAL |FOREIGN )?KEY [^;]*|CONSTRAINT [^;]*)$"));
+            const QString riadokText = QString::fromUtf8(text);
+            if (!castDefinicie.match(riadokText).hasMatch())
+                chyba(nepatriaci + riadokText.trimmed().left(60));
+            return;
         }
         if (!m_tabulka.isEmpty()) {
             zaznamy(text, 0);

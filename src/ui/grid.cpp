@@ -1,11 +1,18 @@
 #include "grid.h"
 
+#include "common/datumy.h"
 #include "common/displayformat.h"
+#include "ui/dialogs.h"
+#include "ui/poledatumu.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSqlRecord>
 #include <QStyle>
 #include <QTableView>
+
+#include <optional>
 
 namespace bovitrak::ui {
 
@@ -22,6 +29,84 @@ QString GridDelegate::displayText(const QVariant &value, const QLocale &locale) 
     default:
         return QStyledItemDelegate::displayText(value, locale);
     }
+}
+
+namespace {
+
+const char *const DatumovePole = "bovitrakDatumovePole";
+
+bool jeDatumovePole(const QObject *editor)
+{
+    return editor && editor->property(DatumovePole).toBool();
+}
+
+// A date box's text as a value for the model: no date for an empty box.
+std::optional<QVariant> hodnotaDatumu(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant(QMetaType::fromType<QDate>());
+    const QDate datum = common::datum::zTextu(text);
+    if (!datum.isValid())
+        return std::nullopt;
+    return QVariant(datum);
+}
+
+} // namespace
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.data(Qt::EditRole).typeId() == QMetaType::QDate) {
+        auto *box = new QLineEdit(parent);
+        box->setFrame(false);
+        box->setMaxLength(10);
+        box->setProperty(DatumovePole, true);
+        return box;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (jeDatumovePole(editor)) {
+        static_cast<QLineEdit *>(editor)->setText(common::datum::naText(index.data(Qt::EditRole).toDate()));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (jeDatumovePole(editor)) {
+        // A refused text never reaches the model (the editor closed by a
+        // click elsewhere leaves the cell as it was).
+        if (const auto hodnota = hodnotaDatumu(static_cast<QLineEdit *>(editor)->text()))
+            model->setData(index, *hodnota, Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (jeDatumovePole(object)) {
+        auto *box = static_cast<QLineEdit *>(object);
+        if (event->type() == QEvent::FocusOut && m_odmieta)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const bool potvrdenie =
+                key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (potvrdenie && !hodnotaDatumu(box->text())) {
+                m_odmieta = true;
+                dialogs().error(NespravnyDatum, TitulokDatumu);
+                m_odmieta = false;
+                box->setFocus(Qt::OtherFocusReason);
+                box->selectAll();
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QTableView *makeGrid(QWidget *parent, const QString &name)

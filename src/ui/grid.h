@@ -14,12 +14,24 @@ namespace bovitrak::ui {
 // The cells of a grid in the program's forms, whatever the desktop's locale:
 // dates as dd.mm.yyyy, date-times as dd.mm.yyyy hh:nn, real numbers in their
 // shortest form with a decimal comma; everything else as the default delegate
-// shows it.
+// shows it. A date cell is edited as text in the same dd.mm.yyyy form, taken
+// as the date pickers take it: whole, or refused with the pickers' message
+// (the typed text kept, the editor open); an emptied cell is no date.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit GridDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    // A message is up for a refused date: the editor losing focus to it stays open.
+    bool m_odmieta = false;
 };
 
 // A read-only grid over a data set's model: whole rows are selected, one at a

@@ -11,6 +11,10 @@ class QToolButton;
 
 namespace bovitrak::ui {
 
+// How a date that cannot be taken is refused, unless a picker is told otherwise.
+inline const QString NespravnyDatum = QStringLiteral("Nesprávny dátum !");
+inline const QString TitulokDatumu = QStringLiteral("Bovitrak");
+
 // A date picker that keeps what the user types: a box for "dd.mm.yyyy" and a
 // button with the month's calendar (also Alt+Down or F4 in the box). The typed
 // text is taken when the box is left or Enter is pressed, and only as a whole:
@@ -67,8 +71,8 @@ private:
     QDate m_datum;
     QDate m_min;
     QDate m_max;
-    QString m_sprava = QStringLiteral("Nesprávny dátum !");
-    QString m_titulok = QStringLiteral("Bovitrak");
+    QString m_sprava = NespravnyDatum;
+    QString m_titulok = TitulokDatumu;
     // The text refused last, not refused twice for the same text.
     QString m_odmietnuty;
 };

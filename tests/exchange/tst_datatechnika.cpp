@@ -160,6 +160,18 @@ private slots:
             << good + "DROP TABLE tplem_zu;\n"
             << QStringList{QStringLiteral("  riadok %1: príkaz, ktorý do dát technika nepatrí: DROP TABLE tplem_zu;")
                                .arg(last + 1)};
+        const qsizetype create = good.indexOf("CREATE TABLE `stplem_ot` (\n");
+        QVERIFY(create >= 0);
+        const qsizetype inside = good.indexOf('\n', create) + 1;
+        const int createLine = int(good.left(inside).count('\n')) + 1;
+        QTest::newRow("a statement inside a table's definition")
+            << good.left(inside) + "  DROP TABLE tplem_zu;\n" + good.mid(inside)
+            << QStringList{QStringLiteral("  riadok %1: príkaz, ktorý do dát technika nepatrí: DROP TABLE tplem_zu;")
+                               .arg(createLine)};
+        QTest::newRow("a statement after a column")
+            << good.left(inside) + "  `x` int(11) DEFAULT NULL, DROP TABLE tplem_zu;\n" + good.mid(inside)
+            << QStringList{
+                   QStringLiteral("  riadok %1: príkaz, ktorý do dát technika nepatrí: `x` int(11)").arg(createLine)};
         QTest::newRow("client command")
             << good + "\\! touch x\n"
             << QStringList{

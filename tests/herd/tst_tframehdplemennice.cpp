@@ -294,6 +294,31 @@ private slots:
         QCOMPARE(obnovene, QStringList{QStringLiteral("SK000000000001")});
         QCOMPARE(stromy, 1);
 
+        // A birth date typed as the grid shows it; an impossible day is
+        // refused with the pickers' message, its text kept for mending.
+        goToCell(grid, 0, QStringLiteral("datum narodenia"));
+        QTest::keyClicks(grid, QStringLiteral("3"));
+        auto *datum = qobject_cast<QLineEdit *>(focus());
+        QVERIFY(datum);
+        QTest::keyClicks(datum, QStringLiteral("1.02.2020"));
+        QTest::keyClick(datum, Qt::Key_Return);
+        QCOMPARE(dialogs.entries.size(), 1);
+        QCOMPARE(dialogs.last().text, QStringLiteral("Nesprávny dátum !"));
+        QCOMPARE(focus(), datum);
+        QCOMPARE(datum->text(), QStringLiteral("31.02.2020"));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tplem_zu WHERE dat_nar = '2020-02-29'")),
+                 QStringLiteral("0"));
+        QTest::keyClicks(datum, QStringLiteral("15.03.2020"));
+        QTest::keyClick(datum, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTRY_COMPARE(rows(QStringLiteral("SELECT dat_nar FROM tplem_zu WHERE cis_plem = 'SK000000000001'")),
+                     QStringLiteral("2020-03-15"));
+        QCOMPARE(grid->model()->index(0, grid->currentIndex().column()).data(Qt::DisplayRole).toDate(),
+                 QDate(2020, 3, 15));
+        QCOMPARE(dialogs.entries.size(), 1);
+        dialogs.entries.clear();
+        const int stromyPred = stromy;
+
         // Four characters for a three-character herd: refused, nothing stored.
         goToCell(grid, 1, QStringLiteral("chovateľ"));
         typeInGrid(grid, QStringLiteral("0099"));
@@ -305,7 +330,7 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT z.chom,a.chom FROM tplem_zu AS z JOIN tanimal AS a USING (cis_plem) "
                                      "WHERE cis_plem = 'SK000000000002'")),
                  QStringLiteral("002|002"));
-        QCOMPARE(stromy, 1);
+        QCOMPARE(stromy, stromyPred);
     }
 
     // The base record refused after the tree row was written: both stay as
