@@ -355,6 +355,26 @@ private slots:
         QVERIFY(obnovene.isEmpty());
     }
 
+    // Moving through a sheet by Tab reaches the grid before the empty search
+    // box, whose leaving is refused with a message.
+    void tabReachesTheGridBeforeTheSearch()
+    {
+        f->show();
+        f->vstup(Vstup::ZoznamPlemennic);
+        c("CheckBoxVyradene")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focus(), c("CheckBoxVyradene"));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), c("DBGridZoznPlem"));
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+
+        f->vstup(Vstup::ZakladnySubor);
+        c("CheckBoxVyradeneZS")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focus(), c("CheckBoxVyradeneZS"));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), c("DBGridZakSubor"));
+        QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
+    }
+
     void basicFileNarrowedByKeyboard()
     {
         f->show();
