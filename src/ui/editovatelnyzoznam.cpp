@@ -235,8 +235,12 @@ void EditovatelnyZoznam::bunkaOpustena(const QModelIndex &aktualna, const QModel
     QTimer::singleShot(0, this, [this, kluc, cielovyStlpec, vratSa] {
         if (!m_data->isDirty())
             return;
-        if (!uloz())
+        // A refused row keeps what was typed, and the grid goes back to it
+        // to be mended or cancelled.
+        if (!uloz()) {
+            vratSa();
             return;
+        }
         const QSqlIndex pk = m_data->primaryKey();
         for (int r = 0; r < m_model->rowCount() && !kluc.isEmpty(); ++r) {
             bool zhoda = true;

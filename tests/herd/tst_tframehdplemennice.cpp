@@ -330,6 +330,9 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT z.chom,a.chom FROM tplem_zu AS z JOIN tanimal AS a USING (cis_plem) "
                                      "WHERE cis_plem = 'SK000000000002'")),
                  QStringLiteral("002|002"));
+        // The grid stands on the refused row again, the typed value kept.
+        QTRY_COMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("0099"));
         QCOMPARE(stromy, stromyPred);
     }
 
