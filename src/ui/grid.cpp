@@ -119,6 +119,9 @@ QTableView *makeGrid(QWidget *parent, const QString &name)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setAlternatingRowColors(true);
     grid->setWordWrap(false);
+    // Tab goes on to the next control, as in every box of the forms; the
+    // arrows (and Enter in an editable list) move between the cells.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setHighlightSections(false);

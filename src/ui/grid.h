@@ -36,7 +36,7 @@ private:
 
 // A read-only grid over a data set's model: whole rows are selected, one at a
 // time, with no row header and compact rows; its cells are shown by a
-// GridDelegate.
+// GridDelegate. Tab leaves the grid for the next control.
 QTableView *makeGrid(QWidget *parent, const QString &name);
 
 // Puts the grid on its first row, where a freshly opened data set stands; no

@@ -368,6 +368,14 @@ private slots:
         QTRY_COMPARE(focus(), c("CheckBoxVyradene"));
         QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(focus(), c("DBGridZoznPlem"));
+        // Shift+Tab leaves the grid back to the check box, Tab on to the search.
+        QTest::keyClick(focus(), Qt::Key_Backtab);
+        QCOMPARE(focus(), c("CheckBoxVyradene"));
+        QTest::keyClick(focus(), Qt::Key_Space);
+        QTRY_VERIFY(qobject_cast<QCheckBox *>(c("CheckBoxVyradene"))->isChecked());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), c("EditZoznPlem"));
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
 
         f->vstup(Vstup::ZakladnySubor);
@@ -375,6 +383,8 @@ private slots:
         QTRY_COMPARE(focus(), c("CheckBoxVyradeneZS"));
         QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(focus(), c("DBGridZakSubor"));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), c("EditZakSubor"));
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
 
