@@ -105,15 +105,15 @@ TFrameHDPlemennice::TFrameHDPlemennice(db::TDMBovidat &dm, const ui::Prepojenie 
     postavZakladnySubor();
     naviazZoznam();
     naviazZakladnySubor();
-    // The grid comes before the search: leaving an empty search box is
-    // refused with a message, so it must not stand between the user and the
-    // grid when the keyboard moves through the sheet.
+    // The grid and the workbook come before the search: leaving an empty
+    // search box is answered with a message, so it must not stand between
+    // the user and them when the keyboard moves through the sheet.
     const auto poradie = [](std::initializer_list<QWidget *> prvky) {
         for (auto i = prvky.begin(); std::next(i) != prvky.end(); ++i)
             setTabOrder(*i, *std::next(i));
     };
     poradie({CheckBoxVyradene, DBGridZoznPlem, EditZoznPlem, ButtonZoznPlem});
-    poradie({ButtonZakSubVyber, CheckBoxVyradeneZS, DBGridZakSubor, EditZakSubor, ButtonZakSubor, BitBtnZakSubExcel});
+    poradie({ButtonZakSubVyber, CheckBoxVyradeneZS, DBGridZakSubor, BitBtnZakSubExcel, EditZakSubor, ButtonZakSubor});
 
     connect(PageControlPlemennice, &QTabWidget::currentChanged, this, [this] {
         if (!m_vstupuje && isVisible())

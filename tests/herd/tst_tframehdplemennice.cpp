@@ -384,6 +384,8 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(focus(), c("DBGridZakSubor"));
         QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), c("BitBtnZakSubExcel"));
+        QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(focus(), c("EditZakSubor"));
         QVERIFY2(dialogs.entries.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     }
