@@ -17,10 +17,8 @@
 #include "events/davkainseminacii.h"
 #include "events/registracia.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSqlQueryModel>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -63,27 +61,14 @@ struct Result {
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("150000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
     const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Opakovaní v jednom meraní."),
                                           QStringLiteral("n"), QStringLiteral("200"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, repeatOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
-    const int repeat = qMax(1, parser.value(repeatOption).toInt());
+    const bench::Options options(app, 150000, 3, {repeatOption});
+    const int repeat = qMax(1, options.parser.value(repeatOption).toInt());
     const int fewer = qMax(1, repeat / 10); // for the heavy steps
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tanimal %lld rows\n",
@@ -222,7 +207,7 @@ int main(int argc, char *argv[])
         const QByteArray script = bench::statementsOf(step.program, &statements);
         step.undo();
         QList<double> program, client;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < options.runs; ++run) {
             QElapsedTimer t;
             t.start();
             step.program();
@@ -235,7 +220,7 @@ int main(int argc, char *argv[])
             {QStringLiteral("%1, %2 statements").arg(step.name).arg(statements), median(program), median(client)});
     }
 
-    std::printf("%d cows, %d runs, median seconds:\n", cows, runs);
+    std::printf("%d cows, %d runs, median seconds:\n", options.cows, options.runs);
     std::printf("  %-62s %10s %10s %7s\n", "step", "program", "client", "ratio");
     for (const Result &r : results)
         std::printf("  %-62s %10.3f %10.3f %7.2f\n", qPrintable(r.name), r.program, r.client, r.program / r.client);

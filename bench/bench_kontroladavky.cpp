@@ -15,9 +15,7 @@
 #include "common/prehladinseminacii.h"
 #include "events/kontroladavky.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 using namespace bovitrak;
 using bench::count;
@@ -93,26 +91,13 @@ QString marks(db::TDMBovidat &dm, const QString &table)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("15000"));
     const QCommandLineOption recordsOption(QStringLiteral("records"), QStringLiteral("Záznamov v dávke."),
                                            QStringLiteral("n"), QStringLiteral("2000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("5"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, recordsOption, runsOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int records = parser.value(recordsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 15000, 5, {recordsOption});
+    const int records = options.parser.value(recordsOption).toInt();
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     int failures = 0;
@@ -137,7 +122,7 @@ int main(int argc, char *argv[])
             QString programMarks, clientMarks;
             qint64 timeLineRows = 0;
             kontrola.skontroluj(davka); // untimed: both sides find the tables in the buffer pool
-            for (int r = 0; r < runs; ++r) {
+            for (int r = 0; r < options.runs; ++r) {
                 QElapsedTimer t;
                 t.start();
                 kontrola.obnovCasovuOs(davka);
@@ -160,7 +145,7 @@ int main(int argc, char *argv[])
             const QStringList m = programMarks.split(QLatin1Char('/'));
             std::printf("\n%s (%s records, %s refused), %d runs, median:\n",
                         ins ? "insemination batch" : "calving batch", qPrintable(m.value(0)), qPrintable(m.value(1)),
-                        runs);
+                        options.runs);
             std::printf("  t_plemPoh, program        %8.3f s   %lld rows\n", median(programTimeLine), timeLineRows);
             std::printf("  t_plemPoh, mariadb client %8.3f s\n", median(clientTimeLine));
             std::printf("  ratio program / client    %8.2f\n", median(programTimeLine) / median(clientTimeLine));

@@ -19,11 +19,9 @@
 #include "ui/editovatelnyzoznam.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <functional>
 
 using namespace bovitrak;
@@ -33,25 +31,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("150000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
     const QCommandLineOption statementsOption(QStringLiteral("statements"),
                                               QStringLiteral("Vypíše príkazy, ktoré dostane klient."));
-    parser.addOptions({cowsOption, runsOption, keepOption, statementsOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 150000, 3, {statementsOption});
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     bench::SilentDialogs dialogs;
@@ -103,11 +88,11 @@ int main(int argc, char *argv[])
         l.program();
     for (Line &l : lines) {
         l.script = bench::statementsOf(l.program, &l.statements);
-        if (parser.isSet(statementsOption))
+        if (options.parser.isSet(statementsOption))
             std::printf("-- %s\n%s", l.what, l.script.constData());
     }
     const long rssBefore = bench::peakRssKiB();
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < options.runs; ++run) {
         for (Line &l : lines) {
             l.programTimes << bench::timed(l.program);
             if (l.sendsStatements)
@@ -117,7 +102,7 @@ int main(int argc, char *argv[])
 
     std::printf("\nOpening the name lists, %d runs, median (client: the statements the program sent, in one "
                 "session, rows to a file):\n",
-                runs);
+                options.runs);
     std::printf("  %-50s %10s %10s %8s %9s %10s\n", "", "program", "client", "ratio", "rows", "statements");
     int failures = 0;
     for (const Line &l : lines) {

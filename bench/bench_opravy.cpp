@@ -17,9 +17,7 @@
 #include "db/splice.h"
 #include "events/opravyudajov.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -97,23 +95,10 @@ struct Kind {
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("15000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("5"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 15000, 5);
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     Ciel ciel;
@@ -138,7 +123,7 @@ int main(int argc, char *argv[])
     const QString farma = ciel.krava.krok + ciel.krava.podn;
     std::printf("%d cows: tplem_zu %lld, tplem_in %lld rows; cow %s with %lld inseminations, %lld animals in her "
                 "company\n",
-                cows, count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
+                options.cows, count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
                 qPrintable(ciel.krava.cisPlem),
                 count(dm, QStringLiteral("tplem_in WHERE cis_plem = ") + sql::text(ciel.krava.cisPlem)),
                 count(dm, QStringLiteral("tanimal WHERE cislo_farmy = ") + sql::text(farma)));
@@ -161,7 +146,7 @@ int main(int argc, char *argv[])
     const QByteArray sessionMode =
         QByteArrayLiteral("SET SESSION sql_mode = '") + db::TDMBovidat::SessionSqlMode + QByteArrayLiteral("';\n");
 
-    std::printf("\nwrite + overview refresh of the cow + her company's tree, %d runs, median:\n", runs);
+    std::printf("\nwrite + overview refresh of the cow + her company's tree, %d runs, median:\n", options.runs);
     int failures = 0;
     for (const Kind &kind : kinds) {
         // Per phase: the write, the refresh of her overviews, her company's tree.
@@ -204,7 +189,7 @@ int main(int argc, char *argv[])
             programRun(); // untimed: catches the statements and warms both sides
             for (QList<double> &p : program)
                 p.clear();
-            for (int r = 0; r < runs; ++r) {
+            for (int r = 0; r < options.runs; ++r) {
                 if (r % 2 == 0) {
                     clientRun();
                     programRun();

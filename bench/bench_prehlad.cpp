@@ -10,9 +10,7 @@
 #include "benchsupport.h"
 #include "common/prehladinseminacii.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 using namespace bovitrak;
 using bench::count;
@@ -22,23 +20,10 @@ using bench::peakRssKiB;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("150000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 150000, 3);
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n",
@@ -68,7 +53,7 @@ int main(int argc, char *argv[])
     // One untimed rebuild first, so both sides find the herd tables in the buffer pool.
     common::PrehladInseminacii::obnov(dm);
     const long rssBefore = peakRssKiB();
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < options.runs; ++run) {
         QElapsedTimer t;
         t.start();
         common::PrehladInseminacii::obnov(dm);
@@ -84,7 +69,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("\nObnovPrehladInseminacii, %d runs, median:\n", runs);
+    std::printf("\nObnovPrehladInseminacii, %d runs, median:\n", options.runs);
     std::printf("  program (scratch query)   %8.2f s   %lld rows in t_VprBykIns\n", median(program), programRows);
     std::printf("  mariadb client, same SQL  %8.2f s   %lld rows in t_VprBykIns\n", median(client), clientRows);
     std::printf("  ratio program / client    %8.2f\n", median(program) / median(client));

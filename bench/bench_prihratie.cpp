@@ -15,9 +15,7 @@
 #include "common/zivakrava.h"
 #include "events/prihratie.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -108,23 +106,10 @@ struct Kind {
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("15000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 15000, 3);
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     common::datum::nastavDnes(QDate(2024, 3, 25));
@@ -144,8 +129,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("%d cows: tplem_zu %lld, tplem_in %lld, tplem_ot %lld rows; batches %lld / %lld / %lld records\n", cows,
-                count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
+    std::printf("%d cows: tplem_zu %lld, tplem_in %lld, tplem_ot %lld rows; batches %lld / %lld / %lld records\n",
+                options.cows, count(dm, QStringLiteral("tplem_zu")), count(dm, QStringLiteral("tplem_in")),
                 count(dm, QStringLiteral("tplem_ot")), count(dm, QStringLiteral("davka_ins")),
                 count(dm, QStringLiteral("davka_tel")), count(dm, QStringLiteral("davka_otl")));
 
@@ -157,7 +142,7 @@ int main(int argc, char *argv[])
     const QByteArray sessionMode =
         QByteArrayLiteral("SET SESSION sql_mode = '") + db::TDMBovidat::SessionSqlMode + QByteArrayLiteral("';\n");
 
-    std::printf("\nposting + overview refresh of the batch's cows, %d runs, median:\n", runs);
+    std::printf("\nposting + overview refresh of the batch's cows, %d runs, median:\n", options.runs);
     int failures = 0;
     for (const Kind &kind : kinds) {
         QList<double> program, client, refresh;
@@ -192,7 +177,7 @@ int main(int argc, char *argv[])
         programRun(); // untimed: catches the statements and warms both sides
         program.clear();
         refresh.clear();
-        for (int r = 0; r < runs; ++r) {
+        for (int r = 0; r < options.runs; ++r) {
             if (r % 2 == 0) {
                 clientRun();
                 programRun();

@@ -15,11 +15,9 @@
 
 #include "db/dbsettings.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 using namespace bovitrak;
 using bench::count;
@@ -72,29 +70,16 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("150000"));
     const QCommandLineOption pendingOption(QStringLiteral("pending"), QStringLiteral("Počet čakajúcich plemenníc."),
                                            QStringLiteral("n"), QStringLiteral("2000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("Program bovitrak."),
                                            QStringLiteral("path"),
                                            QCoreApplication::applicationDirPath() + QStringLiteral("/bovitrak"));
-    parser.addOptions({cowsOption, pendingOption, runsOption, keepOption, programOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int pending = parser.value(pendingOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 150000, 3, {pendingOption, programOption});
+    const int pending = options.parser.value(pendingOption).toInt();
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n",
@@ -109,7 +94,7 @@ int main(int argc, char *argv[])
     PrehladInseminacii::obnovPriStarte(dm);
     QList<double> nic, cakajuce, uplna, client;
     bool spravne = true;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < options.runs; ++run) {
         auto [sekundy, full] = start(dm);
         nic << sekundy;
         spravne = spravne && !full;
@@ -130,7 +115,7 @@ int main(int argc, char *argv[])
         PrehladInseminacii::obnov(dm);
     }
 
-    std::printf("\nOverviews at start-up, %d runs, median:\n", runs);
+    std::printf("\nOverviews at start-up, %d runs, median:\n", options.runs);
     std::printf("  nothing pending              %8.3f s\n", median(nic));
     std::printf("  %6d cows pending           %8.3f s\n", pending, median(cakajuce));
     std::printf("  full rebuild (new version)   %8.3f s\n", median(uplna));
@@ -144,14 +129,14 @@ int main(int argc, char *argv[])
     // started by it as on any morning.
     db::DbSettings settings;
     settings.database = QStringLiteral("bovidat_bench");
-    settings.save(QDir(home).filePath(QStringLiteral("bovitrak-db.ini")));
-    const QString program = parser.value(programOption);
+    settings.save(QDir(options.home).filePath(QStringLiteral("bovitrak-db.ini")));
+    const QString program = options.parser.value(programOption);
     QList<double> programNic, programCakajuce;
-    for (int run = 0; run < runs; ++run) {
-        programNic << startProgramu(program, home);
+    for (int run = 0; run < options.runs; ++run) {
+        programNic << startProgramu(program, options.home);
         {
             db::TDMBovidat dmCakajuce;
-            const auto again = bench::openDataSet(home, dmCakajuce, cows);
+            const auto again = bench::openDataSet(options.home, dmCakajuce, options.cows);
             if (!again)
                 return 1;
             exec(dmCakajuce, QStringLiteral("INSERT INTO t_PrehladyCakajuce (cis_plem) SELECT cis_plem FROM tplem_zu "
@@ -159,10 +144,10 @@ int main(int argc, char *argv[])
                                  sql::integer(pending));
             again->close();
         }
-        programCakajuce << startProgramu(program, home);
+        programCakajuce << startProgramu(program, options.home);
     }
     spravne = spravne && std::ranges::all_of(programNic + programCakajuce, [](double s) { return s >= 0; });
-    std::printf("\nProgram start to the main window (its server started), %d runs, median:\n", runs);
+    std::printf("\nProgram start to the main window (its server started), %d runs, median:\n", options.runs);
     std::printf("  nothing pending              %8.3f s\n", median(programNic));
     std::printf("  %6d cows pending           %8.3f s\n", pending, median(programCakajuce));
     return spravne ? 0 : 1;

@@ -12,9 +12,7 @@
 #include "common/vyskrav.h"
 #include "events/davkatelnosti.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <functional>
 
 using namespace bovitrak;
@@ -34,23 +32,10 @@ double timed(const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("15000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
-    parser.addOptions({cowsOption, runsOption, keepOption});
-    parser.process(app);
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 15000, 3);
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
 
@@ -92,7 +77,7 @@ int main(int argc, char *argv[])
         QList<Line> lines = {{"due cows, all companies (t_VysKrav)", {}, {}},
                              {"due cows, company range (half)", {}, {}},
                              {"copy of all due cows into davka_tel", {}, {}}};
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < options.runs; ++run) {
             lines[0].program << timed([&] { lines[0].rows = vysKrav.napln(vsetky); });
             lines[0].client << bench::runClient(*server, fillAll);
 
@@ -113,7 +98,8 @@ int main(int argc, char *argv[])
             davka.zrusDavku();
         }
 
-        std::printf("\nPregnancy-check selection, %d cows, %d runs, median (client: same statements):\n", cows, runs);
+        std::printf("\nPregnancy-check selection, %d cows, %d runs, median (client: same statements):\n", options.cows,
+                    options.runs);
         std::printf("  %-42s %10s %10s %8s %9s\n", "", "program", "client", "ratio", "rows");
         for (const Line &l : lines) {
             const double p = bench::median(l.program), c = bench::median(l.client);

@@ -13,11 +13,9 @@
 #include "exchange/nastrojedatabazy.h"
 #include "exchange/zalohadatabazy.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 using namespace bovitrak;
 using bench::median;
@@ -54,33 +52,20 @@ double runTool(const db::OpenedDatabase &opened, const QString &program, const Q
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."), QStringLiteral("n"),
-                                        QStringLiteral("150000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."), QStringLiteral("n"),
-                                        QStringLiteral("3"));
-    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
-                                        QStringLiteral("folder"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
                                         QStringLiteral("Len tieto časti: zaloha (aj obnova), export, import."),
                                         QStringLiteral("parts"), QStringLiteral("zaloha,export,import"));
-    parser.addOptions({cowsOption, runsOption, keepOption, onlyOption});
-    parser.process(app);
-    const QStringList casti = parser.value(onlyOption).split(QLatin1Char(','));
-    const int cows = parser.value(cowsOption).toInt();
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const bench::Options options(app, 150000, 3, {onlyOption});
+    const QStringList casti = options.parser.value(onlyOption).split(QLatin1Char(','));
 
-    QTemporaryDir temporary;
-    const QString home = parser.isSet(keepOption) ? parser.value(keepOption) : temporary.path();
     db::TDMBovidat dm;
-    const auto server = bench::openDataSet(home, dm, cows);
+    const auto server = bench::openDataSet(options, dm);
     if (!server)
         return 1;
     std::printf("tplem_zu %lld, tplem_in %lld, tplem_ot %lld, tplem_et %lld rows\n",
                 bench::count(dm, QStringLiteral("tplem_zu")), bench::count(dm, QStringLiteral("tplem_in")),
                 bench::count(dm, QStringLiteral("tplem_ot")), bench::count(dm, QStringLiteral("tplem_et")));
-    const QString files = QDir(home).filePath(QStringLiteral("bench_vymena"));
+    const QString files = QDir(options.home).filePath(QStringLiteral("bench_vymena"));
     QDir().mkpath(files);
     const QString backup = QDir(files).filePath(QStringLiteral("zaloha.sql"));
     const QString direct = QDir(files).filePath(QStringLiteral("priamo.sql"));
@@ -89,7 +74,7 @@ int main(int argc, char *argv[])
     QList<double> zaloha, dump, obnova, client, tabulky, tabulkyClient, vypis, vypisPriamo, zip, importy, importClient;
     double mbZip = 0;
     try {
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < options.runs; ++run) {
             QElapsedTimer t;
             if (casti.contains(QStringLiteral("zaloha"))) {
                 t.start();
@@ -178,7 +163,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::printf("\nData exchange, %d cows, %d runs, median:\n", cows, runs);
+    std::printf("\nData exchange, %d cows, %d runs, median:\n", options.cows, options.runs);
     const auto radok = [](const char *nazov, const QList<double> &program, const char *druhy,
                           const QList<double> &priamo) {
         if (program.isEmpty())

@@ -14,18 +14,62 @@
 #include "db/tdmbovidat.h"
 #include "demo/demodata.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace bovitrak::bench {
+
+// The command line every benchmark shares: --cows N (the size of the data set),
+// --runs N (at least 1) and --keep FOLDER (a server folder that stays and is
+// reused when it already holds the data set; else a temporary folder, removed
+// with the options). A benchmark's own options come as `extra` and are read
+// from `parser` afterwards.
+class Options {
+public:
+    Options(const QCoreApplication &app, int defaultCows, int defaultRuns, const QList<QCommandLineOption> &extra = {})
+    {
+        const QCommandLineOption cowsOption(QStringLiteral("cows"), QStringLiteral("Počet plemenníc."),
+                                            QStringLiteral("n"), QString::number(defaultCows));
+        const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Počet meraní."),
+                                            QStringLiteral("n"), QString::number(defaultRuns));
+        const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Priečinok servera, ktorý zostane."),
+                                            QStringLiteral("folder"));
+        parser.addHelpOption();
+        parser.addOptions({cowsOption, runsOption, keepOption});
+        parser.addOptions(extra);
+        parser.process(app);
+        cows = parser.value(cowsOption).toInt();
+        runs = qMax(1, parser.value(runsOption).toInt());
+        if (parser.isSet(keepOption)) {
+            home = parser.value(keepOption);
+        } else {
+            temporary.emplace();
+            home = temporary->path();
+        }
+    }
+    Options(const Options &) = delete;
+    Options &operator=(const Options &) = delete;
+
+    QCommandLineParser parser;
+    int cows = 0;
+    int runs = 1;
+    QString home; // the server's folder
+
+private:
+    std::optional<QTemporaryDir> temporary;
+};
 
 inline double median(QList<double> values)
 {
@@ -75,6 +119,11 @@ inline std::unique_ptr<db::OpenedDatabase> openDataSet(const QString &home, db::
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
     }
     return nullptr;
+}
+
+inline std::unique_ptr<db::OpenedDatabase> openDataSet(const Options &options, db::TDMBovidat &dm)
+{
+    return openDataSet(options.home, dm, options.cows);
 }
 
 // Runs SQL in the mariadb command-line client on the same server (the
