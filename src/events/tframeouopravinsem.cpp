@@ -644,6 +644,9 @@ void TFrameOUOpravInsem::vstup()
         zoznamKrav->nastavDotaz(OpravyUdajov::dotazKrav(m_prepojenie.krok(), m_prepojenie.podn()));
         zoznamKrav->otvor();
         ui::fitColumns(DBGridZUO);
+        // The whole cow number shows beside the records at 1024 pixels too.
+        for (QTableView *g : {DBGridZU, DBGridZUO})
+            ui::keepColumnsInView(g);
         nacitajKravu();
     }
     for (ui::DBNavigator *n : {DBNavigatorZU, DBNavigatorZUO, DBNavigatorIN, DBNavigatorET, DBNavigatorOT})

@@ -180,3 +180,29 @@ void fitColumns(QTableView *grid, const QSqlRecord &fields, const QHash<QString,
 }
 
 } // namespace bovitrak::ui
+
+namespace bovitrak::ui {
+
+void keepColumnsInView(QTableView *grid)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    // The last column is stretched to the grid's width: its own need is its
+    // title's or its values', never what the stretch gave it.
+    int last = -1;
+    for (int v = header->count() - 1; v >= 0 && last < 0; --v) {
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            last = header->logicalIndex(v);
+    }
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        width +=
+            c == last && header->stretchLastSection()
+                ? qMax(header->sectionSizeHint(c), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(c))
+                : header->sectionSize(c);
+    }
+    grid->setMinimumWidth(width);
+}
+
+} // namespace bovitrak::ui

@@ -64,4 +64,8 @@ constexpr int MeasuredRows = 50;
 void fitColumns(QTableView *grid, const QSqlRecord &fields, const QHash<QString, int> &characters);
 void fitColumns(QTableView *grid);
 
+// Makes the grid at least as wide as its shown columns, its frame and its
+// vertical scroll bar, so a narrow list beside wider controls is never cut.
+void keepColumnsInView(QTableView *grid);
+
 } // namespace bovitrak::ui

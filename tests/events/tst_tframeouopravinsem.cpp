@@ -165,6 +165,25 @@ private slots:
         QVERIFY(c<QLineEdit>("DBEditKTG")->text() == QStringLiteral("1"));
         QCOMPARE(column("DBGridIN", 4).size(), 3);
         QVERIFY(dialogs.entries.isEmpty());
+
+        // In the room the main window gives the work area at 1024x660, the
+        // cow lists show the whole cow number.
+        frame->resize(790, 560);
+        for (auto [name, sheet] : {std::pair{"DBGridZU", 0}, std::pair{"DBGridZUO", 1}}) {
+            auto *grid = c<QTableView>(name);
+            c<QTabWidget>("PageControlOUOpravInsem")->setCurrentIndex(sheet);
+            QTRY_VERIFY(grid->isVisible());
+            QApplication::processEvents();
+            int cislo = -1;
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
+                if (!grid->isColumnHidden(col) &&
+                    grid->model()->headerData(col, Qt::Horizontal).toString() == QStringLiteral("plemennica"))
+                    cislo = col;
+            }
+            QVERIFY(cislo >= 0);
+            QVERIFY2(grid->columnWidth(cislo) >= grid->fontMetrics().horizontalAdvance(Krava), name);
+            QVERIFY2(grid->columnViewportPosition(cislo) + grid->columnWidth(cislo) <= grid->viewport()->width(), name);
+        }
     }
 
     void searchingACow()
