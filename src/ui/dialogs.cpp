@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace bovitrak::ui {
 
@@ -73,7 +74,18 @@ QString WidgetDialogs::openFileName(const QString &caption, const QString &folde
 
 QString WidgetDialogs::saveFileName(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), caption, folder, filter);
+    QFileDialog dialog(parentWindow(), caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the file type's own, as the
+    // open dialogs show only files of that type ("zaloha" -> "zaloha.sql").
+    static const QRegularExpression pripona(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch zhoda = pripona.match(filter);
+    if (zhoda.hasMatch())
+        dialog.setDefaultSuffix(zhoda.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString WidgetDialogs::password(const QString &text, const QString &caption, bool *ok)

@@ -28,7 +28,8 @@ public:
     {
         return ask(text, caption, icon, Default::No);
     }
-    // File dialogs; an empty answer means the user cancelled.
+    // File dialogs; an empty answer means the user cancelled. A name saved
+    // without an extension gets the first one of the filter.
     virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     // A hidden text (a password); an empty answer with ok false means cancelled.

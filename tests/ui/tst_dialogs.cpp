@@ -5,8 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,6 +63,44 @@ private slots:
         QCOMPARE(shownTitle, caption);
         QTEST(shownDefault, "defaultButton");
         QTEST(answer, "answer");
+    }
+
+    // A name typed without an extension is saved with the file type's one;
+    // a name with its own extension keeps it.
+    void savedNameGetsTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "skuska"
+                                      << "skuska.sql";
+        QTest::newRow("its extension") << "zaloha c.1.sql"
+                                       << "zaloha c.1.sql";
+    }
+    void savedNameGetsTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const QString savedName = saved;
+        QTemporaryDir folder;
+        ui::WidgetDialogs widgets;
+        bool typedIn = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                QTest::keyClicks(name, typed);
+                QTest::keyClick(name, Qt::Key_Return);
+                typedIn = true;
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const QString answer = widgets.saveFileName(QStringLiteral("Záloha databázy programu Bovitrak"), folder.path(),
+                                                    QStringLiteral("SQL script (*.sql);;všetky súbory (*)"));
+        QVERIFY(typedIn);
+        QCOMPARE(answer, QDir(folder.path()).filePath(savedName));
     }
 };
 
