@@ -189,6 +189,11 @@ void TFrameData::vstup(Vstup vstup)
                           QStringLiteral("Import dát od ins. technika/ PDA "));
         break;
     }
+    // The command's one button takes Enter or Space at once.
+    QPushButton *spusti = vstup == Vstup::ExportStredisko ? Button1
+                          : vstup == Vstup::ExportTechnik ? ButtonTechnik
+                                                          : Button2;
+    spusti->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace bovitrak::exchange

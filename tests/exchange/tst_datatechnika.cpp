@@ -290,7 +290,10 @@ private slots:
         frame.vstup(exchange::TFrameData::Vstup::ImportPC);
         auto *button = test::najdi<QPushButton>(&frame, QStringLiteral("Button2"));
         QCOMPARE(button->text(), QStringLiteral("Spusť import dát za technika"));
-        QTest::mouseClick(button, Qt::LeftButton);
+        // The command's button has the focus: Enter runs the import.
+        QVERIFY(test::showActive(frame));
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(test::najdi<QPlainTextEdit>(&frame, QStringLiteral("MemoDataTech"))->toPlainText(),
                  QStringLiteral("  Import dát zo súboru ... vykonané\n  Aktualizovanie databázy ... vykonané"));
         QCOMPARE(refreshed, (QStringList{QStringLiteral("SK000000000001"), QStringLiteral("SK000000000002")}));

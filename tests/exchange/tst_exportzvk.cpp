@@ -174,7 +174,10 @@ private slots:
         auto *button = test::najdi<QPushButton>(&frame, QStringLiteral("Button1"));
         QCOMPARE(button->text(), QStringLiteral("Spusť export dát pre ZVK"));
         QVERIFY(test::najdi<QPushButton>(&frame, QStringLiteral("ButtonTechnik"))->isHidden());
-        QTest::mouseClick(button, Qt::LeftButton);
+        // The command's button has the focus: Space runs the export.
+        QVERIFY(test::showActive(frame));
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(test::najdi<QPlainTextEdit>(&frame, QStringLiteral("MemoData"))->toPlainText(),
                  QStringLiteral("  Základný súbor ... vytvorený\n  Insvyk ... vytvorený \n  Embtr ... vytvorený\n"
                                 "  Sexsem ... vytvorený\n  Export databázy ... vykonaný\n"
