@@ -83,10 +83,24 @@ int main(int argc, char *argv[])
                 dump << runTool(*server, db::ClientArguments::dumpProgram(),
                                 exchange::ZalohaDatabazy::volbyZalohy() + QStringList{database}, {}, direct);
 
-                t.restart();
-                exchange::spustiSkript(dm, backup);
-                obnova << seconds(t);
-                client << runTool(*server, db::ClientArguments::clientProgram(), {database}, backup, {});
+                // The restore beside the client, the first of the two changing
+                // from run to run (the second finds the server's caches warm).
+                const auto obnovaProgramu = [&] {
+                    QElapsedTimer o;
+                    o.start();
+                    exchange::spustiSkript(dm, backup);
+                    obnova << seconds(o);
+                };
+                const auto obnovaKlienta = [&] {
+                    client << runTool(*server, db::ClientArguments::clientProgram(), {database}, backup, {});
+                };
+                if (run % 2 == 0) {
+                    obnovaProgramu();
+                    obnovaKlienta();
+                } else {
+                    obnovaKlienta();
+                    obnovaProgramu();
+                }
             }
             if (casti.contains(QStringLiteral("export"))) {
                 // The export: its tables, its dump, its archive, each timed by the memo's lines.
