@@ -146,6 +146,7 @@ QString ExportZVK::exportuj(db::TDMBovidat &dm, const QString &vystup, const QDa
                       {.subor = sql,
                        .volby = {QStringLiteral("--single-transaction"), QStringLiteral("--skip-triggers"),
                                  QStringLiteral("--default-character-set=utf8mb4")},
+                       .tabulky = {},
                        .bezRiadkuSandbox = true},
                       hlasenie.priebeh);
     } catch (const ChybaVymeny &e) {

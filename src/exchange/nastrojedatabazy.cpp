@@ -8,7 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace bovitrak::exchange {
 
@@ -32,17 +38,6 @@ QString aktualnaDatabaza(db::TDMBovidat &dm)
     return meno;
 }
 
-int pocetTabuliek(db::TDMBovidat &dm)
-{
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
-    q.open();
-    const int n = int(q.asInteger(QStringLiteral("n")));
-    q.close();
-    return n;
-}
-
 std::unique_ptr<db::ClientArguments> klient(db::TDMBovidat &dm)
 {
     try {
@@ -52,112 +47,164 @@ std::unique_ptr<db::ClientArguments> klient(db::TDMBovidat &dm)
     }
 }
 
-// The dump as it comes from the tool: into the save file, its first line
-// left out when asked, the table it has reached and its last line noted.
-class ZapisVypisu {
+// The tables in the order the tool dumps them (by name), for the progress.
+QStringList tabulkyDatabazy(db::TDMBovidat &dm)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(QStringLiteral("SELECT TABLE_NAME AS t FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
+    q.add(QStringLiteral("ORDER BY BINARY TABLE_NAME"));
+    q.open();
+    QStringList tabulky;
+    for (; !q.eof(); q.next())
+        tabulky << q.asString(0);
+    q.close();
+    return tabulky;
+}
+
+// The table the dump has reached, read off the end of the file being written.
+class SledovanieVypisu {
 public:
-    ZapisVypisu(const Vypis &vypis, int tabuliek, const Priebeh &priebeh)
-        : m_vypis(vypis), m_subor(vypis.subor), m_tabuliek(qMax(tabuliek, 1)), m_priebeh(priebeh),
-          m_prvyRiadok(vypis.bezRiadkuSandbox)
+    SledovanieVypisu(const QString &subor, const QStringList &tabulky, const Priebeh &priebeh)
+        : m_subor(subor), m_tabulky(tabulky), m_priebeh(priebeh)
     {
-        if (!m_subor.open(QIODevice::WriteOnly))
-            throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(vypis.subor), m_subor.errorString()));
     }
 
-    void zapis(QByteArray kus)
+    void ukaz()
     {
-        if (m_prvyRiadok) {
-            m_zaciatok += kus;
-            const qsizetype koniec = m_zaciatok.indexOf('\n');
-            if (koniec < 0 && m_zaciatok.size() < 4096)
-                return;
-            m_prvyRiadok = false;
-            kus = m_zaciatok;
-            m_zaciatok.clear();
-            if (kus.startsWith("/*M!999999"))
-                kus = koniec < 0 ? QByteArray() : kus.mid(koniec + 1);
+        if (!m_priebeh)
+            return;
+        if (!m_citanie.isOpen() && !m_citanie.open(QIODevice::ReadOnly))
+            return;
+        static const QByteArray Znacka = "-- Table structure for table `";
+        const qint64 velkost = m_citanie.size();
+        if (velkost > m_precitane) {
+            // Only the newest part: a large table's rows are never read back.
+            const qint64 od = qMax(m_precitane, velkost - Okno);
+            m_citanie.seek(od);
+            const QByteArray koniec = m_citanie.read(velkost - od);
+            m_precitane = velkost;
+            const qsizetype i = koniec.lastIndexOf(Znacka);
+            const qsizetype k = i < 0 ? -1 : koniec.indexOf('`', i + Znacka.size());
+            if (k > 0)
+                m_tabulka = QString::fromUtf8(koniec.mid(i + Znacka.size(), k - i - Znacka.size()));
         }
-        sledujTabulky(kus);
-        m_koniec = (m_koniec + kus).right(512);
-        if (m_subor.write(kus) != kus.size())
-            throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(m_vypis.subor), m_subor.errorString()));
-    }
-
-    void ukaz() const
-    {
-        if (m_priebeh && !m_tabulka.isEmpty())
-            m_priebeh(textyNastrojov::tabulkaVypisu(m_tabulka, m_poradie, m_tabuliek),
-                      qMin(100, 100 * qMax(m_poradie - 1, 0) / m_tabuliek));
-    }
-
-    // Renames the file into place once the dump is known whole.
-    void dokonci()
-    {
-        if (m_prvyRiadok)
-            zapis({});
-        QList<QByteArray> riadky = m_koniec.trimmed().split('\n');
-        if (riadky.isEmpty() || !riadky.last().startsWith("-- Dump completed"))
-            throw ChybaVymeny(textyNastrojov::vypisNeuplny);
-        if (!m_subor.commit())
-            throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(m_vypis.subor), m_subor.errorString()));
+        if (m_tabulka.isEmpty())
+            return;
+        const int pocet = int(qMax<qsizetype>(m_tabulky.size(), 1));
+        const int poradie = int(m_tabulky.indexOf(m_tabulka)) + 1;
+        m_priebeh(textyNastrojov::tabulkaVypisu(m_tabulka, qMax(poradie, 1), pocet),
+                  qMin(100, 100 * qMax(poradie - 1, 0) / pocet));
     }
 
 private:
-    void sledujTabulky(const QByteArray &kus)
-    {
-        static const QByteArray Znacka = "-- Table structure for table `";
-        const QByteArray text = m_zvysok + kus;
-        qsizetype od = 0;
-        for (;;) {
-            const qsizetype i = text.indexOf(Znacka, od);
-            if (i < 0)
-                break;
-            const qsizetype z = i + Znacka.size();
-            const qsizetype k = text.indexOf('`', z);
-            if (k < 0)
-                break;
-            if (i >= m_zvysok.size() || k >= m_zvysok.size()) {
-                m_tabulka = QString::fromUtf8(text.mid(z, k - z));
-                ++m_poradie;
-            }
-            od = k + 1;
-        }
-        m_zvysok = text.right(Znacka.size() + 80);
-    }
-
-    const Vypis &m_vypis;
-    QSaveFile m_subor;
-    int m_tabuliek;
+    static constexpr qint64 Okno = 256 * 1024;
+    const QString m_subor;
+    QFile m_citanie{m_subor};
+    const QStringList m_tabulky;
     const Priebeh &m_priebeh;
-    bool m_prvyRiadok;
-    QByteArray m_zaciatok;
-    QByteArray m_koniec;
-    QByteArray m_zvysok;
+    qint64 m_precitane = 0;
     QString m_tabulka;
-    int m_poradie = 0;
 };
+
+// The last line of a file ends "-- Dump completed …".
+bool vypisUplny(QFile &f)
+{
+    f.seek(qMax<qint64>(0, f.size() - 512));
+    const QList<QByteArray> riadky = f.read(512).trimmed().split('\n');
+    return !riadky.isEmpty() && riadky.last().startsWith("-- Dump completed");
+}
+
+// The file without its first line, copied by the kernel into `ciel`.
+void bezPrvehoRiadku(QFile &zdroj, QFile &ciel)
+{
+    zdroj.seek(0);
+    const QByteArray zaciatok = zdroj.read(4096);
+    qint64 od = 0;
+    if (zaciatok.startsWith("/*M!999999")) {
+        const qsizetype koniec = zaciatok.indexOf('\n');
+        od = koniec < 0 ? zaciatok.size() : koniec + 1;
+    }
+    loff_t z = od;
+    loff_t c = 0;
+    const qint64 spolu = zdroj.size() - od;
+    while (c < spolu) {
+        const ssize_t n = ::copy_file_range(zdroj.handle(), &z, ciel.handle(), &c, size_t(spolu - c), 0);
+        if (n <= 0) {
+            // copy_file_range is not there or not allowed here: read and write.
+            if (!zdroj.seek(z) || !ciel.seek(c))
+                throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(ciel.fileName()), ciel.errorString()));
+            for (;;) {
+                const QByteArray kus = zdroj.read(Kus);
+                if (kus.isEmpty())
+                    break;
+                if (ciel.write(kus) != kus.size())
+                    throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(ciel.fileName()), ciel.errorString()));
+            }
+            if (!ciel.flush())
+                throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(ciel.fileName()), ciel.errorString()));
+            return;
+        }
+        c += n;
+    }
+}
+
+// A temporary file beside `subor`, removed unless it takes the file's name.
+std::unique_ptr<QTemporaryFile> docasnySubor(const QString &subor)
+{
+    const QFileInfo info(subor);
+    auto f = std::make_unique<QTemporaryFile>(
+        info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
+    if (!f->open())
+        throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(subor), f->errorString()));
+    return f;
+}
+
+// The temporary file takes the file's name in one step (an old file is replaced whole).
+void premenuj(QTemporaryFile &docasny, const QString &subor)
+{
+    docasny.close();
+    if (::rename(QFile::encodeName(docasny.fileName()).constData(), QFile::encodeName(subor).constData()) != 0)
+        throw ChybaVymeny(textyNastrojov::nedaSaZapisat(nazov(subor), QString::fromLocal8Bit(std::strerror(errno))));
+    docasny.setAutoRemove(false);
+}
 
 } // namespace
 
 void vypisDatabazy(db::TDMBovidat &dm, const Vypis &vypis, const Priebeh &priebeh)
 {
     const QString databaza = aktualnaDatabaza(dm);
-    const int tabuliek = vypis.tabulky.isEmpty() ? pocetTabuliek(dm) : int(vypis.tabulky.size());
+    const QStringList tabulky = vypis.tabulky.isEmpty() ? tabulkyDatabazy(dm) : vypis.tabulky;
     const auto klientNastroja = klient(dm);
-    ZapisVypisu zapis(vypis, tabuliek, priebeh);
 
+    // The tool writes straight into a temporary file beside the target: the
+    // dump never passes through the program.
+    const auto docasny = docasnySubor(vypis.subor);
+    SledovanieVypisu sledovanie(docasny->fileName(), tabulky, priebeh);
     db::ProcessRun run;
     run.program = db::ClientArguments::dumpProgram();
     // "--" keeps a database or table name from being read as an option.
     run.arguments =
         klientNastroja->arguments(vypis.volby + QStringList{QStringLiteral("--"), databaza} + vypis.tabulky);
-    run.stdoutSink = [&](const QByteArray &kus) { zapis.zapis(kus); };
+    run.stdoutFile = docasny->fileName();
     run.letEventLoopRun = true;
-    run.whileWaiting = [&] { zapis.ukaz(); };
+    run.whileWaiting = [&] { sledovanie.ukaz(); };
     const db::ProcessResult vysledok = db::runProcess(run);
     if (!vysledok.succeeded())
         throw ChybaVymeny(vysledok.failureText());
-    zapis.dokonci();
+
+    QFile hotovy(docasny->fileName());
+    if (!hotovy.open(QIODevice::ReadOnly))
+        throw ChybaVymeny(textyNastrojov::nedaSaCitat(nazov(docasny->fileName()), hotovy.errorString()));
+    if (!vypisUplny(hotovy))
+        throw ChybaVymeny(textyNastrojov::vypisNeuplny);
+    if (!vypis.bezRiadkuSandbox) {
+        premenuj(*docasny, vypis.subor);
+        return;
+    }
+    const auto bez = docasnySubor(vypis.subor);
+    bezPrvehoRiadku(hotovy, *bez);
+    premenuj(*bez, vypis.subor);
 }
 
 QString prekazkaObnovy(const QString &subor)

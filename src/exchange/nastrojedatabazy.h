@@ -50,10 +50,11 @@ inline QString castSuboru(const QString &subor)
 } // namespace textyNastrojov
 
 // One dump of the database (or of some of its tables) by mariadb-dump into a
-// file. The file is written under a temporary name beside it (QSaveFile) and
-// takes its name only when the tool ended with 0 and its last line is
+// file. The tool writes straight into a temporary file beside it, which takes
+// the file's name only when the tool ended with 0 and its last line is
 // "-- Dump completed": a failed dump leaves the old file as it was and no
-// temporary file behind.
+// temporary file behind. The progress names the table the dump has reached,
+// read off the end of the file as it grows.
 struct Vypis {
     QString subor;
     QStringList volby;   // mariadb-dump's options

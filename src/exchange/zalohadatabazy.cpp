@@ -35,7 +35,7 @@ void ZalohaDatabazy::zalohuj(db::TDMBovidat &dm, const QString &subor, const Pri
         throw ChybaVymeny(e.message());
     }
     try {
-        vypisDatabazy(dm, {.subor = subor, .volby = volbyZalohy()}, priebeh);
+        vypisDatabazy(dm, {.subor = subor, .volby = volbyZalohy(), .tabulky = {}}, priebeh);
     } catch (const ChybaVymeny &e) {
         throw ChybaVymeny(textyZalohy::behZalohy + QLatin1Char('\n') + e.text());
     } catch (const db::DbError &e) {
@@ -53,10 +53,11 @@ QString ZalohaDatabazy::obnov(db::TDMBovidat &dm, const QString &subor, const QS
     const QString predObnovou = suborPredObnovou(priecinokZaloh, teraz);
     try {
         QDir().mkpath(priecinokZaloh);
-        vypisDatabazy(dm, {.subor = predObnovou, .volby = volbyZalohy()}, [&](const QString &text, int percento) {
-            if (priebeh)
-                priebeh(textyZalohy::krokPredObnovou + QStringLiteral(": ") + text, percento);
-        });
+        vypisDatabazy(dm, {.subor = predObnovou, .volby = volbyZalohy(), .tabulky = {}},
+                      [&](const QString &text, int percento) {
+                          if (priebeh)
+                              priebeh(textyZalohy::krokPredObnovou + QStringLiteral(": ") + text, percento);
+                      });
     } catch (const ChybaVymeny &e) {
         throw ChybaVymeny(textyZalohy::zalohaPredObnovouZlyhala(e.text()));
     } catch (const db::DbError &e) {

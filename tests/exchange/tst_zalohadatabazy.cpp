@@ -448,6 +448,42 @@ private slots:
         QFile::remove(folder.filePath(QStringLiteral("priebeh.sql")));
     }
 
+    // The progress names the table the dump has reached, read off the file
+    // as the tool writes it (here the tool stops for a while after its first
+    // 4000 bytes).
+    void progressNamesTheTableReached()
+    {
+        fillDatabase();
+        QTemporaryDir tools;
+        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("mariadb-dump")));
+        const QByteArray whole = QFile::encodeName(tools.filePath(QStringLiteral("cely.sql")));
+        Env env("BOVITRAK_MARIADB_DUMP",
+                wrapper(tools, QStringLiteral("mariadb-dump"),
+                        "\"" + real + "\" \"$@\" > \"" + whole + "\"\nrc=$?\nhead -c 4000 \"" + whole +
+                            "\"\nsleep 0.5\ntail -c +4001 \"" + whole + "\"\nexit $rc\n"));
+        QStringList shown;
+        const QString file = folder.filePath(QStringLiteral("priebeh2.sql"));
+        exchange::vypisDatabazy(
+            dm, {.subor = file, .volby = exchange::ZalohaDatabazy::volbyZalohy(), .tabulky = {}},
+            [&](const QString &text, int share) { shown << text + QStringLiteral(" | %1").arg(share); });
+        const QByteArray dump = readFile(file);
+        QVERIFY(dump.trimmed().split('\n').last().startsWith("-- Dump completed"));
+        // The last table whose structure came before the pause.
+        const QByteArray mark = "-- Table structure for table `";
+        const qsizetype at = dump.left(4000).lastIndexOf(mark);
+        QVERIFY(at > 0);
+        const qsizetype from = at + mark.size();
+        const QString reached = QString::fromUtf8(dump.mid(from, dump.indexOf('`', from) - from));
+        const int tables = test::scalar(dm, QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                                           "WHERE TABLE_SCHEMA = DATABASE()"))
+                               .toInt();
+        const QRegularExpression expected(QStringLiteral("^Tabuľka %1 \\((\\d+) z %2\\) \\| (\\d+)$")
+                                              .arg(QRegularExpression::escape(reached))
+                                              .arg(tables));
+        QVERIFY2(shown.filter(expected).size() >= 5, qPrintable(shown.join(QLatin1Char('\n'))));
+        QFile::remove(file);
+    }
+
     // The menu commands: the question, the file dialog, the closing message;
     // the restore ends the program through the hook, once confirmed.
     void theCommands()
