@@ -190,13 +190,7 @@ int main(int argc, char *argv[])
             for (QList<double> &p : program)
                 p.clear();
             for (int r = 0; r < options.runs; ++r) {
-                if (r % 2 == 0) {
-                    clientRun();
-                    programRun();
-                } else {
-                    programRun();
-                    clientRun();
-                }
+                bench::inTurns(r, clientRun, programRun);
             }
         } catch (const db::DbError &e) {
             std::fprintf(stderr, "%s: %s\n", kind.name, qPrintable(e.message()));

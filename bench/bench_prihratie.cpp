@@ -178,13 +178,7 @@ int main(int argc, char *argv[])
         program.clear();
         refresh.clear();
         for (int r = 0; r < options.runs; ++r) {
-            if (r % 2 == 0) {
-                clientRun();
-                programRun();
-            } else {
-                programRun();
-                clientRun();
-            }
+            bench::inTurns(r, clientRun, programRun);
         }
         std::printf("  %-18s %5d records, %2d statements: program %7.3f s (refresh %6.3f s)   client %7.3f s   "
                     "ratio %5.2f\n",

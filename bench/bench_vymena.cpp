@@ -94,13 +94,7 @@ int main(int argc, char *argv[])
                 const auto obnovaKlienta = [&] {
                     client << runTool(*server, db::ClientArguments::clientProgram(), {database}, backup, {});
                 };
-                if (run % 2 == 0) {
-                    obnovaProgramu();
-                    obnovaKlienta();
-                } else {
-                    obnovaKlienta();
-                    obnovaProgramu();
-                }
+                bench::inTurns(run, obnovaProgramu, obnovaKlienta);
             }
             if (casti.contains(QStringLiteral("export"))) {
                 // The export: its tables, its dump, its archive, each timed by the memo's lines.
@@ -146,13 +140,7 @@ int main(int argc, char *argv[])
                     vypisPriamo << runTool(*server, db::ClientArguments::dumpProgram(),
                                            volbyVypisu + QStringList{database}, {}, direct);
                 };
-                if (run % 2 == 0) {
-                    vypisProgramu();
-                    vypisNastroja();
-                } else {
-                    vypisNastroja();
-                    vypisProgramu();
-                }
+                bench::inTurns(run, vypisProgramu, vypisNastroja);
             }
             if (casti.contains(QStringLiteral("import"))) {
                 // A whole-herd import of the herd's own export.

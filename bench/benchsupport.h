@@ -77,6 +77,19 @@ inline double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// Runs the two sides of a comparison, the one going first changing from run
+// to run, so neither always finds the server's caches as the other left them.
+inline void inTurns(int run, const std::function<void()> &first, const std::function<void()> &second)
+{
+    if (run % 2 == 0) {
+        first();
+        second();
+    } else {
+        second();
+        first();
+    }
+}
+
 inline long peakRssKiB()
 {
     rusage usage{};
