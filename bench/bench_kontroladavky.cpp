@@ -20,16 +20,9 @@
 using namespace bovitrak;
 using bench::count;
 using bench::median;
+using bench::run;
 
 namespace {
-
-void run(db::TDMBovidat &dm, const QString &statement)
-{
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(statement);
-    q.exec();
-}
 
 // The two batches, `records` each, from the herd's living cows (the same rows
 // for the same data set).

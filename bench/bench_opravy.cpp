@@ -24,16 +24,9 @@
 using namespace bovitrak;
 using bench::count;
 using bench::median;
+using bench::run;
 
 namespace {
-
-void run(db::TDMBovidat &dm, const QString &statement)
-{
-    auto &q = dm.ADOQueryMy();
-    q.clear();
-    q.add(statement);
-    q.exec();
-}
 
 const QStringList Tables{QStringLiteral("tplem_in"), QStringLiteral("tplem_ot"), QStringLiteral("tplem_et"),
                          QStringLiteral("tplem_zu")};

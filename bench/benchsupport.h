@@ -97,6 +97,15 @@ inline long peakRssKiB()
     return usage.ru_maxrss;
 }
 
+// Runs one statement on the program's connection (the data set's setup).
+inline void run(db::TDMBovidat &dm, const QString &statement)
+{
+    auto &q = dm.ADOQueryMy();
+    q.clear();
+    q.add(statement);
+    q.exec();
+}
+
 inline qint64 count(db::TDMBovidat &dm, const QString &table)
 {
     auto &q = dm.ADOQueryMy();
